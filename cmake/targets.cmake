@@ -1,0 +1,46 @@
+# Each folder is one target, made of the .cpp files that stand directly in it.
+
+# Adds every folder below `root` that has a CMakeLists.txt.
+function(vardune_add_folders root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt")
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    add_subdirectory("${folder}")
+  endforeach()
+endfunction()
+
+# vardune_library(<name> <libraries it uses>...): all of the folder but its main.cpp.
+function(vardune_library name)
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# `programs` stands for everything that a user starts or that a program reads from beside itself.
+add_custom_target(programs)
+
+# vardune_program(<name> <libraries it uses>...): the folder's main.cpp as bin/<name>, with
+# help/<NAME>.HLP beside it when there is one.
+function(vardune_program name)
+  add_executable(${name} main.cpp)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(programs ${name})
+  string(TOUPPER "${name}.HLP" help)
+  file(GLOB help_file CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/help/${help}")
+  if(help_file)
+    configure_file("${help_file}" "${PROJECT_BINARY_DIR}/bin/${help}" COPYONLY)
+  endif()
+endfunction()
+
+# vardune_test(<name> <libraries it uses>...): the folder's tests as one executable.
+function(vardune_test name)
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 LABELS ${name})
+endfunction()

@@ -1,0 +1,17 @@
+// The calendar clock, in local time.
+#pragma once
+
+namespace vardune {
+
+struct DateTime {
+  int Year = 1980;
+  int Month = 1;  // 1..12
+  int Day = 1;
+  int Hour = 0;  // 0..23
+  int Minute = 0;
+  int Second = 0;
+};
+
+DateTime CurrentDateTime();
+
+}  // namespace vardune

@@ -1,0 +1,68 @@
+// The one seam to the disk. Every path is a DOS path: "C:\DATA\RIVER.VDK", "\DATA\RIVER.VDK", or
+// relative to the working directory C:\. Names match without regard to case, new ones are made in
+// upper case, and no path leaves its drive's root. Reading never creates anything.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/disk/clock.h"
+#include "platform/disk/result.h"
+
+namespace vardune {
+
+// All the bytes of a file.
+Result<std::string> ReadFile(std::string_view path);
+
+// One file of a save: its new contents, or none to remove the file if it exists.
+struct FileChange {
+  std::string Path;
+  std::optional<std::string> Bytes;
+};
+
+// Saves files that belong together: all are written and synced under scratch names before any is
+// renamed into place. On failure every file is as it was and no scratch file is left.
+Status SaveFiles(const std::vector<FileChange>& changes);
+Status SaveFile(std::string_view path, std::string_view bytes);
+
+// Succeeds also when there is no such file.
+Status RemoveFile(std::string_view path);
+Status MakeDirectory(std::string_view path);
+
+// True for files only. "NAME.EXE" and "NAME.HLP" in the working directory are looked up beside the
+// running program.
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+
+// Whether two paths lead to one file, however they are spelt.
+bool IsSameFile(std::string_view first, std::string_view second);
+
+struct FileInfo {
+  std::string Name;  // 8.3, upper case, without its directory.
+  std::int64_t Size = 0;
+  DateTime Modified;
+  bool IsDirectory = false;
+  bool IsReadOnly = false;
+};
+
+Result<FileInfo> GetFileInfo(std::string_view path);
+
+// The entries that match a path whose last part may hold * and ?, sorted by name. No match is an
+// empty list, not an error.
+Result<std::vector<FileInfo>> FindEntries(std::string_view mask);
+
+// The letters of the drives that exist, in order: "C", or "CDE".
+std::string DriveLetters();
+Result<std::int64_t> DiskFreeSpace(char drive);
+
+// For tests that break the disk on purpose. The hook is asked before each step of a save or a
+// removal; any answer but kNone makes that step fail. An empty function mends the disk.
+enum class DiskStep { kCreate, kWrite, kSync, kRename, kRemove };
+using DiskFaultHook = std::function<ErrorCode(DiskStep step, std::string_view path)>;
+void SetDiskFaultHook(DiskFaultHook hook);
+
+}  // namespace vardune

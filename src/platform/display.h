@@ -1,0 +1,86 @@
+// The one model of what is shown. Drawing only changes the model; the host shows it when the
+// program waits, and at most once a frame while it is busy.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vardune {
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenColumns = 80;
+constexpr int kPictureWidth = 640;
+
+// Foreground + 16 x background. Bit 7 blinks, or brightens the background when blinking is off.
+using Attribute = std::uint8_t;
+
+struct ScreenCell {
+  char Character = ' ';  // Code page 437.
+  Attribute Color = 7;
+
+  bool operator==(const ScreenCell&) const = default;
+};
+
+enum class ScreenMode {
+  kText = 0,
+  kEgaColor = 9,   // 640 x 350, 16 colours
+  kEgaMono = 10,   // 640 x 350, 4 shades
+  kVgaMono = 11,   // 640 x 480, 2 colours
+  kVgaColor = 12,  // 640 x 480, 16 colours
+};
+
+constexpr int PictureHeight(ScreenMode mode) {
+  return mode == ScreenMode::kEgaColor || mode == ScreenMode::kEgaMono ? 350 : 480;
+}
+
+// Each component 0..63.
+struct Rgb {
+  std::uint8_t Red = 0;
+  std::uint8_t Green = 0;
+  std::uint8_t Blue = 0;
+
+  bool operator==(const Rgb&) const = default;
+};
+
+// The colour of an EGA colour number 0..63.
+Rgb EgaColor(int number);
+
+enum class CursorShape { kHidden, kUnderline, kBlock };
+
+struct Cursor {
+  int Row = 1;     // 1..25
+  int Column = 1;  // 1..80
+  CursorShape Shape = CursorShape::kHidden;
+
+  bool operator==(const Cursor&) const = default;
+};
+
+struct Display {
+  ScreenMode Mode = ScreenMode::kText;
+  std::array<ScreenCell, kScreenRows * kScreenColumns> Cells;  // Row after row.
+  Cursor TextCursor;
+  Attribute ConsoleColor = 7;  // Of what the scrolling console writes next.
+  bool Blinking = true;
+  int BorderColor = 0;               // An EGA colour number.
+  std::vector<std::uint8_t> Pixels;  // Row after row, palette indices; empty on the text screen.
+  std::array<Rgb, 16> Palette;       // Live: a change recolours what is already drawn.
+
+  bool operator==(const Display&) const = default;
+};
+
+Display& TheDisplay();
+
+// Clears the screen in the new mode, with that mode's own palette.
+void SetScreenMode(ScreenMode mode);
+void ResetPalette();
+
+// The display code 1..11 that VARDUNE_ADAPTER gives; 7, colour VGA, without it.
+int DetectDisplay();
+
+// The rows of a code page 437 glyph, top first, leftmost pixel in the highest bit.
+// `height` is 8, 14 or 16.
+std::span<const std::uint8_t> Glyph(char character, int height);
+
+}  // namespace vardune

@@ -1,0 +1,28 @@
+// The mouse. Positions are pixels of the picture (640 x 200 on the text screen).
+#pragma once
+
+namespace vardune {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
+
+struct MouseState {
+  int X = 0;
+  int Y = 0;
+  int Buttons = 0;
+
+  bool operator==(const MouseState&) const = default;
+};
+
+// Hides the pointer and tells whether there is a mouse.
+bool MouseReset();
+void MouseShow();
+void MouseHide();
+void MouseMoveTo(int x, int y);
+
+// The state as of the last WaitForInput, which returns for every press and release in turn.
+// All 0 without a mouse.
+MouseState MouseStatus();
+
+}  // namespace vardune

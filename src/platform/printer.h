@@ -1,0 +1,16 @@
+// The printer: each job becomes a numbered file under PRINTER\ in the working directory.
+#pragma once
+
+#include <string_view>
+
+#include "platform/disk/result.h"
+
+namespace vardune {
+
+// False when the folder cannot be made or written.
+bool PrinterReady();
+
+// Keeps the exact bytes and, when they hold laser or dot-matrix graphics, a PNG of the page.
+Status PrintJob(std::string_view bytes);
+
+}  // namespace vardune

@@ -1,0 +1,49 @@
+// Numbers as plain text, and plain text as numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vardune {
+
+// A blank or "-", then the shortest text of up to seven digits (sixteen for a double):
+// " 12.5", " .5", "-3", " 1.5E+08".
+std::string NumberText(float value);
+std::string NumberText(double value);
+std::string NumberText(int value);
+std::string NumberText(long value);
+
+// A number as it stands in running output, with a blank behind it as well: " 12.5 ".
+template <typename Number>
+std::string SpacedNumber(Number value) {
+  return NumberText(value) + ' ';
+}
+
+// Without the leading blank: "12", "-3".
+std::string IntToText(long value);
+
+// The number with which a text begins, blanks ignored; 0 when there is none. Always finite: what
+// exceeds the range of a float is cut to it.
+double LeadingNumber(std::string_view text);
+
+// The number that is the whole of a text but for blanks around it, if it fits a float.
+std::optional<double> ParseNumber(std::string_view text);
+
+// The nearest integer, halves to the even one. Saturates at the ends of the range; NaN gives 0.
+int NearestInt(double value);
+
+// `digits` outside 1..6 are taken as 6.
+float RoundSignificant(float x, int digits);
+
+// Rounds the seven-digit text half up, as a worksheet shows it. 0 decimals are taken as 1.
+float RoundToDecimals(float x, int decimals);
+float RoundTo2Decimals(float x);
+
+// 0 for x <= 0.
+float SafeLog10(float x);
+
+// The x at which the line through (x1, y1) and (x2, y2) reaches y; x1 when it is upright or flat.
+float InterpolateLinear(float x1, float y1, float x2, float y2, float y);
+
+}  // namespace vardune

@@ -1,0 +1,23 @@
+// DOS paths as text; nothing here touches the disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vardune {
+
+// Of "C:\DATA\RIVER.VDK": "C:\DATA\", "RIVER.VDK" and "RIVER".
+std::string DirectoryOf(std::string_view path);
+std::string FileNameOf(std::string_view path);
+std::string BaseNameOf(std::string_view path);
+
+// `extension` comes with its dot.
+std::string WithExtension(std::string_view path, std::string_view extension);
+
+// An empty directory stays empty.
+std::string WithTrailingBackslash(std::string_view directory);
+
+// Whether a text can name a file, with or without drive and directories.
+bool IsValidFileName(std::string_view name);
+
+}  // namespace vardune
