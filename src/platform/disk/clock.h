@@ -1,6 +1,8 @@
 // The calendar clock, in local time.
 #pragma once
 
+#include <ctime>
+
 namespace vardune {
 
 struct DateTime {
@@ -13,5 +15,9 @@ struct DateTime {
 };
 
 DateTime CurrentDateTime();
+
+// From and to the host's count of seconds.
+DateTime ToDateTime(std::time_t time);
+std::time_t ToHostTime(const DateTime& time);
 
 }  // namespace vardune

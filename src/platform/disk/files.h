@@ -22,6 +22,7 @@ Result<std::string> ReadFile(std::string_view path);
 struct FileChange {
   std::string Path;
   std::optional<std::string> Bytes;
+  std::optional<DateTime> Modified;  // The date to give the file, when it is not to be now.
 };
 
 // Saves files that belong together: all are written and synced under scratch names before any is

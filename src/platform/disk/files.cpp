@@ -1,0 +1,140 @@
+#include "platform/disk/files.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+#include "platform/disk/descriptor.h"
+#include "platform/disk/host_paths.h"
+#include "platform/disk/short_names.h"
+
+namespace vardune {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far beyond any study; a disk image picked by mistake must not exhaust the memory.
+constexpr std::int64_t kLargestFile = std::int64_t{1} << 29;
+
+Result<fs::path> PathToRead(std::string_view path) {
+  if (const auto beside = FileBesideProgram(path)) return *beside;
+  return HostPathOf(path);
+}
+
+// Pipes, sockets and devices are no files of a drive.
+Result<FileInfo> InfoOf(const fs::path& host, std::string name) {
+  struct stat status {};
+  if (stat(host.c_str(), &status) != 0) return ErrorOfHost(errno);
+  const bool is_directory = S_ISDIR(status.st_mode);
+  if (!is_directory && !S_ISREG(status.st_mode)) return ErrorCode::kAccessDenied;
+  const bool is_marked_writable = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  const bool is_denied = access(host.c_str(), W_OK) != 0 && errno == EACCES;
+  return FileInfo{.Name = std::move(name),
+                  .Size = is_directory ? 0 : status.st_size,
+                  .Modified = ToDateTime(status.st_mtime),
+                  .IsDirectory = is_directory,
+                  .IsReadOnly = !is_marked_writable || is_denied};
+}
+
+std::string DosNameOf(const fs::path& host) {
+  const std::vector<NamedEntry> entries = NameEntries(host.parent_path());
+  const auto found = std::ranges::find(entries, host.filename().string(), &NamedEntry::HostName);
+  return found == entries.end() ? "" : found->DosName;
+}
+
+bool HasType(const Result<fs::path>& host, fs::file_type type) {
+  std::error_code ignored;
+  return host && fs::status(*host, ignored).type() == type;
+}
+
+}  // namespace
+
+Result<std::string> ReadFile(std::string_view path) {
+  const auto host = PathToRead(path);
+  if (!host) return host.Error();
+  const auto info = InfoOf(*host, "");
+  if (!info) return info.Error();
+  if (info->Size > kLargestFile) return ErrorCode::kOutOfMemory;
+  const Descriptor file(*host, O_RDONLY);
+  if (!file) return ErrorOfHost(errno);
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info->Size));
+  std::array<char, 1 << 16> block;
+  while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+    if (count < 0 && errno != EINTR) return ErrorOfHost(errno);
+    if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+  }
+  return bytes;
+}
+
+Status MakeDirectory(std::string_view path) {
+  const auto host = HostPathOf(path);
+  if (!host) return host.Error();
+  if (mkdir(host->c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0) return {};
+  return errno == EACCES ? ErrorCode::kDirectoryFull : ErrorOfHost(errno);
+}
+
+bool FileExists(std::string_view path) { return HasType(PathToRead(path), fs::file_type::regular); }
+
+bool DirectoryExists(std::string_view path) {
+  return HasType(HostPathOf(path), fs::file_type::directory);
+}
+
+bool IsSameFile(std::string_view first, std::string_view second) {
+  const auto first_host = HostPathOf(first);
+  const auto second_host = HostPathOf(second);
+  std::error_code ignored;
+  return first_host && second_host &&
+         (*first_host == *second_host || fs::equivalent(*first_host, *second_host, ignored));
+}
+
+Result<FileInfo> GetFileInfo(std::string_view path) {
+  const auto host = PathToRead(path);
+  if (!host) return host.Error();
+  return InfoOf(*host, DosNameOf(*host));
+}
+
+Result<std::vector<FileInfo>> FindEntries(std::string_view mask) {
+  const auto parts = SplitLastName(mask);
+  if (!parts) return parts.Error();
+  const auto directory = HostPathOf(parts->Directory);
+  if (!directory) return directory.Error();
+  if (!HasType(directory, fs::file_type::directory)) return ErrorCode::kPathNotFound;
+
+  std::vector<FileInfo> found;
+  for (const NamedEntry& entry : NameEntries(*directory)) {
+    if (!MatchesMask(entry.DosName, parts->Name) &&
+        FoldCase(entry.HostName) != FoldCase(parts->Name)) {
+      continue;
+    }
+    const fs::path host = *directory / entry.HostName;
+    std::error_code ignored;
+    if (fs::is_symlink(host, ignored) && !HostPathOf(parts->Directory + "\\" + entry.DosName)) {
+      continue;
+    }
+    if (const auto info = InfoOf(host, entry.DosName)) found.push_back(*info);
+  }
+  return found;
+}
+
+std::string DriveLetters() {
+  std::string letters;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (DriveRoot(letter)) letters += letter;
+  }
+  return letters;
+}
+
+Result<std::int64_t> DiskFreeSpace(char drive) {
+  const auto root = HostPathOf(std::string{drive, ':'});
+  if (!root) return root.Error();
+  std::error_code error;
+  const fs::space_info space = fs::space(*root, error);
+  if (error) return ErrorOfHost(error.value());
+  return static_cast<std::int64_t>(space.available);
+}
+
+}  // namespace vardune

@@ -1,0 +1,169 @@
+#include "platform/disk/host_paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "platform/disk/short_names.h"
+
+namespace vardune {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLongestPath = 64;
+constexpr char kWorkingDrive = 'C';
+
+struct DosPath {
+  char Drive = kWorkingDrive;
+  std::vector<std::string> Names;  // From the root down, in upper case, without "." and "..".
+};
+
+Result<std::string_view> Unpadded(std::string_view path) {
+  path = path.substr(0, path.find_last_not_of(' ') + 1);
+  if (path.empty() || path.size() > kLongestPath) return ErrorCode::kBadFileName;
+  return path;
+}
+
+bool IsForbidden(char character) {
+  return static_cast<unsigned char>(character) < ' ' ||
+         std::string_view(":*?\"<>|").find(character) != std::string_view::npos;
+}
+
+Result<DosPath> ParsePath(std::string_view path) {
+  const auto unpadded = Unpadded(path);
+  if (!unpadded) return unpadded.Error();
+  std::string text = FoldCase(*unpadded);
+  DosPath parsed;
+  if (text.size() >= 2 && text[1] == ':') {
+    parsed.Drive = text[0];
+    text.erase(0, 2);
+  }
+  if (std::ranges::any_of(text, IsForbidden)) return ErrorCode::kBadFileName;
+  std::ranges::replace(text, '/', '\\');
+  std::istringstream names(text);
+  for (std::string name; std::getline(names, name, '\\');) {
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      if (parsed.Names.empty()) return ErrorCode::kPathNotFound;
+      parsed.Names.pop_back();
+      continue;
+    }
+    if (name.starts_with('.')) return ErrorCode::kBadFileName;
+    if (name.ends_with('.')) name.pop_back();
+    parsed.Names.push_back(name);
+  }
+  return parsed;
+}
+
+// An entry answers to its DOS name and, failing that, to its whole host name.
+std::string HostNameIn(const fs::path& directory, const std::string& name) {
+  const std::vector<NamedEntry> entries = NameEntries(directory);
+  auto found = std::ranges::find(entries, name, &NamedEntry::DosName);
+  if (found == entries.end()) {
+    found = std::ranges::find(entries, name,
+                              [](const NamedEntry& entry) { return FoldCase(entry.HostName); });
+  }
+  return found == entries.end() ? name : found->HostName;
+}
+
+bool IsInside(const fs::path& path, const fs::path& root) {
+  return std::ranges::mismatch(root, path).in1 == root.end();
+}
+
+}  // namespace
+
+Result<fs::path> HostPathOf(std::string_view path) {
+  const auto parsed = ParsePath(path);
+  if (!parsed) return parsed.Error();
+  const auto drive_root = DriveRoot(parsed->Drive);
+  if (!drive_root) return ErrorCode::kInvalidDrive;
+  std::error_code error;
+  const fs::path root = fs::canonical(*drive_root, error);
+  if (error) return ErrorCode::kDriveNotReady;
+
+  fs::path host = root;
+  for (const std::string& name : parsed->Names) {
+    if (!fs::is_directory(host, error)) return ErrorCode::kPathNotFound;
+    host = fs::weakly_canonical(host / HostNameIn(host, name), error);
+    if (error) return ErrorOfHost(error.value());
+    if (!IsInside(host, root)) return ErrorCode::kAccessDenied;
+  }
+  return host;
+}
+
+std::optional<fs::path> FileBesideProgram(std::string_view path) {
+  const auto parsed = ParsePath(path);
+  if (!parsed || parsed->Drive != kWorkingDrive || parsed->Names.size() != 1) return std::nullopt;
+  const fs::path name = parsed->Names.front();
+  if (name.extension() != ".EXE" && name.extension() != ".HLP") return std::nullopt;
+
+  std::error_code error;
+  const fs::path directory = fs::read_symlink("/proc/self/exe", error).parent_path();
+  if (error) return std::nullopt;
+  const fs::path file =
+      directory / HostNameIn(directory, name.extension() == ".EXE" ? name.stem() : name);
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  return file;
+}
+
+std::optional<fs::path> DriveRoot(char letter) {
+  const std::string prefix = FoldCase(std::string{letter, '='});
+  if (prefix[0] == kWorkingDrive) return fs::path(".");
+  const char* setting = std::getenv("VARDUNE_DRIVES");
+  std::istringstream drives(setting == nullptr ? "" : setting);
+  for (std::string drive; std::getline(drives, drive, ':');) {
+    if (FoldCase(drive).starts_with(prefix)) return fs::path(drive.substr(prefix.size()));
+  }
+  return std::nullopt;
+}
+
+Result<PathEnd> SplitLastName(std::string_view path) {
+  const auto unpadded = Unpadded(path);
+  if (!unpadded) return unpadded.Error();
+  const std::size_t start = unpadded->find_last_of("\\/:") + 1;
+  return PathEnd{.Directory = start == 0 ? "." : std::string(unpadded->substr(0, start)),
+                 .Name = std::string(unpadded->substr(start))};
+}
+
+ErrorCode ErrorOfHost(int host_error) {
+  switch (host_error) {
+    case ENOENT:
+      return ErrorCode::kFileNotFound;
+    case ENOTDIR:
+    case ELOOP:
+      return ErrorCode::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EEXIST:
+      return ErrorCode::kAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return ErrorCode::kDiskFull;
+    case EROFS:
+      return ErrorCode::kWriteProtected;
+    case EMFILE:
+    case ENFILE:
+      return ErrorCode::kTooManyOpenFiles;
+    case ENAMETOOLONG:
+      return ErrorCode::kBadFileName;
+    case EXDEV:
+      return ErrorCode::kNotSameDevice;
+    case EBUSY:
+    case ETXTBSY:
+      return ErrorCode::kSharingViolation;
+    case ENODEV:
+    case ENXIO:
+      return ErrorCode::kDriveNotReady;
+    case EIO:
+      return ErrorCode::kDeviceError;
+    default:
+      return ErrorCode::kOther;
+  }
+}
+
+}  // namespace vardune

@@ -1,0 +1,35 @@
+// From DOS paths to the host's. For the platform only.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/disk/result.h"
+
+namespace vardune {
+
+// Where a DOS path leads. Its directories must exist; its last name need not, and is then in upper
+// case. The result is inside the drive's root, also when links are followed.
+Result<std::filesystem::path> HostPathOf(std::string_view path);
+
+// The program for "NAME.EXE" or the help text for "NAME.HLP", when it is beside the running
+// program.
+std::optional<std::filesystem::path> FileBesideProgram(std::string_view path);
+
+// C is the current directory; the others come from VARDUNE_DRIVES, as in "D=/data:E=/media/usb".
+std::optional<std::filesystem::path> DriveRoot(char letter);
+
+// A path cut before its last name, which comes without the padding of a fixed field.
+struct PathEnd {
+  std::string Directory;  // Never empty.
+  std::string Name;
+};
+
+Result<PathEnd> SplitLastName(std::string_view path);
+
+// The suite's number for an errno.
+ErrorCode ErrorOfHost(int host_error);
+
+}  // namespace vardune

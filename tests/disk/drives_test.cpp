@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "support/scratch_drive.h"
+#include "toolkit/lowlevel/files.h"
+
+namespace vardune {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+TEST(Drives, NamesMatchInAnyCaseAndNewOnesAreUpperCase) {
+  ScratchDrive drive;
+  drive.Write("data/River.vdk", "old");
+  for (const char* path :
+       {"C:\\DATA\\RIVER.VDK", "c:data\\river.vdk  ", "\\data\\.\\x\\..\\River.VDK"}) {
+    EXPECT_EQ(ReadFile(path).ValueOr(""), "old") << path;
+    EXPECT_TRUE(IsSameFile(path, "DATA\\RIVER.VDK")) << path;
+  }
+  ASSERT_TRUE(SaveFile("DATA\\RIVER.VDK", "new"));
+  ASSERT_TRUE(MakeDirectory("data\\out"));
+  ASSERT_TRUE(SaveFile("data\\out\\a.txt", "a"));
+  EXPECT_EQ(drive.Read("data/River.vdk"), "new");
+  EXPECT_EQ(drive.Read("data/OUT/A.TXT"), "a");
+}
+
+TEST(Drives, BadPathsHaveTheirNumbersAndCreateNothing) {
+  ScratchDrive drive;
+  drive.Write("inner/FILE", "");
+  drive.Write("SECRET", "outside");
+  fs::create_directory_symlink(drive.Root(), drive.Root() / "inner/UP");
+  fs::current_path("inner");
+  const std::pair<std::string, ErrorCode> cases[] = {
+      {"..\\SECRET", ErrorCode::kPathNotFound},
+      {"FILE/../../SECRET", ErrorCode::kPathNotFound},
+      {"/etc/hostname", ErrorCode::kPathNotFound},
+      {"UP\\SECRET", ErrorCode::kAccessDenied},
+      {std::string("..\0\\SECRET", 10), ErrorCode::kBadFileName},
+      {"...\\SECRET", ErrorCode::kBadFileName},
+      {"FILE\\X", ErrorCode::kPathNotFound},
+      {"", ErrorCode::kBadFileName},
+      {std::string(65, 'A'), ErrorCode::kBadFileName},
+      {"Q:\\X", ErrorCode::kInvalidDrive},
+      {"C:\\", ErrorCode::kAccessDenied},
+  };
+  for (const auto& [path, error] : cases) {
+    EXPECT_EQ(ReadFile(path).Error(), error) << path;
+    EXPECT_EQ(SaveFile(path, "x").Error(), error) << path;
+  }
+  EXPECT_EQ(ReadFile("NONE.VDK").Error(), ErrorCode::kFileNotFound);
+  EXPECT_EQ(CountFiles("*.*") + CountDirectories("*.*"), 1);
+  EXPECT_EQ(drive.Read("SECRET"), "outside");
+}
+
+TEST(Drives, LongNamesGetAliasesThatAStudyShares) {
+  ScratchDrive drive;
+  for (const char* name : {"river survey 1.vdk", "river survey 2.vdk", "river survey 2.kwz",
+                           "TWIN.VDK", "twin.vdk", ".hidden.vdk"}) {
+    drive.Write(name, name);
+  }
+  EXPECT_THAT(*ListFiles("*.vdk"),
+              ElementsAre("RIVERS~1.VDK", "RIVERS~2.VDK", "TWIN.VDK", "TWIN~1.VDK"));
+  EXPECT_EQ(*ReadFile("RIVERS~2.KWZ"), "river survey 2.kwz");
+  ASSERT_TRUE(SaveFiles({{"RIVERS~2.VDK", "saved"}, {"RIVERS~2.WSL", "levels"}}));
+  EXPECT_EQ(drive.Read("river survey 2.vdk"), "saved");
+  EXPECT_THAT(*ListFiles("RIVERS~2.*"),
+              ElementsAre("RIVERS~2.KWZ", "RIVERS~2.VDK", "RIVERS~2.WSL"));
+}
+
+TEST(Drives, MasksTellFilesFromDirectories) {
+  ScratchDrive drive;
+  for (const char* name : {"A.VDK", "AB.VDK", "ABC.VDK", "AB.TXT", "SUB/X"})
+    drive.Write(name, "12");
+  EXPECT_THAT(*ListFiles("C:\\A?.V*"), ElementsAre("A.VDK", "AB.VDK"));
+  EXPECT_THAT(*ListDirectories("*.*"), ElementsAre("SUB"));
+  EXPECT_EQ(CountDirectories("c:\\sub"), 1);
+  EXPECT_EQ(ListFiles("*.WSL").Error(), ErrorCode::kFileNotFound);
+  EXPECT_EQ(ListFiles("NONE\\*.*").Error(), ErrorCode::kPathNotFound);
+  EXPECT_FALSE(FileExists("SUB"));
+  EXPECT_EQ(*GetFileSize("SUB\\X"), 2);
+}
+
+TEST(Drives, MoreDrivesComeFromTheEnvironment) {
+  ScratchDrive drive;
+  drive.Write("stick/A.TXT", "a");
+  const std::string root = drive.Root();
+  setenv("VARDUNE_DRIVES", ("d=" + root + "/stick:A=" + root + "/unplugged").c_str(), 1);
+  EXPECT_EQ(DriveLetters(), "ACD");
+  EXPECT_EQ(LastDriveLetter(), 'D');
+  EXPECT_TRUE(IsSameFile("D:A.TXT", "C:\\STICK\\A.TXT"));
+  EXPECT_EQ(DriveReady('a').Error(), ErrorCode::kDriveNotReady);
+  EXPECT_EQ(DiskFreeSpace('E').Error(), ErrorCode::kInvalidDrive);
+  unsetenv("VARDUNE_DRIVES");
+}
+
+TEST(Drives, ProgramsAreFoundBesideTheRunningOne) {
+  ScratchDrive drive;
+  EXPECT_TRUE(FileExists("DISK_TEST.EXE"));
+  EXPECT_FALSE(FileExists("TRAMBEL.EXE"));
+}
+
+}  // namespace
+}  // namespace vardune
