@@ -2,7 +2,6 @@
 // points in turn.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
