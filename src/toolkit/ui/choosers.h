@@ -1,4 +1,4 @@
-// Pick lists of files, directories and cross-sections. Each puts the screen back, and returns
+// Pick lists of files and cross-sections. Each puts the screen back, and returns
 // nothing after Esc or when there is nothing to choose from.
 #pragma once
 
@@ -17,6 +17,9 @@ namespace vardune {
 std::optional<std::string> PickFile(const Ui& ui, std::string_view title, std::string_view path,
                                     std::string_view mask);
 
+// Number and name of each cross-section, behind a check column.
+Lines SectionListItems(const Study& study);
+
 // The number of a cross-section; the list opens on `section_number`.
 std::optional<int> SelectCrossSection(const Ui& ui, const Study& study, int section_number = 1);
 
@@ -24,11 +27,5 @@ std::optional<int> SelectCrossSection(const Ui& ui, const Study& study, int sect
 // Returns the indices of the ticked items. It draws no window and leaves the list on the screen.
 std::vector<int> MultiSelectList(const Ui& ui, Lines items, int top, int rows = 4, int left = 1,
                                  int columns = 1);
-
-// The tree of the path's drive, opened on the path. The result has its trailing backslash.
-std::optional<std::string> ChooseDirectory(const Ui& ui, std::string_view path);
-
-// The program's field help topic for F1 in the tree.
-constexpr int kDirectoryTreeTopic = 999;
 
 }  // namespace vardune

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "toolkit/ui/choosers.h"
+#include "toolkit/ui/directory_tree.h"
 #include "toolkit/ui/ui.h"
 
 namespace vardune {
@@ -38,5 +39,8 @@ void ShowFreeSpace(const Ui& ui, std::string_view path);
 
 // The working directory.
 std::string CurrentDirPath();
+
+// The path's drive letter, or that of the working directory.
+char DriveOf(std::string_view path);
 
 }  // namespace vardune

@@ -1,8 +1,6 @@
 // Sending reports to the printer.
 #pragma once
 
-#include <string_view>
-
 #include "toolkit/text/lines.h"
 
 namespace vardune {
@@ -10,9 +8,9 @@ namespace vardune {
 // Shows its box until the printer is ready or Ctrl-P forces it; false after Esc.
 bool WaitForPrinter();
 
-// One job, and behind it a form feed if wanted. Neither waits for the printer.
+// One job, and behind it a form feed if wanted. It does not wait for the printer. A report file
+// is printed by PrintReportFile.
 enum class FormFeed { kNo, kYes };
 Status PrintLines(const Lines& lines, FormFeed feed);
-Status PrintTextFile(std::string_view path, FormFeed feed);
 
 }  // namespace vardune

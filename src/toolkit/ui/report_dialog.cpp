@@ -1,0 +1,138 @@
+#include "toolkit/ui/report_dialog.h"
+
+#include "platform/disk/files.h"
+#include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/masks.h"
+#include "toolkit/text/paths.h"
+#include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/boxes.h"
+#include "toolkit/ui/prompts.h"
+#include "toolkit/ui/viewer.h"
+
+namespace vardune {
+namespace {
+
+KeyCode ShowBox(const ReportBox& box, BoxColors colors, const std::string& lead_in = "") {
+  SpeakerTone(box.Beep);
+  const std::string text = lead_in + box.Text;
+  const std::size_t last_line = lead_in.ends_with(kLineBreak) ? lead_in.size() : 0;
+  const int width = box.Width > 0 ? box.Width : Count(text.substr(last_line));
+  return key::Upper(MessageBox(text, box.Row, width, colors));
+}
+
+// Where the report would go, as the prompts last left it.
+struct Destination {
+  std::string Directory;
+  std::string Name;
+
+  std::string Path() const { return Directory + Name; }
+};
+
+bool AskForDestination(const Ui& ui, const ReportNaming& naming, Destination& destination) {
+  while (true) {
+    const auto directory = EditPath(ui, destination.Directory, naming.PathTitle);
+    if (!directory) return false;
+    destination.Directory = *directory;
+
+    const auto name =
+        EditReportName(ui, naming.KeepsTypedName ? destination.Name : naming.DefaultName);
+    if (name.Key == key::kEsc && naming.EscInNameCancels) return false;
+    if (name.Key == key::kEsc || name.Value.empty()) continue;
+    if (IsValidFileName(*directory + name.Value)) {
+      destination.Name = name.Value;
+      return true;
+    }
+    ShowBox(naming.Invalid, AlertColors(ui), *directory + name.Value);
+  }
+}
+
+}  // namespace
+
+void RunReportDialog(const Ui& ui, const ReportDialog& dialog, const ReportWriter& write) {
+  const std::optional<ReportFile> file = ChooseReportFile(ui, dialog.Naming);
+  if (!file) return;
+  if (file->LookOnly) {
+    ReportReview look = dialog.Review;
+    look.ViewsFirst = true;
+    ReviewReport(ui, file->Path, look);
+    return;
+  }
+  try {
+    const std::optional<Lines> lines = write(file->Path);
+    if (!lines || !SaveReport(ui, dialog, file->Path, *lines)) return;
+  } catch (const RunTimeError&) {
+    ShowReportBox(ui, dialog.FileError);
+    return;
+  }
+  ReviewReport(ui, file->Path, dialog.Review);
+}
+
+void ShowReportTitle(const Ui& ui, std::string_view title, int rule_length, char rule) {
+  ClearScreen();
+  HideCursor();
+  ConsoleLine(title, ui.Colors.FieldColor);
+  ConsoleLine(Repeat(rule, rule_length), ui.Colors.ShadowColor);
+  SetConsoleColor(ui.Colors.FieldColor);
+}
+
+std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& naming) {
+  const bool offers_look = naming.Choices.Text.find("<L>") != std::string::npos;
+  Destination destination{ui.DataPath, naming.DefaultName};
+  for (bool ask = naming.AlwaysAsks;; ask = true) {
+    if (ask && !AskForDestination(ui, naming, destination)) return std::nullopt;
+    const std::string path = destination.Path();
+    if (!FileExists(path)) return ReportFile{path};
+
+    const KeyCode choice =
+        ShowBox(naming.Choices, naming.ChoicesInInfoColors ? InfoColors(ui) : AlertColors(ui),
+                naming.Label + path + " already exists. " + kLineBreak);
+    if (choice == key::kEsc) return std::nullopt;
+    if (choice == 'O') return ReportFile{path};
+    if (choice == 'L' && offers_look) {
+      if (!naming.AlwaysAsks) return ReportFile{path, true};
+      const ScreenKeeper keeper;
+      ViewTextFile(ui, path);
+    }
+  }
+}
+
+FieldResult<std::string> EditReportName(const Ui& ui, std::string_view name) {
+  FastPrint(" Filename: ", 24, 50, ui.Colors.InfoTextColor);
+  return EditField({24, 62, TextPicture(12), ui.Colors.FieldColor, false, true}, name);
+}
+
+bool SaveReport(const Ui& ui, const ReportDialog& dialog, const std::string& path,
+                const Lines& lines) {
+  FastPrint(dialog.SavingText + path, dialog.SavingRow, 1, ui.Colors.FieldColor);
+  if (SaveLines(path, lines)) return true;
+  ShowReportBox(ui, dialog.FileError);
+  return false;
+}
+
+KeyCode ReviewReport(const Ui& ui, const std::string& path, const ReportReview& review) {
+  if (review.ViewsFirst) ViewTextFile(ui, path);
+  while (true) {
+    const KeyCode choice = ShowBox(review.Menu, InfoColors(ui));
+    if (choice == key::kEsc || choice == review.OtherKey) return choice;
+    if (choice == review.ViewKey) ViewTextFile(ui, path);
+    if (choice == review.PrintKey && !PrintReportFile(path, review.Feed)) {
+      ShowReportBox(ui, review.PrintError);
+      if (!review.GoesOnAfterPrintError) return key::kEsc;
+    }
+  }
+}
+
+Status PrintReportFile(std::string_view path, FormFeed feed) {
+  if (!FileExists(path)) return {};
+  const Result<Lines> lines = ReadLines(path);
+  if (!lines) return lines.Error();
+  if (!WaitForPrinter()) return {};
+  ClearScreen();
+  for (const std::string& line : *lines) ConsoleLine(line);
+  return PrintLines(*lines, feed);
+}
+
+KeyCode ShowReportBox(const Ui& ui, const ReportBox& box) { return ShowBox(box, AlertColors(ui)); }
+
+}  // namespace vardune

@@ -1,0 +1,32 @@
+#include "toolkit/ui/text_printing.h"
+
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/texts.h"
+#include "toolkit/ui/boxes.h"
+
+namespace vardune {
+
+bool WaitForPrinter() {
+  constexpr int kTicksBetweenTries = 9;
+  const ScreenKeeper keeper;
+  ShowTextBox(
+      "   Trying to print (waiting for DOS timeout.)\xFE"
+      "   Ready Printer or hit <CTRL-P> to force printing or <ESC> to cancel.",
+      18, 58);
+  std::optional<KeyCode> code;
+  while (code != key::kEsc && code != key::Ctrl('P') && !PrinterReady()) {
+    code = WaitForInput(kTicksBetweenTries);
+  }
+  FlushKeyboard();
+  return code != key::kEsc;
+}
+
+Status PrintLines(const Lines& lines, FormFeed feed) {
+  std::string job = JoinLines(lines);
+  if (feed == FormFeed::kYes) job += kFormFeed;
+  return PrintJob(job);
+}
+
+}  // namespace vardune

@@ -1,0 +1,132 @@
+#include "toolkit/ui/viewer.h"
+
+#include <algorithm>
+
+#include "platform/keyboard.h"
+#include "platform/speaker.h"
+#include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/pick_lists.h"
+#include "toolkit/text/texts.h"
+#include "toolkit/ui/boxes.h"
+#include "toolkit/ui/prompts.h"
+#include "toolkit/ui/variants.h"
+
+namespace vardune {
+namespace {
+
+constexpr int kMaxLines = 16384;
+constexpr Tone kViewerTone{200, 2};
+
+// A window on a text; Line and Column are the indices of its top left character.
+struct Page {
+  const Lines& Text;
+  Rect Window;
+  int LastColumn;  // As far as Right goes.
+  int EndWidth;    // How much of the longest line End leaves in sight.
+  int Line = 0;
+  int Column = 0;
+
+  int Rows() const { return Window.Bottom - Window.Top + 1; }
+  int LastLine() const { return std::max(0, Count(Text) - Rows()); }
+};
+
+int LongestLine(const Lines& lines, int first, int count) {
+  int longest = 0;
+  for (int index = first; index < std::min(first + count, Count(lines)); ++index) {
+    longest = std::max(longest, Count(lines[index]));
+  }
+  return longest;
+}
+
+void Move(Page& page, KeyCode code) {
+  if (code == key::kDown) ++page.Line;
+  if (code == key::kUp) --page.Line;
+  if (code == key::kPgDn) page.Line += page.Rows();
+  if (code == key::kPgUp) page.Line -= page.Rows();
+  if (code == key::kCtrlHome) page.Line = 0;
+  if (code == key::kCtrlEnd) page.Line = page.LastLine();
+  if (code == key::kRight) ++page.Column;
+  if (code == key::kLeft) --page.Column;
+  if (code == key::kHome || code == key::kCtrlHome || code == key::kCtrlEnd) page.Column = 0;
+  if (code == key::kEnd)
+    page.Column = LongestLine(page.Text, page.Line, page.Rows()) - page.EndWidth;
+  page.Line = std::clamp(page.Line, 0, page.LastLine());
+  page.Column = std::clamp(page.Column, 0, std::max(0, page.LastColumn));
+}
+
+void Draw(const Page& page) { ShowTextWindow(page.Text, page.Line, page.Column, page.Window, 7); }
+
+void Browse(Page page, std::initializer_list<KeyCode> exit_keys) {
+  FlushKeyboard();
+  while (true) {
+    Draw(page);
+    const KeyCode code = WaitForKey();
+    if (std::ranges::count(exit_keys, code) > 0) return;
+    Move(page, code);
+  }
+}
+
+void ShowNameRow(std::string_view name) {
+  ClearScreen();
+  HideCursor();
+  FastPrint(Repeat(kRuleCharacter, kScreenColumns), 1, 1, 8);
+  PrintCentered(" " + std::string(name) + " ", 1, 15);
+}
+
+void Refuse(const std::string& text) {
+  SpeakerTone(kViewerTone);
+  MessageBox(text, 8, 60, {15, 7});
+}
+
+void ReportTooManyLines(const ViewerStyle& style) {
+  std::string text = " Not enough memory to read entire file. ";
+  if (style.SaysHitKey) text += "Hit key... ";
+  if (!style.Terse) SpeakerTone(kViewerTone);
+  MessageBox(text, 12, Count(text), style.TableFullColors);
+}
+
+}  // namespace
+
+void ViewTextFile(const Ui& ui, std::string_view path) {
+  Result<Lines> lines = ReadLines(path);
+  if (lines) return ViewLines(ui, path, *std::move(lines));
+  ShowNameRow(path);
+  const bool hit_key = VariantOf(ui.Owner).Viewer.SaysHitKey;
+  Refuse("   Error opening " + std::string(path) + (hit_key ? ". Hit key..." : ""));
+}
+
+void ViewLines(const Ui& ui, std::string_view name, Lines lines) {
+  const ViewerStyle& style = VariantOf(ui.Owner).Viewer;
+  ShowNameRow(name);
+  if (LongestLine(lines, 0, kMaxLines) > style.LongestLine) {
+    return Refuse(std::string(style.BinaryText) + (style.SaysHitKey ? "Hit key..." : ""));
+  }
+  const Page page{lines, FullRows(2, kScreenRows), style.LongestLine - 76, 77};
+  if (Count(lines) > kMaxLines) {
+    lines.resize(kMaxLines);
+    Draw(page);
+    ReportTooManyLines(style);
+  }
+  Browse(page, {key::kEsc});
+}
+
+void ViewHelpLines(Lines lines) {
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  if (Count(lines) < 2) return;
+  ClearScreen();
+  HideCursor();
+  const int last_column = LongestLine(lines, 0, Count(lines)) - kScreenColumns;
+  Browse({lines, Rect{}, last_column, kScreenColumns}, {key::kEsc, key::kEnter, 'Q', 'q'});
+}
+
+void ViewTextFileDialog(const Ui& ui) {
+  const std::optional<std::string> path = EditPath(ui, ui.DataPath, " View an ASCII text file: ");
+  if (!path) return;
+  const std::optional<std::string> mask = EditFileMask(ui, "*.*");
+  if (!mask) return;
+  while (const auto name = PickFile(ui, " Choose text file to VIEW...", *path, *mask)) {
+    ViewTextFile(ui, *path + *name);
+  }
+}
+
+}  // namespace vardune
