@@ -42,5 +42,18 @@ function(vardune_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 LABELS ${name})
+                       PROPERTIES TIMEOUT 300 LABELS ${name} ENVIRONMENT VARDUNE_DISPLAY=script)
+endfunction()
+
+# `benchmarks` builds them all.
+add_custom_target(benchmarks)
+
+# vardune_benchmark(<name> <libraries it uses>...): the folder's benchmarks as bench-bin/<name>.
+function(vardune_benchmark name)
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name} ${sources})
+  set_target_properties(${name} PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench-bin")
+  target_link_libraries(${name} PRIVATE ${ARGN} test_support benchmark::benchmark_main)
+  add_dependencies(benchmarks ${name})
 endfunction()

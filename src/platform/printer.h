@@ -1,4 +1,4 @@
-// The printer: each job becomes a numbered file under PRINTER\ in the working directory.
+// The printer: each job becomes a numbered file in the working directory, PRINTER\0001.PRN and on.
 #pragma once
 
 #include <string_view>

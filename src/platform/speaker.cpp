@@ -1,0 +1,16 @@
+#include "platform/speaker.h"
+
+#include "platform/hosts/host.h"
+
+namespace vardune {
+
+void SpeakerTone(int frequency, int ticks) {
+  constexpr int kLowestFrequency = 37;
+  if (frequency >= kLowestFrequency && ticks > 0) TheHost().Play({frequency, ticks});
+}
+
+void TickDelay(int ticks) {
+  if (ticks > 0) TheHost().Play({0, ticks});
+}
+
+}  // namespace vardune
