@@ -1,0 +1,35 @@
+// The flows at which a study's levels are modelled, and what a change of them undoes.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "hydraulics/lib/wsl_table.h"
+#include "toolkit/data/study.h"
+
+namespace vardune::hydraulics {
+
+std::vector<float> CalibrationFlowList(const HeaderRecord& header);
+
+// The different given flows and, when there are several and room is left, 0.4 times the smallest
+// and 2.5 times the largest: the range over which a rating is trusted. Ascending.
+std::vector<float> DefaultCalibrationFlows(const Study& study);
+
+// Whether some set was measured at this flow, as far as two decimals tell.
+bool IsGivenFlow(const Study& study, float flow);
+
+// Which methods the levels settled in the records came from.
+struct SettledLevelKinds {
+  bool LogLog = false;  // These can follow a change of the flows.
+  bool Other = false;   // These can not.
+};
+
+SettledLevelKinds ScanSettledLevels(const Study& study);
+
+// Makes the positive ones of `flows`, in ascending order, the calibration flows. Levels belong to
+// their flow by position, so the table, the model fits, the start levels and the roughness
+// modifiers are reset. Settled levels are worked out anew when all came from log-log ratings and
+// erased otherwise; ratings that no section used go too. Save with WriteStudyAndWsls.
+void AdoptCalibrationFlows(Study& study, WslTable& table, std::span<const float> flows);
+
+}  // namespace vardune::hydraulics

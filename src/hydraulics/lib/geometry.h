@@ -1,0 +1,50 @@
+// The wet part of a cross-section, and of one of its cells, at a water-surface level. Points run
+// from bank to bank; results are in the study's units.
+#pragma once
+
+#include <span>
+
+#include "toolkit/data/study.h"
+
+namespace vardune::hydraulics {
+
+// The water over the straight bed between two neighbouring points.
+struct WetInterval {
+  float Width = 0;
+  float Area = 0;
+  float Perimeter = 0;
+};
+
+WetInterval ComputeWetInterval(const PointRecord& left, const PointRecord& right, float wsl);
+
+struct HydraulicGeometry {
+  int WetCount = 0;  // points below the level; the last point is never counted
+  float Area = 0;
+  float TopWidth = 0;
+  float WettedPerimeter = 0;
+  float MeanDepth = 0;
+  float HydraulicRadius = 0;
+};
+
+enum class RadiusKind {
+  kAreaOverPerimeter,
+  kConveyanceWeighted,  // (sum of a^(5/3) / p^(2/3) over the intervals / area) ^ 1.5
+};
+
+// A level at or below the bed gives all zeros.
+HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, float wsl,
+                                           RadiusKind radius = RadiusKind::kAreaOverPerimeter);
+
+// A cell reaches from its vertical half-way to the neighbours, or half-way to the water's edge.
+struct CellGeometry {
+  float Area = 0;
+  float HydraulicRadius = 0;
+};
+
+// A neighbour no more than this above the level counts as lying at the water's edge.
+constexpr float kEdgeTolerance = 1e-6f;
+
+CellGeometry ComputeCellGeometry(std::span<const PointRecord> points, int point_index, float wsl,
+                                 float left_edge_tolerance = kEdgeTolerance);
+
+}  // namespace vardune::hydraulics

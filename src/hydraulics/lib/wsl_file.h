@@ -1,0 +1,52 @@
+// The WSL file (.YPD) beside a data file: the 20 calibration flows; for each flow and
+// cross-section the conveyance and the backwater level; then for each the direct-entry level. It
+// holds no counts, so it can only be read together with its study.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "hydraulics/lib/wsl_table.h"
+#include "platform/disk/files.h"
+#include "toolkit/data/data_set.h"
+
+namespace vardune::hydraulics {
+
+constexpr std::string_view kWslFileExtension = ".YPD";
+
+enum class WslFileResult {
+  kRead = 0,
+  kMissing = -1,
+  kReadError = -3,
+  kMismatch = -4,  // It was written for other flows or cross-sections, or is damaged.
+};
+
+// Table is usable whatever the result: when the file gave nothing, it holds just the typed levels
+// that the records of the direct-entry cross-sections keep.
+struct WslReading {
+  WslTable Table;
+  WslFileResult Result = WslFileResult::kRead;
+};
+
+// Also takes the older form, which ends before the direct-entry levels.
+WslReading DecodeWslFile(std::string_view bytes, const Study& study);
+
+// kOverflow when a level is not finite.
+Result<std::string> EncodeWslFile(const Study& study, const WslTable& table);
+
+WslReading ReadWslFile(const CommonDataSet& data);
+Status WriteWslFile(const CommonDataSet& data, const WslTable& table);
+
+// Saves the data file and its WSL file together, or neither.
+Status WriteStudyAndWsls(std::string_view data_file_name, const Study& study,
+                         const WslTable& table);
+
+// Keeps the WSL file in step when cross-sections are added, inserted or removed: the change to
+// save in one SaveFiles call with the data file. `before` is the study as it stands on disk.
+// `origins` gives, for each cross-section of `after`, its number in `before`, or 0 for a new one.
+// A study without a WSL file stays without one.
+Result<FileChange> RearrangeWslFile(std::string_view data_file_name, const Study& before,
+                                    const Study& after, std::span<const int> origins);
+
+}  // namespace vardune::hydraulics
