@@ -1,9 +1,7 @@
 #include "toolkit/ui/choosers.h"
 
-#include <algorithm>
-
-#include "platform/disk/files.h"
 #include "platform/speaker.h"
+#include "toolkit/lowlevel/files.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
@@ -66,11 +64,8 @@ int NextStartingWith(const Lines& names, int current, KeyCode letter) {
 }
 
 Lines PaddedFileNames(const std::string& mask) {
-  Lines names;
-  for (const FileInfo& entry : FindEntries(mask).ValueOr({})) {
-    if (!entry.IsDirectory) names.push_back(PadRight(entry.Name, kNameWidth));
-  }
-  std::ranges::sort(names);
+  Lines names = ListFiles(mask).ValueOr({});
+  for (std::string& name : names) name = PadRight(name, kNameWidth);
   return names;
 }
 

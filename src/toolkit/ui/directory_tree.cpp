@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/disk/files.h"
 #include "platform/speaker.h"
+#include "toolkit/lowlevel/files.h"
 #include "toolkit/lowlevel/pick_lists.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
@@ -31,7 +31,7 @@ bool WaitForDrive(char drive) {
   constexpr std::string_view kNotReady =
       "Cannot check disk (Drive door may be open or Drive may not exist.) Hit a key to try again "
       "or <ESC> to abort...";
-  while (!DirectoryExists(RootOf(drive))) {
+  while (!DriveReady(drive)) {
     SpeakerTone(100, 2);
     if (MessageBox(kNotReady, 16, Count(kNotReady) / 2) == key::kEsc) return false;
   }
@@ -43,10 +43,8 @@ void ScanDirTree(const std::string& directory, int indent, Lines& entries) {
   entries.push_back(Blanks(indent) + directory);
   if (indent >= kMaxIndent) return;
   const std::string inside = WithTrailingBackslash(directory);
-  for (const FileInfo& entry : FindEntries(inside + "*.*").ValueOr({})) {
-    if (entry.IsDirectory && entry.Name.find('.') == std::string::npos) {
-      ScanDirTree(inside + entry.Name, indent + kIndentStep, entries);
-    }
+  for (const std::string& name : ListDirectories(inside + "*.").ValueOr({})) {
+    ScanDirTree(inside + name, indent + kIndentStep, entries);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "toolkit/ui/prompts.h"
 
-#include "platform/disk/files.h"
 #include "platform/speaker.h"
+#include "toolkit/lowlevel/files.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
@@ -175,10 +175,6 @@ void ShowFreeSpace(const Ui& ui, std::string_view path) {
   ReadKeyCode();
 }
 
-std::string CurrentDirPath() { return "C:\\"; }
-
-char DriveOf(std::string_view path) {
-  return HasDrive(path) ? UpperCase(path).front() : CurrentDirPath().front();
-}
+std::string CurrentDirPath() { return {CurrentDriveLetter(), ':', '\\'}; }
 
 }  // namespace vardune

@@ -40,7 +40,4 @@ void ShowFreeSpace(const Ui& ui, std::string_view path);
 // The working directory.
 std::string CurrentDirPath();
 
-// The path's drive letter, or that of the working directory.
-char DriveOf(std::string_view path);
-
 }  // namespace vardune
