@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "platform/disk/files.h"
+#include "support/scratch_drive.h"
+#include "support/scripted_user.h"
+#include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/help.h"
+#include "toolkit/ui/prompts.h"
+#include "toolkit/ui/report_dialog.h"
+#include "toolkit/ui/viewer.h"
+
+namespace vardune {
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+using testing::StartsWith;
+
+class Dialogs : public testing::Test {
+ protected:
+  void TearDown() override { EXPECT_TRUE(user_.IsDone()); }
+
+  void Script(std::string_view script) {
+    EXPECT_TRUE(user_.IsDone());
+    user_.Then(script);
+  }
+
+  void RunReport(ReportDialog dialog = {}) {
+    dialog.Naming.DefaultName = "OUT.TXT";
+    RunReportDialog(ui_, dialog, [](const std::string& path) { return Lines{"new " + path}; });
+  }
+
+  ScratchDrive drive_;
+  ScriptedUser user_;
+  Ui ui_{.DataPath = "C:\\"};
+};
+
+TEST_F(Dialogs, APathIsCheckedOrCreated) {
+  Script("key End\ntype data\nkey Enter\nexpect PATH DOES NOT EXIST\nkey Space Esc");
+  EXPECT_EQ(EditDataPath(ui_, ""), std::nullopt);
+  Script("key End\ntype data\nkey Enter\nexpect CREATE\nkey y");
+  EXPECT_EQ(EditDataPath(ui_, "", AllowCreatePath::kYes), "C:\\DATA\\");
+  EXPECT_TRUE(drive_.Has("DATA"));
+  Script("key Ctrl-Del\ntype c:data\nkey Enter");
+  EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\");
+  Script("key Ctrl-Del Enter");
+  EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\DATA\\");
+}
+
+TEST_F(Dialogs, TheTreeOpensOnThePathAndSkipsNamesWithAnExtension) {
+  for (const char* name : {"A", "A\\DEEP", "B.OLD", "C"}) ASSERT_TRUE(MakeDirectory(name));
+  Script("key F2 Down Enter");
+  EXPECT_EQ(EditPath(ui_, "C:\\A\\DEEP\\", ""), "C:\\C\\");
+  Script("expect Cannot check disk\nkey Esc");
+  EXPECT_EQ(ChooseDirectory(ui_, "Q:\\"), std::nullopt);
+  ui_.Owner = Program::kVdkplt;
+  Script("key End x F2");
+  EXPECT_EQ(EditDataPath(ui_, ""), "C:\\X\\");
+}
+
+TEST_F(Dialogs, MasksAndBaseNames) {
+  Script("key Ctrl-Del Down");
+  EXPECT_EQ(EditFileMask(ui_, "*.TXT"), "*.*");
+  Script("key F1\nexpect base name\nkey Esc\ntype ..\\a b\nkey Enter");
+  EXPECT_EQ(EditNewBaseName(ui_, ""), "AB");
+  Script("type ..\nkey Enter");
+  EXPECT_EQ(EditNewBaseName(ui_, ""), std::nullopt);
+}
+
+TEST_F(Dialogs, PickLists) {
+  Script("expect NO FILES matching C:\\*.VDK\nkey Enter");
+  EXPECT_EQ(PickFile(ui_, "", "C:\\", "*.VDK"), std::nullopt);
+  for (const char* name : {"R2.VDK", "A.VDK", "R1.VDK"}) drive_.Write(name, "");
+  Script("key r r r z Enter");
+  EXPECT_EQ(PickFile(ui_, "", "C:\\", "*.VDK"), "R1.VDK");
+
+  Study study;
+  study.Sections.resize(kMaxSections);
+  Script("key PgDn PgDn Left Enter");
+  EXPECT_EQ(SelectCrossSection(ui_, study, 0), 37);
+  Script("key Space Down Enter Enter Down Space Esc");
+  EXPECT_THAT(MultiSelectList(ui_, {" a", " b", " c"}, 3), ElementsAre(0, 2));
+}
+
+TEST_F(Dialogs, TheViewerStaysWithinTheText) {
+  Lines lines;
+  for (int number = 1; number <= 30; ++number) lines.push_back(std::to_string(number));
+  lines.back() = Blanks(295) + "far";
+  ASSERT_TRUE(SaveLines("LONG.TXT", lines));
+  Script("key PgUp PgDn PgDn Down End\nexpect far\nkey Home Left Esc");
+  ViewTextFile(ui_, "LONG.TXT");
+  EXPECT_THAT(ScreenRow(2), StartsWith("7 "));
+
+  ui_.Owner = Program::kVdkwsp;
+  Script("expect longer than 255\nkey Enter\nexpect Error opening NONE.TXT. Hit key\nkey Enter");
+  ViewTextFile(ui_, "LONG.TXT");
+  ViewTextFile(ui_, "NONE.TXT");
+}
+
+TEST(FindHelpTopic, MatchesTheBeginningInEitherCase) {
+  const Lines help{"!Empty", "!General Information", "one", "", "!Last"};
+  EXPECT_THAT(FindHelpTopic(help, "general"), Optional(ElementsAre("one", "")));
+  EXPECT_THAT(FindHelpTopic(help, "EMPTY"), Optional(ElementsAre()));
+  EXPECT_EQ(FindHelpTopic(help, "Last"), std::nullopt);
+  EXPECT_EQ(FindHelpTopic(help, "one"), std::nullopt);
+}
+
+TEST_F(Dialogs, AnExistingReportIsReplacedOnlyAfterO) {
+  drive_.Write("OUT.TXT", "old\r\n");
+  Script("expect C:\\OUT.TXT already exists\nkey Esc");
+  RunReport();
+  Script("key l\nexpect old\nkey Esc Esc");
+  RunReport();
+  Script(
+      "key n Enter Esc Enter Ctrl-Del\ntype a,b\nkey Enter\nexpect not a valid\nkey Space\n"
+      "key Enter Ctrl-Del\ntype two.txt\nkey Enter Esc Esc");
+  RunReport();
+  EXPECT_EQ(drive_.Read("OUT.TXT"), "old\r\n");
+  EXPECT_EQ(drive_.Read("TWO.TXT"), "new C:\\TWO.TXT\r\n");
+  Script("key o Esc 1 Esc Esc");
+  RunReport();
+  EXPECT_EQ(drive_.Read("OUT.TXT"), "new C:\\OUT.TXT\r\n");
+}
+
+TEST_F(Dialogs, ANameThatIsAlwaysAskedIsAskedAgainAfterALook) {
+  drive_.Write("OUT.TXT", "old\r\n");
+  Script("key Enter Enter L\nexpect old\nkey Esc Enter Enter O");
+  const auto file = ChooseReportFile(ui_, {.DefaultName = "OUT.TXT", .AlwaysAsks = true});
+  EXPECT_TRUE(file && !file->LookOnly);
+}
+
+TEST_F(Dialogs, AFailedReportKeepsTheOldFileAndIsNotShown) {
+  drive_.Write("OUT.TXT", "old\r\n");
+  Script("key o\nexpect Report file error!\nkey Enter");
+  RunReportDialog(ui_, {{"OUT.TXT"}},
+                  [](const std::string&) -> Lines { throw RunTimeError{ErrorCode::kOverflow}; });
+  SetDiskFaultHook([](DiskStep, std::string_view) { return ErrorCode::kDiskFull; });
+  Script("key o\nexpect Report file error!\nkey Enter");
+  RunReport();
+  EXPECT_EQ(drive_.Read("OUT.TXT"), "old\r\n");
+}
+
+TEST_F(Dialogs, AReportIsPrintedAsOneJobOnceThePrinterIsReady) {
+  drive_.Write("PRINTER", "in the folder's way");
+  Script("key Esc 2\nexpect Trying to print\nkey Esc 2 Ctrl-P\nexpect Printing Error!\nkey Enter");
+  RunReport();
+  ASSERT_TRUE(RemoveFile("PRINTER"));
+  Script("key l Esc 2 Esc");
+  RunReport();
+  const std::vector<FileInfo> jobs = FindEntries("PRINTER\\*.*").ValueOr({});
+  ASSERT_EQ(jobs.size(), 1U);
+  EXPECT_EQ(ReadFile("PRINTER\\" + jobs[0].Name).ValueOr(""), "new C:\\OUT.TXT\r\n\f");
+}
+
+}  // namespace
+}  // namespace vardune
