@@ -1,0 +1,57 @@
+#include "toolkit/graph/graph_frame.h"
+
+#include <algorithm>
+
+#include "toolkit/lowlevel/input.h"
+
+namespace vardune {
+namespace {
+
+bool IsAmong(KeyCode code, const std::vector<KeyCode>& keys) {
+  return std::ranges::find(keys, code) != keys.end();
+}
+
+bool ShowPage(const Ui& ui, const Graph& graph) {
+  const GraphPage page = BeginGraphPage(ui);
+  if (!graph.Draw(page)) return false;
+  std::vector<KeyLine> lines = graph.KeyLines();
+  std::erase_if(lines, [](const KeyLine& line) { return line.Text.empty(); });
+  DrawKeyLines(page, lines, graph.KeyColors);
+  if (const std::optional<GraphWarning> warning = graph.Warning()) {
+    const std::vector<std::uint8_t> picture = TheDisplay().Pixels;
+    GraphMessage(warning->Text, warning->Box, warning->Sound);
+    TheDisplay().Pixels = picture;
+  }
+  return true;
+}
+
+void PrintPage(const Ui& ui, const Graph& graph) {
+  const std::optional<GraphPrinter> printer = ChooseGraphPrinter(ui);
+  if (printer && graph.Draw(BeginGraphPage(ui, true))) {
+    PrintGraphScreen(*printer, graph.PrintShading);
+  }
+}
+
+Reaction React(const Ui& ui, const Graph& graph, KeyCode code) {
+  if (IsAmong(code, graph.LeaveKeys)) return Reaction::kLeave;
+  if (IsAmong(code, graph.HelpKeys)) {
+    ui.ShowGraphHelp(graph.HelpTopic);
+  } else if (IsAmong(code, graph.PrintKeys)) {
+    PrintPage(ui, graph);
+  } else {
+    return graph.OnKey(code);
+  }
+  return Reaction::kRedraw;
+}
+
+}  // namespace
+
+void RunGraph(const Ui& ui, const Graph& graph) {
+  Reaction reaction = Reaction::kRedraw;
+  while (reaction != Reaction::kLeave) {
+    if (reaction == Reaction::kRedraw && !ShowPage(ui, graph)) return;
+    reaction = React(ui, graph, key::Upper(ReadKeyCode()));
+  }
+}
+
+}  // namespace vardune

@@ -1,0 +1,57 @@
+#include "toolkit/graph/graph_text.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "toolkit/text/masks.h"
+#include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune {
+
+PixelBox TextBounds(std::string_view text, Pixel at, const TextStyle& style) {
+  const int width = Count(text) * style.Pitch;
+  int left = at.X;
+  if (style.Align == Align::kCenter) left -= width / 2;
+  if (style.Align == Align::kRight) left -= width;
+  return {left, at.Y, left + width - 1, at.Y + GlyphHeight(style.Font) - 1};
+}
+
+int DrawText(std::string_view text, Pixel at, const TextStyle& style) {
+  const int left = TextBounds(text, at, style).Left;
+  Lettering lettering{style.Font, {style.Pitch, 0}, ink::kBlack};
+  if (style.Outlined) {
+    for (int dy : {-1, 0, 1}) {
+      for (int dx : {-1, 0, 1}) PlanarText(text, {left + dx, at.Y + dy}, lettering);
+    }
+  }
+  lettering.Color = VisibleColor(style.Color);
+  return PlanarText(text, {left, at.Y}, lettering).X;
+}
+
+void DrawTitle(std::string_view text, int y, TextStyle style) {
+  constexpr int kClosestPitch = 7;
+  const std::string title = TrimText(text).substr(0, kPictureWidth / kClosestPitch);
+  if (title.empty()) return;
+  style.Pitch = std::min(style.Pitch, kPictureWidth / Count(title));
+  style.Align = Align::kCenter;
+  DrawText(title, {kPictureWidth / 2, y}, style);
+}
+
+void DrawVectorText(std::string_view text, Pixel at, Pixel step, int color) {
+  for (char character : text) {
+    int x = at.X;
+    for (std::uint8_t row : Glyph(character, 8)) {
+      DrawLine({x, at.Y + 7}, {x, at.Y}, VisiblePen({color, static_cast<LinePattern>(row << 7)}));
+      ++x;
+    }
+    at = {at.X + step.X, at.Y - step.Y};
+  }
+}
+
+std::string GraphNumber(double value, std::string_view mask) {
+  const auto number = static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
+  return TrimText(FitsField(number, mask) ? FormatField(number, mask) : NumberText(number));
+}
+
+}  // namespace vardune

@@ -1,0 +1,160 @@
+#include "toolkit/graph/plot.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "toolkit/text/numbers.h"
+
+namespace vardune {
+namespace {
+
+constexpr int kLabelPitch = 7;
+constexpr int kLabelClearance = 2;
+
+// Far beyond the picture, yet with room to add to.
+int PixelOffset(double share, int length) {
+  constexpr double kFarthest = 1e9;
+  return NearestInt(std::clamp(share * length, -kFarthest, kFarthest));
+}
+
+double ShareOf(Range window, double value) {
+  window = Opened(window);
+  return (value - window.Low) / window.Span();
+}
+
+double ValueAt(Range window, int offset, int length) {
+  window = Opened(window);
+  return window.Low + window.Span() * offset / std::max(length, 1);
+}
+
+std::optional<PixelBox> BoxOf(const Plot& plot, WorldPoint corner, WorldPoint opposite) {
+  if (!IsFinite(corner) || !IsFinite(opposite)) return std::nullopt;
+  return BoxBetween(ToPixel(plot, corner), ToPixel(plot, opposite));
+}
+
+// How far the span low..high has to move to lie within first..last.
+int ShiftInto(int low, int high, int first, int last) {
+  return std::max(first - low, std::min(0, last - high));
+}
+
+}  // namespace
+
+Pixel ToPixel(const Plot& plot, WorldPoint point) {
+  const PixelBox& area = plot.Area;
+  return {area.Left + PixelOffset(ShareOf(plot.Window.X, point.X), area.Right - area.Left),
+          area.Bottom - PixelOffset(ShareOf(plot.Window.Y, point.Y), area.Bottom - area.Top)};
+}
+
+WorldPoint ToWorld(const Plot& plot, Pixel pixel) {
+  const PixelBox& area = plot.Area;
+  return {ValueAt(plot.Window.X, pixel.X - area.Left, area.Right - area.Left),
+          ValueAt(plot.Window.Y, area.Bottom - pixel.Y, area.Bottom - area.Top)};
+}
+
+Plot WithYWindow(Plot plot, Range window) {
+  plot.Window.Y = window;
+  return plot;
+}
+
+void PlotLine(const Plot& plot, WorldPoint from, WorldPoint to, Pen pen) {
+  const WorldPoint ends[] = {from, to};
+  PlotCurve(plot, ends, pen);
+}
+
+void PlotCurve(const Plot& plot, std::span<const WorldPoint> points, Pen pen) {
+  pen = VisiblePen(pen);
+  for (std::size_t index = 1; index < points.size(); ++index) {
+    if (!IsFinite(points[index - 1]) || !IsFinite(points[index])) continue;
+    pen.Pattern =
+        DrawLine(ToPixel(plot, points[index - 1]), ToPixel(plot, points[index]), pen, plot.Area);
+  }
+}
+
+void PlotHorizontal(const Plot& plot, double y, Pen pen) {
+  const Range across = Opened(plot.Window.X);
+  PlotLine(plot, {across.Low, y}, {across.High, y}, pen);
+}
+
+void PlotVertical(const Plot& plot, double x, Pen pen) {
+  const Range upward = Opened(plot.Window.Y);
+  PlotLine(plot, {x, upward.Low}, {x, upward.High}, pen);
+}
+
+void PlotMarker(const Plot& plot, WorldPoint point, int color, Marker marker) {
+  if (!IsFinite(point)) return;
+  const auto [x, y] = ToPixel(plot, point);
+  color = VisibleColor(color);
+  switch (marker) {
+    case Marker::kDot:
+      return DrawCircle({x, y}, 1, color, plot.Area);
+    case Marker::kRings:
+      DrawCircle({x, y}, 1, color, plot.Area);
+      return DrawCircle({x, y}, 3, color, plot.Area);
+    case Marker::kSquare:
+      return DrawOutline({x - 3, y - 3, x + 3, y + 3}, {color}, plot.Area);
+    case Marker::kCross:
+      DrawLine({x - 3, y - 3}, {x + 3, y + 3}, {color}, plot.Area);
+      DrawLine({x - 3, y + 3}, {x + 3, y - 3}, {color}, plot.Area);
+      return;
+  }
+}
+
+void PlotMarkers(const Plot& plot, std::span<const WorldPoint> points, int color, Marker marker) {
+  for (WorldPoint point : points) PlotMarker(plot, point, color, marker);
+}
+
+void PlotFilledBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color) {
+  if (const auto box = BoxOf(plot, corner, opposite)) {
+    FillBox(*box, VisibleColor(color), RasterOp::kReplace, plot.Area);
+  }
+}
+
+void PlotHatchedBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color) {
+  if (const auto box = BoxOf(plot, corner, opposite)) {
+    HatchBox(*box, VisibleColor(color), plot.Area);
+  }
+}
+
+void PlotOutline(const Plot& plot, WorldPoint corner, WorldPoint opposite, Pen pen) {
+  if (const auto box = BoxOf(plot, corner, opposite)) DrawOutline(*box, VisiblePen(pen), plot.Area);
+}
+
+bool LabelPoint(Plot& plot, std::string_view text, WorldPoint point, int color, LabelPlace place) {
+  if (text.empty() || !IsFinite(point)) return false;
+  const PixelBox& area = plot.Area;
+  Pixel at = ToPixel(plot, point);
+  if (!Contains(area, at)) return false;
+  at.Y -= place.Rise;
+
+  text = text.substr(0, std::max(0, area.Right - area.Left - 2 * kLabelClearance) / kLabelPitch);
+  const TextStyle style{font::kSmall, color, kLabelPitch, place.Align, true};
+  PixelBox box = TextBounds(text, at, style);
+  at.X += ShiftInto(box.Left, box.Right, area.Left + kLabelClearance, area.Right - kLabelClearance);
+  at.Y += ShiftInto(box.Top, box.Bottom, area.Top + kLabelClearance, area.Bottom - kLabelClearance);
+  box = TextBounds(text, at, style);
+  const auto in_the_way = [&box](PixelBox taken) { return Overlap(taken, box); };
+  if (std::ranges::any_of(plot.Labels, in_the_way)) return false;
+
+  DrawText(text, at, style);
+  plot.Labels.push_back({box.Left - kLabelPitch / 2, box.Top - 1, box.Right + kLabelPitch / 2,
+                         box.Bottom + 1});
+  return true;
+}
+
+bool LabelCurve(Plot& plot, std::string_view text, std::span<const WorldPoint> points, int color,
+                LabelPlace place) {
+  for (WorldPoint point : points) {
+    if (LabelPoint(plot, text, point, color, place)) return true;
+  }
+  for (double share : {0.5, 0.25, 0.75}) {
+    for (std::size_t index = 1; index < points.size(); ++index) {
+      const WorldPoint from = points[index - 1];
+      const WorldPoint to = points[index];
+      const WorldPoint between{from.X + share * (to.X - from.X), from.Y + share * (to.Y - from.Y)};
+      if (LabelPoint(plot, text, between, color, place)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vardune

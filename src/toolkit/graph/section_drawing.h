@@ -1,0 +1,38 @@
+// What all plots of one cross-section draw alike: station against elevation.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "toolkit/data/study.h"
+#include "toolkit/graph/axes.h"
+
+namespace vardune {
+
+Curve BedCurve(const CrossSectionRecord& section);
+
+// The stations from water's edge to water's edge of each channel that is wet at this level. A
+// channel that is still wet at the first or last point ends there.
+std::vector<Range> WetStretches(std::span<const WorldPoint> bed, double level);
+
+// The bed in grey with its surveyed points marked.
+void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color = ink::kWhite);
+
+// A line across each wet channel; right across the section for a level that wets none.
+void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen);
+
+// The points with kGap wherever two neighbours both have no velocity, for PlotCurve.
+Curve WithoutStillWater(std::span<const WorldPoint> velocities);
+
+// Four steps over the data, in a window a fortieth wider.
+Axis SectionAxis(std::string title, Range data, std::string_view mask);
+
+// A velocity range for an axis: when it is flat, up to 1 above the size of its value.
+Range VelocityRange(Range velocities);
+
+// " (feet)" or " (meters)", and " (ft/sec)" or " (m/sec)".
+std::string LengthUnitSuffix(Units units);
+std::string VelocityUnitSuffix(Units units);
+
+}  // namespace vardune

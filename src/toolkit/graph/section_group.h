@@ -1,0 +1,42 @@
+// Which cross-sections of a long reach are in view, and how they are labelled.
+#pragma once
+
+#include <string>
+
+#include "toolkit/data/study.h"
+#include "toolkit/graph/page.h"
+
+namespace vardune {
+
+struct SectionGroup {
+  int SectionCount = 0;
+  int Size = 0;   // 10, 3 or 1; 0 shows all.
+  int Start = 1;  // Moved back as needed to show a full group.
+
+  // Section numbers.
+  int First() const;
+  int Last() const;
+};
+
+// The first ten of a reach of more than ten, else all.
+SectionGroup FirstGroup(int section_count);
+
+// Ins and Del switch groups of ten and of three where the reach is longer than that. In a group,
+// PgUp and PgDn move one section upstream and downstream, and with Ctrl to the last and the first
+// group. False for any other key, and for these when they do not apply.
+bool MoveGroup(SectionGroup& group, KeyCode code);
+
+// The line that names those of these keys that apply; empty for three sections or fewer.
+KeyLine GroupKeys(int section_count);
+
+enum class SectionLabels { kNone, kNumbers, kNames };
+
+// Numbers, names, none, and round again.
+SectionLabels NextLabels(SectionLabels labels);
+std::string SectionLabel(const Study& study, int section_number, SectionLabels labels);
+
+// One up or down in 1..count, wrapping round at the ends.
+int NextNumber(int number, int count);
+int PreviousNumber(int number, int count);
+
+}  // namespace vardune
