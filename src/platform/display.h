@@ -35,6 +35,10 @@ constexpr int PictureHeight(ScreenMode mode) {
   return mode == ScreenMode::kEgaColor || mode == ScreenMode::kEgaMono ? 350 : 480;
 }
 
+constexpr bool IsMonochrome(ScreenMode mode) {
+  return mode == ScreenMode::kEgaMono || mode == ScreenMode::kVgaMono;
+}
+
 // Each component 0..63.
 struct Rgb {
   std::uint8_t Red = 0;

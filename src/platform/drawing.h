@@ -35,11 +35,11 @@ bool Overlap(PixelBox first, PixelBox second);
 
 // One bit a pixel, the highest first, over and over; a 0 bit leaves its pixel alone.
 using LinePattern = std::uint16_t;
-constexpr LinePattern kSolid = 0xFFFF;
+constexpr LinePattern kSolidLine = 0xFFFF;
 
 struct Pen {
   int Color = 7;
-  LinePattern Pattern = kSolid;
+  LinePattern Pattern = kSolidLine;
 };
 
 enum class RasterOp { kReplace = 0, kAnd = 1, kOr = 2, kXor = 3 };

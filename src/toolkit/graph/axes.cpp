@@ -53,7 +53,8 @@ void DrawTickLabel(const Tick& tick, Pixel foot, Side side, const Axis& axis,
   const TextStyle style{font::kSmall, tick.Color.value_or(axis.Color), kLabelPitch};
   for (Pixel place : LabelPlaces(tick.Label, foot, side, axis.LabelRows)) {
     const PixelBox box = TextBounds(tick.Label, place, style);
-    if (std::ranges::any_of(taken, [&box](PixelBox other) { return Overlap(box, other); })) continue;
+    if (std::ranges::any_of(taken, [&box](PixelBox other) { return Overlap(box, other); }))
+      continue;
     DrawText(tick.Label, place, style);
     taken.push_back({box.Left - kLabelPitch, box.Top - 1, box.Right + kLabelPitch, box.Bottom + 1});
     return;
@@ -109,7 +110,8 @@ std::vector<Tick> TicksAt(std::span<const float> values, std::string_view mask) 
 
 std::string_view MaskForSize(double largest, std::initializer_list<double> limits) {
   constexpr std::string_view kMasks[] = {"#########", "#######.#", "######.##", "#####.###"};
-  const auto decimals = std::ranges::count_if(limits, [=](double limit) { return largest <= limit; });
+  const auto decimals =
+      std::ranges::count_if(limits, [=](double limit) { return largest <= limit; });
   return kMasks[std::min<std::ptrdiff_t>(decimals, 3)];
 }
 

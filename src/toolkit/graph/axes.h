@@ -29,7 +29,8 @@ std::vector<Tick> SteppedTicks(Range range, double step, std::string_view mask);
 std::vector<Tick> TicksAt(std::span<const float> values, std::string_view mask);
 
 // No decimals above the first limit, one above the second, two above the third, else three.
-std::string_view MaskForSize(double largest, std::initializer_list<double> limits = {1000, 100, 10});
+std::string_view MaskForSize(double largest,
+                             std::initializer_list<double> limits = {1000, 100, 10});
 
 constexpr Pen kNoGrid{ink::kBlack, 0};
 constexpr Pen kDottedGrid{ink::kDark, 0x8888};

@@ -6,6 +6,7 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/text/wrap.h"
+#include "toolkit/ui/variants.h"
 
 namespace vardune {
 namespace {
@@ -23,11 +24,9 @@ int CenteredLeft(int width) { return 312 - width * kCharacterWidth / 2; }
 // In one ink a coloured fill is as bright as its text.
 GraphBox Legible(GraphBox box) {
   const Display& display = TheDisplay();
-  const bool monochrome =
-      display.Mode == ScreenMode::kEgaMono || display.Mode == ScreenMode::kVgaMono;
   box.Fill = VisibleColor(box.Fill);
   const bool alike = display.Palette.at(box.Fill) == display.Palette.at(box.TextColor);
-  if (box.Fill != ink::kBlack && (monochrome || alike)) box.TextColor = ink::kBlack;
+  if (box.Fill != ink::kBlack && (IsMonochrome(display.Mode) || alike)) box.TextColor = ink::kBlack;
   return box;
 }
 
@@ -75,23 +74,22 @@ KeyCode GraphHelpBox(std::string_view text, int width, int y) {
 }
 
 Answer AskSaveChangesOnGraph(const Ui& ui) {
-  const bool light = ui.Owner == Program::kQuental;
-  GraphBox box{0, 120, 100, light ? ink::kKeys : 4, light ? ink::kBlack : ink::kWhite};
-  for (const SaveQuestion& question : SaveQuestions(ui)) {
-    SpeakerTone(question.Sound);
-    box.Width = question.Width;
-    GraphicsTextBox(question.Text, box);
-    if (const Answer answer = GetYesNoKey(); answer != Answer::kNo) return answer;
-    box.X = 100;
-    box.Y = 140;
-  }
-  return Answer::kNo;
+  const SaveQuestionStyle& question = VariantOf(ui.Owner).SaveQuestion;
+  const auto ask = [&question](const SaveQuestionStyle::Step& step, int x, int y) {
+    SpeakerTone(step.Beep);
+    GraphicsTextBox(step.Text,
+                    {step.Width, x, y, question.GraphFillColor, question.GraphTextColor});
+    return GetYesNoKey();
+  };
+  const Answer answer = ask(question.First, 120, 100);
+  return answer == Answer::kNo ? ask(question.Second, 100, 140) : answer;
 }
 
 std::optional<std::string> EditGraphNumber(const NumberEntry& entry, std::string text) {
   const auto show = [&](bool cursor) {
     FillBox({0, entry.At.Y, kPictureWidth - 1, entry.At.Y + kLineHeight}, entry.Background);
-    const int x = DrawText(std::string(entry.Prompt) + text, entry.At, {font::kMedium, ink::kWhite});
+    const int x =
+        DrawText(std::string(entry.Prompt) + text, entry.At, {font::kMedium, ink::kWhite});
     if (cursor) DrawText("_", {x, entry.At.Y}, {font::kMedium, kCursorColor});
   };
   for (bool cursor = true; Count(text) < entry.Length; cursor = !cursor) {

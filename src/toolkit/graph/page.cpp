@@ -65,8 +65,7 @@ GraphPage BeginGraphPage(const Ui& ui, bool printing) {
   SetScreenMode(mode);
   SetGraphPalette(ui);
   SetBorderColour(kGraphBorderColor);
-  const bool monochrome = mode == ScreenMode::kEgaMono || mode == ScreenMode::kVgaMono;
-  const bool one_ink = printing || monochrome || ui.Scheme == ColorScheme::kPlain;
+  const bool one_ink = printing || IsMonochrome(mode) || ui.Scheme == ColorScheme::kPlain;
   const GraphPage page{BottomRow(), one_ink ? ink::kBlack : ink::kDark, printing, one_ink};
   FillBox(kWholePicture, page.Background);
   return page;

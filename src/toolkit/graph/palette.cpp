@@ -24,12 +24,21 @@ void LoadEgaColors(ColorScheme scheme) {
     case ColorScheme::kPlain:
       return Load({{{1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15}, ega(63)}, {{8, 11}, ega(0)}});
     case ColorScheme::kColor:
-      return Load({{{1, 3}, ega(35)}, {{4}, ega(4)}, {{5}, ega(17)}, {{6}, ega(20)},
-                   {{7}, ega(7)}, {{8}, ega(56)}, {{9}, ega(8)}, {{11}, ega(16)},
-                   {{12}, ega(55)}, {{13}, ega(46)}, {{14}, ega(62)}, {{15}, ega(63)}});
+      return Load({{{1, 3}, ega(35)},
+                   {{4}, ega(4)},
+                   {{5}, ega(17)},
+                   {{6}, ega(20)},
+                   {{7}, ega(7)},
+                   {{8}, ega(56)},
+                   {{9}, ega(8)},
+                   {{11}, ega(16)},
+                   {{12}, ega(55)},
+                   {{13}, ega(46)},
+                   {{14}, ega(62)},
+                   {{15}, ega(63)}});
     case ColorScheme::kGray:
-      return Load({{{1, 2, 3, 4, 5, 6, 7, 9}, ega(7)}, {{8, 11}, ega(56)},
-                   {{12, 13, 14, 15}, ega(63)}});
+      return Load(
+          {{{1, 2, 3, 4, 5, 6, 7, 9}, ega(7)}, {{8, 11}, ega(56)}, {{12, 13, 14, 15}, ega(63)}});
   }
 }
 
@@ -38,13 +47,25 @@ void LoadVgaColors(ColorScheme scheme) {
     case ColorScheme::kPlain:
       return Load({{{1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}, Gray(63)}, {{4}, Gray(0)}});
     case ColorScheme::kColor:
-      return Load({{{1}, {56, 40, 0}}, {{4}, {60, 6, 0}}, {{8}, Gray(20)}, {{9, 13}, {63, 0, 0}},
-                   {{10}, {10, 30, 10}}, {{11}, {10, 10, 30}}, {{12}, {63, 40, 20}},
+      return Load({{{1}, {56, 40, 0}},
+                   {{4}, {60, 6, 0}},
+                   {{8}, Gray(20)},
+                   {{9, 13}, {63, 0, 0}},
+                   {{10}, {10, 30, 10}},
+                   {{11}, {10, 10, 30}},
+                   {{12}, {63, 40, 20}},
                    {{14}, {50, 40, 10}}});
     case ColorScheme::kGray:
-      return Load({{{1}, Gray(25)}, {{2}, Gray(30)}, {{3}, Gray(35)}, {{4}, Gray(40)},
-                   {{5, 6, 7, 9}, Gray(45)}, {{8}, Gray(20)}, {{11}, Gray(50)},
-                   {{12, 13}, Gray(55)}, {{14}, {63, 60, 60}}, {{15}, Gray(63)}});
+      return Load({{{1}, Gray(25)},
+                   {{2}, Gray(30)},
+                   {{3}, Gray(35)},
+                   {{4}, Gray(40)},
+                   {{5, 6, 7, 9}, Gray(45)},
+                   {{8}, Gray(20)},
+                   {{11}, Gray(50)},
+                   {{12, 13}, Gray(55)},
+                   {{14}, {63, 60, 60}},
+                   {{15}, Gray(63)}});
   }
 }
 
@@ -54,8 +75,12 @@ void LoadTimeSeriesColors(const Ui& ui) {
   if (ui.Scheme != ColorScheme::kColor) return;
   Load({{{10}, {20, 50, 10}}, {{11}, {60, 10, 60}}, {{14}, {50, 40, 0}}});
   if (ui.Owner == Program::kQuental) return Load({{{9}, {23, 20, 50}}});
-  Load({{{1}, {63, 50, 10}}, {{2}, {15, 63, 15}}, {{3}, {63, 15, 15}}, {{4}, {20, 20, 60}},
-        {{5}, {45, 25, 45}}, {{12}, {63, 44, 24}}});
+  Load({{{1}, {63, 50, 10}},
+        {{2}, {15, 63, 15}},
+        {{3}, {63, 15, 15}},
+        {{4}, {20, 20, 60}},
+        {{5}, {45, 25, 45}},
+        {{12}, {63, 44, 24}}});
 }
 
 }  // namespace
@@ -94,7 +119,7 @@ Pen CyclePen(int index) {
   constexpr int kColorCount = 14;
   const int color = index % kColorCount + 1;
   return {color < ink::kDark ? color : color + 1,
-          static_cast<LinePattern>(kSolid - 15 * (index / kColorCount))};
+          static_cast<LinePattern>(kSolidLine - 15 * (index / kColorCount))};
 }
 
 }  // namespace vardune

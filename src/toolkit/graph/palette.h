@@ -9,9 +9,9 @@ namespace vardune {
 namespace ink {
 
 constexpr int kBlack = 0;
-constexpr int kGray = 7;    // Frames, axes and titles.
-constexpr int kDark = 8;    // The page around the plot, grids, and what is switched off.
-constexpr int kKeys = 12;   // Key letters.
+constexpr int kGray = 7;   // Frames, axes and titles.
+constexpr int kDark = 8;   // The page around the plot, grids, and what is switched off.
+constexpr int kKeys = 12;  // Key letters.
 constexpr int kWhite = 15;
 
 }  // namespace ink

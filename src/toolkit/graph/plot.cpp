@@ -136,8 +136,8 @@ bool LabelPoint(Plot& plot, std::string_view text, WorldPoint point, int color, 
   if (std::ranges::any_of(plot.Labels, in_the_way)) return false;
 
   DrawText(text, at, style);
-  plot.Labels.push_back({box.Left - kLabelPitch / 2, box.Top - 1, box.Right + kLabelPitch / 2,
-                         box.Bottom + 1});
+  plot.Labels.push_back(
+      {box.Left - kLabelPitch / 2, box.Top - 1, box.Right + kLabelPitch / 2, box.Bottom + 1});
   return true;
 }
 

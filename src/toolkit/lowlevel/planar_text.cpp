@@ -17,15 +17,15 @@ struct GlyphShape {
 
 // In the order of GlyphVariant.
 constexpr GlyphShape kShapes[] = {
-    {8, 1, false},  {14, 1, false}, {14, 2, false}, {8, 2, false}, {24, 1, false},
-    {14, 1, true},  {8, 2, true},   {14, 2, true},  {14, 3, true}, {16, 1, false},
-    {16, 1, true},  {16, 2, true},  {16, 2, false},
+    {8, 1, false}, {14, 1, false}, {14, 2, false}, {8, 2, false}, {24, 1, false},
+    {14, 1, true}, {8, 2, true},   {14, 2, true},  {14, 3, true}, {16, 1, false},
+    {16, 1, true}, {16, 2, true},  {16, 2, false},
 };
 
 // The characters with a margin of 1, 2, 3 and 4 blank columns on each side.
 using MarginTable = std::array<std::string_view, 4>;
-constexpr MarginTable kNarrowMargins = {
-    "\"!#$%*-/23456789<=>BCEJKLP[]^abcdefghjknopqrstuvxyz", " '`()+.1:;Iil", ",", ""};
+constexpr MarginTable kNarrowMargins = {"\"!#$%*-/23456789<=>BCEJKLP[]^abcdefghjknopqrstuvxyz",
+                                        " '`()+.1:;Iil", ",", ""};
 constexpr MarginTable kWideMargins = {"#$%-/23457?@ABCDEFGHJKLNOPQRSTUXYZ[\\]^bdmw",
                                       " \"!()*+689<=>acefghjknopqrstuvxyz", "'`.1;Iil", ",:"};
 
@@ -37,8 +37,8 @@ std::uint8_t FontByte(const Lettering& lettering, std::size_t offset) {
 }
 
 std::uint16_t FontWord(const Lettering& lettering, std::size_t offset) {
-  return static_cast<std::uint16_t>(FontByte(lettering, offset) |
-                                    FontByte(lettering, offset + 1) << 8);
+  return static_cast<std::uint16_t>(FontByte(lettering, offset) | FontByte(lettering, offset + 1)
+                                                                      << 8);
 }
 
 // The leftmost pixel is the highest bit, as in a line pattern.

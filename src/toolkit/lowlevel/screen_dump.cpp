@@ -101,9 +101,7 @@ Status ScreenDumpToPrinter(DumpOptions options, std::string_view before, std::st
   const Display& display = TheDisplay();
   if (display.Mode == ScreenMode::kText) return {};
   // A monochrome picture has no colours to tell apart, and dithering would thin out its text.
-  if (display.Mode == ScreenMode::kEgaMono || display.Mode == ScreenMode::kVgaMono) {
-    options.Shading = Shading::kSolid;
-  }
+  if (IsMonochrome(display.Mode)) options.Shading = Shading::kSolid;
   const DumpScreen screen =
       PictureHeight(display.Mode) == 350 ? DumpScreen::kPlanar640x350 : DumpScreen::kPlanar640x480;
   return PrintJob(std::string(before) + EncodeScreenDump(screen, display.Pixels, options) +
