@@ -6,6 +6,7 @@
 
 #include "platform/display.h"
 #include "platform/keys.h"
+#include "toolkit/data/config_file.h"
 
 namespace vardune {
 
@@ -27,8 +28,6 @@ enum class Program {
   kVdk3d,
   kVdkfxs,
 };
-
-enum class ColorScheme { kPlain = 0, kColor = 1, kGray = 2 };
 
 // Screens draw with roles, never with literal colours, so that one setting recolours the suite.
 struct ColorRoles {

@@ -1,0 +1,41 @@
+#include "toolkit/data/config_file.h"
+
+#include <algorithm>
+
+#include "platform/disk/files.h"
+#include "toolkit/text/lines.h"
+#include "toolkit/text/numbers.h"
+
+namespace vardune {
+
+Result<SuiteConfig> DecodeConfig(std::string_view bytes) {
+  constexpr std::size_t kLongestPath = 64;
+  Lines items;
+  for (const std::string& line : SplitLines(bytes)) {
+    std::ranges::copy(SplitItems(line), std::back_inserter(items));
+  }
+  const bool second_is_path =
+      items.size() > 1 && (items[1].size() > 2 || items[1].find_first_of("\\:") != items[1].npos);
+  if (second_is_path) items.erase(items.begin());
+  if (items.size() < 3 || items[0].size() > kLongestPath) return ErrorCode::kDamagedFile;
+
+  const int scheme = NearestInt(LeadingNumber(items[2]));
+  if (scheme < 0 || scheme > 2) return ErrorCode::kDamagedFile;
+  const bool metric = NearestInt(LeadingNumber(items[1])) == 1;
+  return SuiteConfig{items[0], metric ? Units::kMetric : Units::kUs, ColorScheme{scheme}};
+}
+
+std::string EncodeConfig(const SuiteConfig& config) {
+  return JoinLines({Quoted(config.DataPath), IntToText(static_cast<int>(config.UnitsFlag)),
+                    IntToText(static_cast<int>(config.Scheme))});
+}
+
+Result<SuiteConfig> LoadConfig() {
+  const Result<std::string> bytes = ReadFile(kConfigFile);
+  if (!bytes) return bytes.Error();
+  return DecodeConfig(*bytes);
+}
+
+Status SaveConfig(const SuiteConfig& config) { return SaveFile(kConfigFile, EncodeConfig(config)); }
+
+}  // namespace vardune

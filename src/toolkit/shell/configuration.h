@@ -1,0 +1,19 @@
+// The configuration as the programs use it.
+#pragma once
+
+#include <optional>
+
+#include "toolkit/data/config_file.h"
+#include "toolkit/ui/ui.h"
+
+namespace vardune {
+
+// A missing or damaged file, or one that names no path, is written anew with the defaults for this
+// display.
+SuiteConfig ReadConfig(const Ui& ui);
+
+// Stores the data path and the scheme. A program without units of its own keeps the stored ones.
+// A failure is a run-time error.
+void WriteConfig(const Ui& ui, std::optional<Units> units = std::nullopt);
+
+}  // namespace vardune

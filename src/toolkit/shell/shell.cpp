@@ -1,0 +1,136 @@
+#include "toolkit/shell/shell.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "platform/mouse.h"
+#include "platform/process.h"
+#include "platform/speaker.h"
+#include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/input.h"
+#include "toolkit/shell/configuration.h"
+#include "toolkit/shell/leaving.h"
+#include "toolkit/text/numbers.h"
+#include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/screen.h"
+
+namespace vardune {
+namespace {
+
+ScreenMode GraphicsModeOf(int display_code) {
+  switch (display_code) {
+    case 4:
+      return ScreenMode::kEgaMono;
+    case 5:
+      return ScreenMode::kEgaColor;
+    case 6:
+    case 8:
+    case 9:
+      return ScreenMode::kVgaMono;
+    case 7:
+    case 11:
+      return ScreenMode::kVgaColor;
+    default:
+      return ScreenMode::kText;
+  }
+}
+
+SuiteConfig StartUp(Ui& ui) {
+  ui.GraphicsScreenMode = GraphicsModeOf(DetectDisplay());
+  SuiteConfig config = ReadConfig(ui);
+  ui.DataPath = config.DataPath;
+  ui.Scheme = config.Scheme;
+  ui.MousePresent = MouseReset();
+  ResetTextScreen(ui);
+  return config;
+}
+
+Status Trap(const std::function<void()>& work) {
+  try {
+    work();
+    return {};
+  } catch (const RunTimeError& error) {
+    return error.Code;
+  } catch (const std::bad_alloc&) {
+    return ErrorCode::kOutOfMemory;
+  } catch (const std::out_of_range&) {
+    return ErrorCode::kSubscriptOutOfRange;
+  } catch (const std::logic_error&) {
+    return ErrorCode::kIllegalFunction;
+  }
+}
+
+[[noreturn]] void LoadFailureHandler(const ProgramTexts& texts) {
+  RestorePlainScreen();
+  ConsoleLine(texts.Name + " is unable to load.");
+  ConsoleLine(texts.Needs);
+  ConsoleLine();
+  EndProgram();
+}
+
+// Returns only when the user wants to go on.
+void FatalErrorHandler(Ui& ui, const ProgramTexts& texts, ErrorCode error) {
+  constexpr Attribute kWhite = 15;
+  ResetTextScreen(ui);
+  SetConsoleColor(kWhite);
+  ConsoleLine();
+  ConsoleLine(texts.Errors.Heading + SpacedNumber(static_cast<int>(error)) + " ");
+  SpeakerTone(400, 4);
+  const std::string class_line = ErrorClassLine(texts.Errors, error);
+  if (!class_line.empty()) ConsoleLine(class_line);
+  if (texts.Errors.TellProgrammer) {
+    ConsoleLine("This is not supposed to happen, so tell the programmer! ");
+  }
+  ConsoleLine(texts.Errors.Prompt);
+  if (ReadKeyCode() != key::kEsc) return;
+  RemoveHandoffs(texts.Handoffs);
+  RestorePlainScreen();
+  EndProgram();
+}
+
+void SwitchInsertOn() {
+  LockKeys locks = GetLockKeys();
+  locks.Insert = true;
+  SetLockKeys(locks);
+}
+
+}  // namespace
+
+std::string ErrorClassLine(const ErrorTexts& texts, ErrorCode error) {
+  const std::pair<std::vector<int>, std::string_view> classes[] = {
+      {{53, 64, 75, 76}, "FILE NOT FOUND or BAD PATH "},
+      {{5, 6, 11}, texts.Arithmetic},
+      {{7}, "OUT OF MEMORY "},
+      {{9}, "SUBSCRIPT OUT OF RANGE "},
+      {{14}, texts.StringSpace},
+      {{24, 25, 27, 57, 68}, "DEVICE ERROR (printer?) "},
+      {{52, 54, 55, 62}, "FILE ERROR "},
+      {{61, 70, 71}, "DISK FULL, NOT READY, or WRITE-PROTECTED "},
+      {{17, 19, 20}, texts.TrapFailure},
+      {{63}, texts.BadRecord},
+  };
+  for (const auto& [numbers, line] : classes) {
+    if (!line.empty() && std::ranges::count(numbers, static_cast<int>(error)) > 0) {
+      return std::string(line);
+    }
+  }
+  return texts.Unknown;
+}
+
+void RunProgram(Ui& ui, const ProgramTexts& texts,
+                const std::function<void(const SuiteConfig&)>& start_up,
+                const std::function<void()>& run) {
+  ui.Owner = texts.Owner;
+  SwitchInsertOn();
+  if (!Trap([&] { start_up(StartUp(ui)); })) LoadFailureHandler(texts);
+  for (Status outcome = Trap(run); !outcome; outcome = Trap(run)) {
+    FatalErrorHandler(ui, texts, outcome.Error());
+    ResetTextScreen(ui);
+    SwitchInsertOn();
+  }
+  RestorePlainScreen();
+  EndProgram();
+}
+
+}  // namespace vardune

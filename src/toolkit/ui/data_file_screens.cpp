@@ -1,0 +1,120 @@
+#include "toolkit/ui/data_file_screens.h"
+
+#include "platform/speaker.h"
+#include "toolkit/data/data_file.h"
+#include "toolkit/data/derived_values.h"
+#include "toolkit/lowlevel/input.h"
+#include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/numbers.h"
+#include "toolkit/text/paths.h"
+#include "toolkit/text/texts.h"
+#include "toolkit/ui/boxes.h"
+#include "toolkit/ui/choosers.h"
+#include "toolkit/ui/prompts.h"
+
+namespace vardune {
+namespace {
+
+Status WriteWithSideFiles(const CommonDataSet& data, std::vector<FileChange> files) {
+  Result<std::string> bytes = EncodeStudy(data.Study);
+  if (!bytes) return bytes.Error();
+  files.push_back({data.DataFileName, *std::move(bytes)});
+  return SaveFiles(files);
+}
+
+bool SaveAnnounced(const Ui& ui, CommonDataSet& data, std::string_view announcement,
+                   std::vector<FileChange> side_files) {
+  const ScreenKeeper progress_line(FullRows(kScreenRows, kScreenRows));
+  ShowProgressLine(ui, announcement);
+  const bool saved = static_cast<bool>(WriteWithSideFiles(data, std::move(side_files)));
+  data.ChangedFlag = !saved;
+  if (!saved) ShowSavingError(ui);
+  return saved;
+}
+
+}  // namespace
+
+void ShowProgressLine(const Ui& ui, std::string_view text) {
+  ClearRow(25, ui.Colors.ProgressLineColor);
+  FastPrint(text, 25, 1, ui.Colors.InfoTextColor);
+}
+
+void ShowSavingError(const Ui& ui) {
+  SpeakerTone(500, 1);
+  FastPrint(" FILE SAVING ERROR! Try another name and/or check your disk. ", 25, 1,
+            ui.Colors.BoxFrameColor);
+  ReadKeyCode();
+}
+
+void ShowLoadingError(const Ui& ui, std::string_view path) {
+  SpeakerTone(500, 2);
+  FastPrint("ERROR Loading " + std::string(path), 24, 2, ui.Colors.BoxFrameColor);
+  ReadKeyCode();
+}
+
+std::optional<std::string> ChooseDataFile(const Ui& ui, std::string_view directory) {
+  const auto name = PickFile(ui, " Choose VDK data file to LOAD:", directory, "*.VDK");
+  if (!name) return std::nullopt;
+  return std::string(directory) + *name;
+}
+
+std::optional<std::string> AskDataFile(const Ui& ui, std::string_view path_title) {
+  const auto directory = EditDataPath(ui, path_title);
+  return directory ? ChooseDataFile(ui, *directory) : std::nullopt;
+}
+
+void AdoptDataFileName(Ui& ui, CommonDataSet& data, std::string_view path) {
+  data.DataFileName = path;
+  data.BaseName = BaseNameOf(data.DataFileName);
+  const std::string directory = DirectoryOf(data.DataFileName);
+  if (!directory.empty()) ui.DataPath = directory;
+}
+
+bool LoadDataFile(Ui& ui, CommonDataSet& data, std::string_view path) {
+  ShowProgressLine(ui, " Loading " + std::string(path) + " ");
+  Result<Study> study = ReadStudy(path);
+  if (!study) {
+    ShowLoadingError(ui, path);
+    return false;
+  }
+  data.Study = *std::move(study);
+  data.ChangedFlag = false;
+  AdoptDataFileName(ui, data, path);
+  return true;
+}
+
+bool SaveDataFile(const Ui& ui, CommonDataSet& data, std::vector<FileChange> side_files) {
+  return SaveAnnounced(ui, data, " Saving " + data.DataFileName + " ", std::move(side_files));
+}
+
+bool SaveSectionPoints(const Ui& ui, CommonDataSet& data, int section_number,
+                       std::vector<FileChange> side_files) {
+  return SaveAnnounced(ui, data, " Saving XS " + SpacedNumber(section_number),
+                       std::move(side_files));
+}
+
+bool SaveIfChanged(const Ui& ui, CommonDataSet& data) {
+  return !data.FileLoaded() || !data.ChangedFlag || SaveDataFile(ui, data);
+}
+
+CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number) {
+  CrossSectionRecord& section = data.Study.Section(section_number);
+  if (FillMissingExtremes(section)) data.ChangedFlag = true;
+  return section;
+}
+
+bool ClearFileFromMemory(const Ui& ui, CommonDataSet& data) {
+  if (!data.FileLoaded()) {
+    const std::string_view text =
+        ui.Owner == Program::kDop2vdk ? "No file loaded." : " No file loaded. ";
+    MessageBox(text, 8, Count(text), InfoColors(ui));
+    return false;
+  }
+  const std::string question = "   Are you sure you want to clear file: " + data.DataFileName +
+                               " from memory, <Y>es or <N>o?";
+  if (YesNoBox(question, 8, 68, AlertColors(ui)) != Answer::kYes) return false;
+  ClearDataSet(data);
+  return true;
+}
+
+}  // namespace vardune
