@@ -45,20 +45,23 @@ std::optional<Line> FitLine(std::span<const LinePoint> points) {
   if (points.empty()) return std::nullopt;
   // Sums are taken about the first point, so that equal values cancel exactly.
   const LinePoint origin = points.front();
-  double sum_x = 0, sum_y = 0, sum_xx = 0, sum_xy = 0;
+  double sum_x = 0, sum_y = 0, sum_xx = 0, sum_yy = 0, sum_xy = 0;
   for (const LinePoint& point : points) {
     const double x = point.X - origin.X;
     const double y = point.Y - origin.Y;
     sum_x += x;
     sum_y += y;
     sum_xx += x * x;
+    sum_yy += y * y;
     sum_xy += x * y;
   }
   const auto count = static_cast<double>(points.size());
-  const double spread = sum_xx - sum_x * sum_x / count;
-  if (!(spread > 0)) return std::nullopt;
-  const double slope = (sum_xy - sum_x * sum_y / count) / spread;
-  return Line{origin.Y + sum_y / count - slope * (origin.X + sum_x / count), slope};
+  const double spread_x = sum_xx - sum_x * sum_x / count;
+  const double spread_y = sum_yy - sum_y * sum_y / count;
+  if (!(spread_x > 0)) return std::nullopt;
+  const double slope = (sum_xy - sum_x * sum_y / count) / spread_x;
+  return Line{origin.Y + sum_y / count - slope * (origin.X + sum_x / count), slope,
+              spread_y > 0 ? slope * slope * spread_x / spread_y : 1};
 }
 
 Result<PowerLaw, FitError> FitPowerLaw(std::span<const float> x, std::span<const float> y) {

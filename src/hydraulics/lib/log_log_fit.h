@@ -47,6 +47,7 @@ Result<RatingFit, FitError> RegressQWsl(std::span<const float> flows,
 struct Line {
   double Intercept = 0;
   double Slope = 0;
+  double Determination = 1;  // r squared; 1 when the line misses no point
 };
 
 struct LinePoint {

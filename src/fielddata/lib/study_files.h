@@ -1,0 +1,43 @@
+// A study is a data file with up to three side files (.KWZ, .KLT, .YPD) that are meaningless once
+// they are out of step with it. Each operation here saves all that it touches, or nothing.
+#pragma once
+
+#include <string_view>
+
+#include "fielddata/lib/deck_file.h"
+#include "fielddata/lib/raw_file.h"
+#include "toolkit/data/data_set.h"
+
+namespace vardune::fielddata {
+
+// The data file and the raw file, after points or readings were edited.
+Status WriteStudyAndRaw(std::string_view data_file_name, const Study& study,
+                        const RawSections& raw);
+
+// The same for a new study: it also removes what an earlier one of that name left behind.
+Status CreateStudyFiles(std::string_view data_file_name, const Study& study,
+                        const RawSections& raw);
+
+// Writes the loaded study under another name, with copies of the side files that it has and
+// without the target's old ones. The caller takes the new name on success.
+Status CopyStudyFiles(const CommonDataSet& data, std::string_view new_data_file_name);
+
+// A cross-section with all that belongs to it.
+struct SectionCopy {
+  CrossSectionRecord Record;
+  RawPoints Raw;
+  DeckRecord Deck{};
+};
+
+// A V of three points, so that plots and reports have something to work on.
+SectionCopy BlankSection();
+
+Result<SectionCopy> CopySection(const CommonDataSet& data, const RawSections& raw, int number);
+
+// These save at once, and change `data` and `raw` only when that succeeded. `number` is the one
+// that the new cross-section gets, so the count plus 1 appends it. A full study, or a number that
+// is out of range, is kSubscriptOutOfRange.
+Status InsertSection(CommonDataSet& data, RawSections& raw, int number, const SectionCopy& section);
+Status RemoveSection(CommonDataSet& data, RawSections& raw, int number);
+
+}  // namespace vardune::fielddata
