@@ -91,7 +91,8 @@ constexpr HelpBox kFieldHelp[] = {
     {550, "   Enter a Name for the meter, such as its serial number. It is for information only."},
     {551,
      "   Enter the Formula that gives the meter's velocity. It may use only R (revolutions), T "
-     "(time in seconds), constants, the operators + - / * ^, functions and parentheses. It may also "
+     "(time in seconds), constants, the operators + - / * ^, functions and parentheses. It may "
+     "also "
      "be a constant alone.\xFE"
      "   Examples:   R/T   R/T*SIN(R)   0.5   0.1+2.2*R/T"},
     {552,

@@ -6,19 +6,17 @@
 #include "toolkit/text/masks.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/text/run_time_error.h"
-#include "toolkit/ui/boxes.h"
 #include "toolkit/ui/prompts.h"
 #include "toolkit/ui/viewer.h"
 
 namespace vardune {
 namespace {
 
-KeyCode ShowBox(const ReportBox& box, BoxColors colors, const std::string& lead_in = "") {
-  SpeakerTone(box.Beep);
-  const std::string text = lead_in + box.Text;
-  const std::size_t last_line = lead_in.ends_with(kLineBreak) ? lead_in.size() : 0;
-  const int width = box.Width > 0 ? box.Width : Count(text.substr(last_line));
-  return key::Upper(MessageBox(text, box.Row, width, colors));
+KeyCode AskAboutExistingFile(const Ui& ui, const ReportNaming& naming, const std::string& path) {
+  Notice question = naming.Choices;
+  if (question.Width == 0) question.Width = Count(question.Text);
+  question.Text = naming.Label + path + " already exists. " + kLineBreak + question.Text;
+  return key::Upper(ShowNotice(ui, question));
 }
 
 // Where the report would go, as the prompts last left it.
@@ -43,7 +41,9 @@ bool AskForDestination(const Ui& ui, const ReportNaming& naming, Destination& de
       destination.Name = name.Value;
       return true;
     }
-    ShowBox(naming.Invalid, AlertColors(ui), *directory + name.Value);
+    Notice refusal = naming.Invalid;
+    refusal.Text = *directory + name.Value + refusal.Text;
+    ShowNotice(ui, refusal);
   }
 }
 
@@ -62,7 +62,7 @@ void RunReportDialog(const Ui& ui, const ReportDialog& dialog, const ReportWrite
     const std::optional<Lines> lines = write(file->Path);
     if (!lines || !SaveReport(ui, dialog, file->Path, *lines)) return;
   } catch (const RunTimeError&) {
-    ShowReportBox(ui, dialog.FileError);
+    ShowNotice(ui, dialog.FileError);
     return;
   }
   ReviewReport(ui, file->Path, dialog.Review);
@@ -84,9 +84,7 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
     const std::string path = destination.Path();
     if (!FileExists(path)) return ReportFile{path};
 
-    const KeyCode choice =
-        ShowBox(naming.Choices, naming.ChoicesInInfoColors ? InfoColors(ui) : AlertColors(ui),
-                naming.Label + path + " already exists. " + kLineBreak);
+    const KeyCode choice = AskAboutExistingFile(ui, naming, path);
     if (choice == key::kEsc) return std::nullopt;
     if (choice == 'O') return ReportFile{path};
     if (choice == 'L' && offers_look) {
@@ -106,18 +104,20 @@ bool SaveReport(const Ui& ui, const ReportDialog& dialog, const std::string& pat
                 const Lines& lines) {
   FastPrint(dialog.SavingText + path, dialog.SavingRow, 1, ui.Colors.FieldColor);
   if (SaveLines(path, lines)) return true;
-  ShowReportBox(ui, dialog.FileError);
+  ShowNotice(ui, dialog.FileError);
   return false;
 }
 
 KeyCode ReviewReport(const Ui& ui, const std::string& path, const ReportReview& review) {
+  Notice menu = review.Menu;
+  menu.Style = NoticeStyle::kInfo;
   if (review.ViewsFirst) ViewTextFile(ui, path);
   while (true) {
-    const KeyCode choice = ShowBox(review.Menu, InfoColors(ui));
+    const KeyCode choice = key::Upper(ShowNotice(ui, menu));
     if (choice == key::kEsc || choice == review.OtherKey) return choice;
     if (choice == review.ViewKey) ViewTextFile(ui, path);
     if (choice == review.PrintKey && !PrintReportFile(path, review.Feed)) {
-      ShowReportBox(ui, review.PrintError);
+      ShowNotice(ui, review.PrintError);
       if (!review.GoesOnAfterPrintError) return key::kEsc;
     }
   }
@@ -132,7 +132,5 @@ Status PrintReportFile(std::string_view path, FormFeed feed) {
   for (const std::string& line : *lines) ConsoleLine(line);
   return PrintLines(*lines, feed);
 }
-
-KeyCode ShowReportBox(const Ui& ui, const ReportBox& box) { return ShowBox(box, AlertColors(ui)); }
 
 }  // namespace vardune

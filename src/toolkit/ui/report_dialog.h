@@ -13,41 +13,31 @@
 #include <string>
 #include <string_view>
 
-#include "platform/speaker.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/field_editor.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/text_printing.h"
 #include "toolkit/ui/ui.h"
 
 namespace vardune {
-
-// One of the dialogue's boxes.
-struct ReportBox {
-  std::string Text;
-  int Row = 12;
-  int Width = 0;  // 0: as wide as its text.
-  Tone Beep;
-};
 
 struct ReportNaming {
   std::string DefaultName;               // "WSL.TXT", offered in the data path.
   std::string Label = " Report file: ";  // Before "C:\WSL.TXT already exists. ".
   std::string PathTitle = " SAVE Report file: ";
   // The second line of that box, which gives it its width. L is a choice where it holds "<L>".
-  ReportBox Choices{
-      "   <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort   ", 6, 0, {100, 1}};
+  Notice Choices{"   <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort   ", 6, 0, {100, 1}};
   // Behind the refused name.
-  ReportBox Invalid{" is not a valid filename. Hit key.", 10, 0, {200, 1}};
-  bool ChoicesInInfoColors = false;
+  Notice Invalid{" is not a valid filename. Hit key.", 10, 0, {200, 1}};
   bool KeepsTypedName = false;    // The name field starts from the last name, not the default.
   bool EscInNameCancels = false;  // Instead of going back to the path.
   bool AlwaysAsks = false;        // Begins with the prompts, and returns to them after a look.
 };
 
 struct ReportReview {
-  ReportBox Menu{" <1> View again,  <2> Print,  <ESC> Finished ", 8};
-  ReportBox PrintError{" Printing Error! "};
+  Notice Menu{" <1> View again,  <2> Print,  <ESC> Finished ", 8};  // Always as information.
+  Notice PrintError{" Printing Error! ", 12};
   KeyCode ViewKey = '1';  // Letters in upper case.
   KeyCode PrintKey = '2';
   KeyCode OtherKey = key::kEsc;  // A choice of the caller's own, which also ends the review.
@@ -60,7 +50,7 @@ struct ReportDialog {
   ReportNaming Naming;
   std::string SavingText = "Please wait, saving Report File: ";  // Before the file's name.
   int SavingRow = 3;
-  ReportBox FileError{"Report file error!"};
+  Notice FileError{"Report file error!", 12};
   ReportReview Review;
 };
 
@@ -96,8 +86,5 @@ KeyCode ReviewReport(const Ui& ui, const std::string& path, const ReportReview& 
 // Waits for the printer, then prints the file and echoes it on a clear screen. A missing file or
 // Esc prints nothing and is no failure.
 Status PrintReportFile(std::string_view path, FormFeed feed = FormFeed::kYes);
-
-// Its tone, then the box in the colours of a warning.
-KeyCode ShowReportBox(const Ui& ui, const ReportBox& box);
 
 }  // namespace vardune
