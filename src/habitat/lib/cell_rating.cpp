@@ -1,0 +1,121 @@
+#include "habitat/lib/cell_rating.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "habitat/lib/attribute_match.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::habitat {
+namespace {
+
+// The weights of WEIGHTED AVERAGE. A variable that is not rated multiplies by 1 and adds nothing.
+struct Weights {
+  float Velocity = 1;
+  float Depth = 1;
+  float Attribute = 1;
+  float Sum = 0;
+};
+
+Weights WeightsOf(const HabitatRating& rating) {
+  Weights weights;
+  if (rating.Velocity) weights.Sum += weights.Velocity = rating.Methods.VelWeight;
+  if (rating.Depth) weights.Sum += weights.Depth = rating.Methods.DepthWeight;
+  if (rating.Attribute) weights.Sum += weights.Attribute = rating.Methods.AttrWeight;
+  return weights;
+}
+
+float GeometricMean(float product, int count) {
+  if (count == 0 || product <= 0) return 0;
+  if (count == 1) return product;
+  return count == 2 ? std::sqrt(product) : std::pow(product, 1.0f / 3);
+}
+
+float LowestLimit(const HabitatRating& rating, const CellRecord& cell) {
+  std::optional<float> lowest;
+  const auto consider = [&](float factor) { lowest = std::min(lowest.value_or(factor), factor); };
+  if (rating.Velocity) consider(cell.Vsf);
+  if (rating.Depth) consider(cell.Dsf);
+  if (rating.Attribute) consider(cell.Asf);
+  return lowest.value_or(0);
+}
+
+// `attribute_counts` is false where the attribute is not rated, or was not surveyed at this cell.
+float CombinedSuitability(const HabitatRating& rating, const Weights& weights,
+                          const CellRecord& cell, bool attribute_counts) {
+  switch (rating.Methods.CsfMethod) {
+    case CsfMethod::kStandard:
+      return cell.Vsf * cell.Dsf * cell.Asf;
+    case CsfMethod::kGeometricMean:
+      return GeometricMean(cell.Vsf * cell.Dsf * cell.Asf, rating.Velocity.has_value() +
+                                                               rating.Depth.has_value() +
+                                                               attribute_counts);
+    case CsfMethod::kLowestLimit:
+      return LowestLimit(rating, cell);
+    case CsfMethod::kWeightedAverage:
+      // Despite its name a product, and one that the sum of the weights does not normalise.
+      if (weights.Sum <= 0) return 0;
+      return (weights.Velocity * cell.Vsf) * (weights.Depth * cell.Dsf) *
+             (weights.Attribute * cell.Asf) / weights.Sum;
+  }
+  return 0;
+}
+
+void RateCells(const HabitatRating& rating, std::span<const PointRecord> points,
+               std::span<CellRecord> cells) {
+  const Weights weights = WeightsOf(rating);
+  // An offset cell takes the attribute of the vertical on its right.
+  const int shift = rating.Methods.CellPositionMethod == CellPositionMethod::kOffset ? 1 : 0;
+  for (int index = 0; index < Count(cells); ++index) {
+    CellRecord& cell = cells[index];
+    const float attribute =
+        points[std::min(index + shift, Count(points) - 1)].*rating.PointAttribute;
+    const bool attribute_counts =
+        rating.Attribute && (rating.Methods.UseZeroAttributes || attribute != 0);
+    cell.Asf = attribute_counts ? rating.Attribute->At(attribute) : 1;
+    cell.FeedingFactor = cell.CsfBeforeFeeding = 0;
+    if (cell.IsWet()) {
+      // An eddy is as good to a fish as the same current downstream.
+      cell.Vsf = rating.Velocity ? rating.Velocity->At(std::abs(cell.Velocity)) : 1;
+      cell.Dsf = rating.Depth ? rating.Depth->At(cell.Depth) : 1;
+      cell.Csf = CombinedSuitability(rating, weights, cell, attribute_counts);
+    } else {
+      cell.Vsf = cell.Dsf = cell.Csf = 0;
+    }
+  }
+}
+
+}  // namespace
+
+HabitatRating PrepareRating(const HeaderRecord& header, const Job& job, const CurveLibrary& library,
+                            int curve_set_index) {
+  const CurveSelection& selection = job.Selections[curve_set_index];
+  const CurveSetRecord& set = library.CurveSets[curve_set_index];
+  HabitatRating rating{.Methods = job.Methods};
+  if (IsRated(kVelocity, selection, set)) rating.Velocity.emplace(set.Curves[kVelocity]);
+  if (IsRated(kDepth, selection, set)) rating.Depth.emplace(set.Curves[kDepth]);
+  if (const std::optional<Variable> attribute = RatedAttribute(selection, set)) {
+    rating.Attribute.emplace(set.Curves[*attribute]);
+    rating.PointAttribute = AttributeToRate(header, selection, set);
+  }
+  if (job.Methods.UsesFeedingStation() && selection.SearchDistance > 0) {
+    rating.Feeding = {job.Methods.VelocityScanMethod, job.Methods.VelocityLimitMethod,
+                      selection.SearchDistance, std::abs(selection.Vlim),
+                      InitialVelocity(selection, set)};
+  }
+  return rating;
+}
+
+SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
+                                   float reach_length, std::span<CellRecord> cells) {
+  RateCells(rating, points, cells);
+  if (rating.Feeding) ApplyFeedingStation(*rating.Feeding, points, cells);
+  SectionAreas areas;
+  for (const CellRecord& cell : cells) {
+    areas.Gross += cell.Width * reach_length;
+    areas.Usable += cell.Csf * cell.Width * reach_length;
+  }
+  return areas;
+}
+
+}  // namespace vardune::habitat
