@@ -47,9 +47,9 @@ float CombinedSuitability(const HabitatRating& rating, const Weights& weights,
     case CsfMethod::kStandard:
       return cell.Vsf * cell.Dsf * cell.Asf;
     case CsfMethod::kGeometricMean:
-      return GeometricMean(cell.Vsf * cell.Dsf * cell.Asf, rating.Velocity.has_value() +
-                                                               rating.Depth.has_value() +
-                                                               attribute_counts);
+      return GeometricMean(
+          cell.Vsf * cell.Dsf * cell.Asf,
+          rating.Velocity.has_value() + rating.Depth.has_value() + attribute_counts);
     case CsfMethod::kLowestLimit:
       return LowestLimit(rating, cell);
     case CsfMethod::kWeightedAverage:

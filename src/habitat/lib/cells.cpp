@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hydraulics/lib/cell_velocities.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
@@ -82,19 +83,20 @@ CellRecord OffsetCell(BedPoint left, BedPoint right, float wsl) {
 std::vector<CellRecord> BuildCells(std::span<const PointRecord> points,
                                    std::span<const float> velocities, float wsl,
                                    CellPositionMethod position) {
+  std::vector<float> cell_velocities(velocities.begin(), velocities.end());
+  if (position == CellPositionMethod::kOffset) hydraulics::AverageToRight(cell_velocities);
+
   std::vector<CellRecord> cells(points.size());
   for (int index = 0; index < Count(points); ++index) {
     CellRecord& cell = cells[index];
-    float velocity = velocities[index];
     if (position == CellPositionMethod::kCentered) {
       cell = CenteredCell(points, index, wsl);
     } else if (index + 1 < Count(points)) {
       cell = OffsetCell(BedAt(points[index]), BedAt(points[index + 1]), wsl);
-      velocity = (velocity + velocities[index + 1]) / 2;
     } else {
       cell.LeftStation = points[index].Station;
     }
-    cell.Velocity = velocity;
+    cell.Velocity = cell_velocities[index];
   }
   return cells;
 }

@@ -36,10 +36,10 @@ bool ReachesLimit(const SideScan& scan, int from, int found) {
   if (scan.InReach(from, scan.Points[found].Station)) return true;
   const int before = found - scan.Step;
   if (!scan.InReach(from, scan.Points[before].Station)) return false;
-  return scan.InReach(from, InterpolateLinear(scan.Points[found].Station, scan.Cells[found].Velocity,
-                                              scan.Points[before].Station,
-                                              scan.Cells[before].Velocity,
-                                              scan.Station.VelocityLimit));
+  return scan.InReach(from,
+                      InterpolateLinear(scan.Points[found].Station, scan.Cells[found].Velocity,
+                                        scan.Points[before].Station, scan.Cells[before].Velocity,
+                                        scan.Station.VelocityLimit));
 }
 
 float PartialFactor(const SideScan& scan, int from) {

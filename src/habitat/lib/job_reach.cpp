@@ -1,0 +1,68 @@
+#include "habitat/lib/job_reach.h"
+
+#include <algorithm>
+
+#include "hydraulics/lib/reach_lengths.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::habitat {
+
+std::vector<ReachRecord> DefaultReaches(const Study& study) {
+  std::vector<hydraulics::ReachRow> rows = hydraulics::ReachRows(study);
+  hydraulics::RecomputeReach(rows, ReachCalcType::kDistances);
+  std::vector<ReachRecord> reaches;
+  for (int index = 0; index < study.CrossSectionCount(); ++index) {
+    const CrossSectionRecord& section = study.Sections[index];
+    reaches.push_back({true, rows[index].Length, section.UpstreamDistance, section.WeightingFactor,
+                       section.PercentOfReach});
+  }
+  return reaches;
+}
+
+bool HasCustomReach(const Job& job, const Study& study) {
+  return !std::ranges::equal(
+      job.Reaches, study.Sections, [](const ReachRecord& reach, const CrossSectionRecord& section) {
+        return reach.ReachActive && reach.ReachDistance == section.UpstreamDistance &&
+               reach.ReachWeight == section.WeightingFactor &&
+               reach.ReachPercent == section.PercentOfReach;
+      });
+}
+
+bool RecomputeReach(std::span<ReachRecord> reaches, ReachCalcType type) {
+  if (!reaches.empty()) reaches.front().ReachDistance = 0;
+  std::vector<hydraulics::ReachRow> rows;
+  for (const ReachRecord& reach : reaches) {
+    if (reach.ReachActive) {
+      rows.push_back({reach.ReachDistance, reach.ReachWeight, reach.ReachPercent});
+    }
+  }
+  if (Count(rows) < 2) return false;
+  hydraulics::RecomputeReach(rows, type);
+
+  const bool by_percents = type == ReachCalcType::kPercentages;
+  const bool has_length = rows.back().EndPosition > 0;
+  auto row = rows.begin();
+  for (ReachRecord& reach : reaches) {
+    if (reach.ReachActive) {
+      reach = {true, row->Length, row->Distance, row->Weight, row->Percent};
+      ++row;
+      continue;
+    }
+    reach.ReachLength = reach.ReachDistance = 0;
+    if (by_percents || has_length) reach.ReachPercent = 0;
+    if (by_percents) reach.ReachWeight = row == rows.end() ? 0 : 1;
+  }
+  return true;
+}
+
+std::vector<float> EndPositions(std::span<const ReachRecord> reaches) {
+  std::vector<float> ends;
+  float end = 0;
+  for (const ReachRecord& reach : reaches) {
+    if (reach.ReachActive) end += reach.ReachLength;
+    ends.push_back(end);
+  }
+  return ends;
+}
+
+}  // namespace vardune::habitat

@@ -1,0 +1,125 @@
+#include "habitat/lib/wua_run.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "habitat/lib/habitat_hydraulics.h"
+#include "hydraulics/lib/calibration_flows.h"
+#include "platform/disk/files.h"
+#include "toolkit/text/paths.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::habitat {
+namespace {
+
+constexpr float kReportedReachLength = 1000;
+
+struct UsedSet {
+  int Index = 0;
+  HabitatRating Rating;
+};
+
+// Adds one cross-section to the run's sums. False when the observer cancelled.
+bool AddSection(const RunInputs& inputs, int section_index, std::span<const UsedSet> sets,
+                const RunObserver& observer, WuaRun& run) {
+  const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section_index);
+  const float length = inputs.Job.Reaches[section_index].ReachLength;
+  for (int flow = 0; flow < inputs.Job.SimulationFlowCount(); ++flow) {
+    SectionAtFlow state = SimulateFlow(inputs.Study.Header, model, inputs.Job, flow);
+    for (const UsedSet& set : sets) {
+      RatedSection step{section_index, flow, set.Index, state.Wsl};
+      if (state.HasWater() && length > 0) {
+        step.Areas = CellSuitabilityAndWua(set.Rating, model.Section.Points, length, state.Cells);
+      }
+      // The gross area is the same for every curve set.
+      if (&set == &sets.front()) run.Table.GrossAreaTable[flow] += step.Areas.Gross;
+      run.Table.WuaTable[flow][set.Index] += step.Areas.Usable;
+      run.Steps.push_back(step);
+      if (observer && !observer(step, state.Cells)) return false;
+    }
+  }
+  return true;
+}
+
+// False when an area is not finite.
+bool Scale(FlowWuaTable& table, float factor) {
+  bool finite = true;
+  const auto scale = [&](std::vector<float>& areas) {
+    for (float& area : areas) {
+      area *= factor;
+      finite &= std::isfinite(area);
+    }
+  };
+  scale(table.GrossAreaTable);
+  std::ranges::for_each(table.WuaTable, scale);
+  return finite;
+}
+
+}  // namespace
+
+std::vector<RunProblem> FindRunProblems(const RunInputs& inputs) {
+  const Job& job = inputs.Job;
+  const std::vector<int> active = ActiveSections(job);
+  const auto some_method = [&](auto test) {
+    return std::ranges::any_of(
+        active, [&](int section) { return test(inputs.Study.Sections[section].WslMethod); });
+  };
+
+  std::vector<RunProblem> problems;
+  if (UsedCurveSets(job, inputs.Library).empty()) problems.push_back(RunProblem::kNoCurveSets);
+  if (job.SimulationFlows.empty()) problems.push_back(RunProblem::kNoFlows);
+  if (active.empty()) problems.push_back(RunProblem::kNoActiveSections);
+  if (some_method([](WslMethod method) { return method == WslMethod::kNone; })) {
+    problems.push_back(RunProblem::kNoWslMethod);
+  }
+  if (TotalReachLength(job) <= 0) problems.push_back(RunProblem::kNoReachLength);
+  if (some_method(AnswersByFlowNumber) &&
+      job.SimulationFlows != hydraulics::CalibrationFlowList(inputs.Study.Header)) {
+    problems.push_back(RunProblem::kNotCalibrationFlows);
+  }
+  return problems;
+}
+
+float PerThousandFactor(const Job& job) {
+  const float total = TotalReachLength(job);
+  return total > 0 ? kReportedReachLength / total : 0;
+}
+
+Result<WuaRun> ComputeWua(const RunInputs& inputs, const RunObserver& observer) {
+  const Job& job = inputs.Job;
+  std::vector<UsedSet> sets;
+  for (int set : UsedCurveSets(job, inputs.Library)) {
+    sets.push_back({set, PrepareRating(inputs.Study.Header, job, inputs.Library, set)});
+  }
+
+  WuaRun run{ZeroFlowWuaTable(job.SimulationFlowCount(), inputs.Library.CurveSetCount())};
+  for (int section : ActiveSections(job)) {
+    run.Cancelled = !AddSection(inputs, section, sets, observer, run);
+    if (run.Cancelled) break;
+  }
+  if (!Scale(run.Table, PerThousandFactor(job))) return ErrorCode::kOverflow;
+  return run;
+}
+
+WuaResults CollectResults(const RunInputs& inputs, const FlowWuaTable& table) {
+  WuaResults results{inputs.Job.Sources, inputs.Job.SimulationFlows, table.GrossAreaTable};
+  for (int set : UsedCurveSets(inputs.Job, inputs.Library)) {
+    if (Count(results.CurveSets) == kMaxResultCurveSets) break;
+    CurveSetResult& result = results.CurveSets.emplace_back();
+    result.Label = inputs.Library.CurveSets[set].Label;
+    for (const std::vector<float>& at_flow : table.WuaTable) result.Wua.push_back(at_flow[set]);
+  }
+  return results;
+}
+
+Status WriteResultFiles(std::string_view job_file_name, const RunInputs& inputs,
+                        const FlowWuaTable& table) {
+  const Result<std::string> flow_wua = EncodeFlowWua(table);
+  if (!flow_wua) return flow_wua.Error();
+  const Result<std::string> results = EncodeWuaResults(CollectResults(inputs, table));
+  if (!results) return results.Error();
+  return SaveFiles({{FlowWuaFileName(job_file_name), *flow_wua},
+                    {WithExtension(job_file_name, kWuaResultExtension), *results}});
+}
+
+}  // namespace vardune::habitat

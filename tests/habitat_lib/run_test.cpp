@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "habitat/lib/habitat_hydraulics.h"
+#include "habitat/lib/job_reach.h"
+#include "support/habitat_fixtures.h"
+
+namespace vardune::habitat {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::FieldsAre;
+using ::testing::FloatEq;
+using ::testing::IsEmpty;
+
+TEST(WslAtFlow, GoesByTheMethodOfTheSection) {
+  const HeaderRecord header{.CalibrationFlows = {10, 20}};
+  CrossSectionRecord section{.CalStage = {101, 102},
+                             .GivenFlow = {10.01f, 20},
+                             .Szf = 99,
+                             .Thalweg = 100,
+                             .LogLogStageA = 0.5,
+                             .LogLogStageB = 0.5,
+                             .BackwaterFitA = 2,
+                             .DirectWsls = {99.999f, 100}};
+  const struct {
+    WslMethod Method;
+    int FlowIndex;
+    float Wsl;
+  } cases[] = {{WslMethod::kCalibrationStage, 0, 0},
+               {WslMethod::kCalibrationStage, 1, 102},
+               {WslMethod::kLogLog, 0, 103},
+               {WslMethod::kConveyanceRegression, 1, 0},
+               {WslMethod::kBackwaterRegression, 0, 101},
+               {WslMethod::kBackwater, 0, 0},
+               {WslMethod::kDirectEntry, 1, 100}};
+  for (const auto& test : cases) {
+    section.WslMethod = test.Method;
+    EXPECT_FLOAT_EQ(WslAtFlow(header, section, test.FlowIndex, 64), test.Wsl) << &test - cases;
+  }
+}
+
+TEST(WuaRun, CombinesTheSuitabilitiesByEachMethod) {
+  const std::pair<CsfMethod, float> cases[] = {{CsfMethod::kStandard, 4000},
+                                               {CsfMethod::kGeometricMean, 18566.4f},
+                                               {CsfMethod::kLowestLimit, 10000},
+                                               {CsfMethod::kWeightedAverage, 1333.33f}};
+  for (const auto& [method, wua] : cases) {
+    FlumeProject project;
+    project.Job.Methods.CsfMethod = method;
+    const FlowWuaTable table = ComputeWua(project.Inputs())->Table;
+    EXPECT_FLOAT_EQ(table.GrossAreaTable[0], 40000);
+    EXPECT_NEAR(table.WuaTable[0][0], wua, 0.05);
+  }
+}
+
+TEST(WuaRun, RatesDepthAndVelocityCellByCell) {
+  FlumeProject project;
+  project.Library.CurveSets = {{.Curves = {Curve{{0, 0}, {8, 1}}}},
+                               {.Curves = {Curve{}, {{0, 0}, {4, 1}}}}};
+  project.ResetJob();
+  // 160 through 40 x 2 is a velocity of 2.
+  EXPECT_NEAR(ComputeWua(project.Inputs())->Table.WuaTable[0][0], 10000, 0.1);
+
+  for (CrossSectionRecord& section : project.Data.Study.Sections) {
+    section.Points = BedProfile({104, 100, 98, 100, 104});
+  }
+  const FlowWuaTable table = ComputeWua(project.Inputs())->Table;
+  EXPECT_FLOAT_EQ(table.GrossAreaTable[0], 30000);
+  EXPECT_FLOAT_EQ(table.WuaTable[0][1], 17500);
+}
+
+TEST(WuaRun, ADrySectionCountsInTheLengthAndAnInactiveOneDoesNot) {
+  FlumeProject project;
+  project.Data.Study.Sections[1].DirectWsls[0] = 0;
+  EXPECT_FLOAT_EQ(ComputeWua(project.Inputs())->Table.GrossAreaTable[0], 20000);
+  project.Job.Reaches[1].ReachActive = false;
+  EXPECT_FLOAT_EQ(ComputeWua(project.Inputs())->Table.GrossAreaTable[0], 40000);
+}
+
+TEST(WuaRun, StopsWhenCancelledAndRefusesAnOverflow) {
+  FlumeProject project;
+  const WuaRun run = *ComputeWua(project.Inputs(), [](auto&, auto) { return false; });
+  EXPECT_TRUE(run.Cancelled);
+  EXPECT_EQ(run.Steps.size(), 1);
+
+  project.Job.Reaches[0].ReachLength = 1e38f;
+  EXPECT_EQ(ComputeWua(project.Inputs()).Error(), ErrorCode::kOverflow);
+}
+
+TEST(WuaRun, NamesEverythingThatKeepsItFromStarting) {
+  using enum RunProblem;
+  EXPECT_THAT(FindRunProblems({{}, {}, {}}),
+              ElementsAre(kNoCurveSets, kNoFlows, kNoActiveSections, kNoReachLength));
+
+  FlumeProject project;
+  EXPECT_THAT(FindRunProblems(project.Inputs()), IsEmpty());
+  project.Job.Selections = {};
+  project.Job.SimulationFlows = {150};
+  project.Data.Study.Sections[0].WslMethod = WslMethod::kNone;
+  EXPECT_THAT(FindRunProblems(project.Inputs()),
+              ElementsAre(kNoCurveSets, kNoWslMethod, kNotCalibrationFlows));
+  for (auto& section : project.Data.Study.Sections) section.WslMethod = WslMethod::kLogLog;
+  EXPECT_THAT(FindRunProblems(project.Inputs()), ElementsAre(kNoCurveSets));
+}
+
+auto IsReach(bool active, float length, float distance, float weight, float percent) {
+  return FieldsAre(active, FloatEq(length), FloatEq(distance), FloatEq(weight), FloatEq(percent));
+}
+
+TEST(JobReach, DistancesSkipTheInactiveSections) {
+  std::vector<ReachRecord> reaches = {{false, 9, 9, 0.5, 9},
+                                      {true, 0, 70, 0.5},
+                                      {true, 0, 100, 0.5},
+                                      {false, 9, 40, 0.5, 9},
+                                      {true, 0, 200, 0.9f}};
+  ASSERT_TRUE(RecomputeReach(reaches, ReachCalcType::kDistances));
+  EXPECT_THAT(reaches,
+              ElementsAre(IsReach(false, 0, 0, 0.5, 0), IsReach(true, 50, 0, 0.5, 50 / 3.0),
+                          IsReach(true, 150, 100, 0.5, 50), IsReach(false, 0, 0, 0.5, 0),
+                          IsReach(true, 100, 200, 0.9f, 100 / 3.0)));
+  EXPECT_THAT(EndPositions(reaches), ElementsAre(0, 50, 200, 200, 300));
+}
+
+TEST(JobReach, PercentsGiveDistancesThatGiveThemBack) {
+  const auto percent = [](float value) { return ReachRecord{true, 0, 0, 0, value}; };
+  std::vector<ReachRecord> reaches = {percent(20), percent(30), {}, percent(50), {}};
+  const auto expected = ElementsAre(IsReach(true, 200, 0, 1, 20),
+                                    IsReach(true, 300, 200, 0.375, 30), IsReach(false, 0, 0, 1, 0),
+                                    IsReach(true, 500, 800, 0, 50), IsReach(false, 0, 0, 0, 0));
+  for (ReachCalcType type : {ReachCalcType::kPercentages, ReachCalcType::kDistances}) {
+    ASSERT_TRUE(RecomputeReach(reaches, type));
+    EXPECT_THAT(reaches, expected);
+  }
+
+  std::vector<ReachRecord> alone = {{true, 77, 0, 0.5, 100}, {false, 5, 10, 0.5, 0}};
+  EXPECT_FALSE(RecomputeReach(alone, ReachCalcType::kPercentages));
+  EXPECT_EQ(alone[0].ReachLength, 77);
+}
+
+}  // namespace
+}  // namespace vardune::habitat
