@@ -57,6 +57,18 @@ HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, 
   return wet;
 }
 
+float MeanWetVelocity(std::span<const PointRecord> points, std::span<const float> velocities,
+                      float wsl) {
+  double sum = 0;
+  int count = 0;
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    if (points[index].Elevation >= wsl) continue;
+    sum += velocities[index];
+    ++count;
+  }
+  return count == 0 ? 0 : static_cast<float>(sum / count);
+}
+
 CellGeometry ComputeCellGeometry(std::span<const PointRecord> points, int point_index, float wsl,
                                  float left_edge_tolerance) {
   const PointRecord& vertical = points[point_index];

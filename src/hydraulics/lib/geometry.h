@@ -35,6 +35,10 @@ enum class RadiusKind {
 HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, float wsl,
                                            RadiusKind radius = RadiusKind::kAreaOverPerimeter);
 
+// The plain mean of the velocities, one for each point, at the points below the level; 0 when dry.
+float MeanWetVelocity(std::span<const PointRecord> points, std::span<const float> velocities,
+                      float wsl);
+
 // A cell reaches from its vertical half-way to the neighbours, or half-way to the water's edge.
 struct CellGeometry {
   float Area = 0;

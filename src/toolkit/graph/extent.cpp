@@ -43,4 +43,9 @@ void Extent::Include(std::span<const WorldPoint> points) {
   for (WorldPoint point : points) Include(point);
 }
 
+void Extent::Cover(const Extent& other) {
+  X.Include(other.X);
+  Y.Include(other.Y);
+}
+
 }  // namespace vardune

@@ -19,6 +19,11 @@ constexpr WorldPoint kGap{std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::quiet_NaN()};
 bool IsFinite(WorldPoint point);
 
+// A level of 0 or below means that there is none: kGap.
+inline WorldPoint LevelPoint(double x, double level) {
+  return level > 0 ? WorldPoint{x, level} : kGap;
+}
+
 // Starts without any value, so that Include finds the true minimum and maximum.
 struct Range {
   double Low = std::numeric_limits<double>::infinity();
@@ -44,6 +49,7 @@ struct Extent {
 
   void Include(WorldPoint point);
   void Include(std::span<const WorldPoint> points);
+  void Cover(const Extent& other);
   bool HasArea() const { return X.HasSpan() && Y.HasSpan(); }
 };
 

@@ -48,6 +48,13 @@ inline Reaction Toggle(bool& flag) {
   return Reaction::kRedraw;
 }
 
+// Steps an enum whose values count from 0; after `last` comes the first.
+template <typename Mode>
+Reaction Cycle(Mode& mode, Mode last) {
+  mode = mode == last ? Mode{} : static_cast<Mode>(static_cast<int>(mode) + 1);
+  return Reaction::kRedraw;
+}
+
 inline Reaction RedrawIf(bool changed) { return changed ? Reaction::kRedraw : Reaction::kIgnore; }
 
 struct GraphWarning {

@@ -1,5 +1,6 @@
 #include "toolkit/graph/section_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vardune {
@@ -10,12 +11,35 @@ double WatersEdge(WorldPoint wet, WorldPoint dry, double level) {
   return wet.X + (dry.X - wet.X) * (level - wet.Y) / (dry.Y - wet.Y);
 }
 
+std::vector<Range> WaterLines(std::span<const WorldPoint> bed, double level) {
+  std::vector<Range> lines = WetStretches(bed, level);
+  if (lines.empty() && !bed.empty()) lines.push_back({bed.front().X, bed.back().X});
+  return lines;
+}
+
 }  // namespace
 
 Curve BedCurve(const CrossSectionRecord& section) {
   Curve bed;
   for (const PointRecord& point : section.Points) bed.push_back({point.Station, point.Elevation});
   return bed;
+}
+
+Curve VelocityCurve(const CrossSectionRecord& section, int set_number) {
+  Curve curve;
+  for (const PointRecord& point : section.Points) {
+    curve.push_back({point.Station, point.Velocities.at(set_number - 1)});
+  }
+  return curve;
+}
+
+Extent SectionExtent(std::span<const WorldPoint> bed, std::span<const float> levels) {
+  Extent extent;
+  extent.Include(bed);
+  for (float level : levels) {
+    if (level > 0) extent.Y.Include(level);
+  }
+  return extent;
 }
 
 std::vector<Range> WetStretches(std::span<const WorldPoint> bed, double level) {
@@ -41,9 +65,17 @@ void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color)
 }
 
 void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen) {
-  std::vector<Range> stretches = WetStretches(bed, level);
-  if (stretches.empty() && !bed.empty()) stretches.push_back({bed.front().X, bed.back().X});
-  for (Range stretch : stretches) PlotLine(plot, {stretch.Low, level}, {stretch.High, level}, pen);
+  for (Range line : WaterLines(bed, level)) PlotLine(plot, {line.Low, level}, {line.High, level}, pen);
+}
+
+void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed, double level,
+                    int color) {
+  for (Range line : WaterLines(bed, level)) {
+    const Curve in_view{{std::max(line.Low, plot.Window.X.Low), level},
+                        {std::min(line.High, plot.Window.X.High), level}};
+    if (in_view[0].X > in_view[1].X) continue;
+    if (LabelCurve(plot, text, in_view, color, {Align::kLeft, 10})) return;
+  }
 }
 
 Curve WithoutStillWater(std::span<const WorldPoint> velocities) {

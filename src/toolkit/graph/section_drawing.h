@@ -12,6 +12,12 @@ namespace vardune {
 
 Curve BedCurve(const CrossSectionRecord& section);
 
+// The measured velocities of a set (1..5) against the stations.
+Curve VelocityCurve(const CrossSectionRecord& section, int set_number);
+
+// The bed's extent, with the levels that are above 0.
+Extent SectionExtent(std::span<const WorldPoint> bed, std::span<const float> levels);
+
 // The stations from water's edge to water's edge of each channel that is wet at this level. A
 // channel that is still wet at the first or last point ends there.
 std::vector<Range> WetStretches(std::span<const WorldPoint> bed, double level);
@@ -21,6 +27,10 @@ void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color 
 
 // A line across each wet channel; right across the section for a level that wets none.
 void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen);
+
+// Just above that line, where there is room.
+void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed, double level,
+                    int color);
 
 // The points with kGap wherever two neighbours both have no velocity, for PlotCurve.
 Curve WithoutStillWater(std::span<const WorldPoint> velocities);

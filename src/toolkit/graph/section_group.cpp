@@ -61,6 +61,16 @@ KeyLine GroupKeys(int section_count) {
   return section_count > kLargeGroup ? KeyLine{"<INS>show10  ", " INS"} + keys : keys;
 }
 
+std::vector<float> SectionDistances(std::span<const CrossSectionRecord> sections) {
+  std::vector<float> distances;
+  float distance = 0;
+  for (const CrossSectionRecord& section : sections) {
+    distance += section.UpstreamDistance;
+    distances.push_back(distance);
+  }
+  return distances;
+}
+
 SectionLabels NextLabels(SectionLabels labels) {
   return static_cast<SectionLabels>((static_cast<int>(labels) + 1) % 3);
 }

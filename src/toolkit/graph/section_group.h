@@ -1,7 +1,9 @@
 // Which cross-sections of a long reach are in view, and how they are labelled.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "toolkit/data/study.h"
 #include "toolkit/graph/page.h"
@@ -28,6 +30,9 @@ bool MoveGroup(SectionGroup& group, KeyCode code);
 
 // The line that names those of these keys that apply; empty for three sections or fewer.
 KeyLine GroupKeys(int section_count);
+
+// Of each cross-section along the reach: the running sum of the upstream distances.
+std::vector<float> SectionDistances(std::span<const CrossSectionRecord> sections);
 
 enum class SectionLabels { kNone, kNumbers, kNames };
 
