@@ -51,8 +51,9 @@ void BottomProfilePlot(const Ui& ui, const HeaderRecord& header, const CrossSect
     }
     const std::string unit = LengthUnitSuffix(header.UnitsFlag);
     DrawSectionTitles(header, NumberAndName(section, section_number));
-    Plot plot = DrawPlotFrame(SectionArea(page), SectionAxis("DISTANCE" + unit, extent.X, "#######.#"),
-                              SectionAxis("ELEVATION" + unit, extent.Y, "######.##"));
+    Plot plot =
+        DrawPlotFrame(SectionArea(page), SectionAxis("DISTANCE" + unit, extent.X, "#######.#"),
+                      SectionAxis("ELEVATION" + unit, extent.Y, "######.##"));
     PlotCurve(plot, rod, kRodPen);
     PlotMarkers(plot, rod, kRodPen.Color, Marker::kCross);
     PlotCurve(plot, bed, {ink::kWhite});
@@ -65,10 +66,12 @@ void BottomProfilePlot(const Ui& ui, const HeaderRecord& header, const CrossSect
     return true;
   };
   const KeyLine keys{"< >ater  < >rint  < >uit  < >elp", " W        P        Q       H"};
-  RunGraph(ui, {.Draw = draw,
-                .KeyLines = [&] { return std::vector{keys}; },
-                .OnKey = [&](KeyCode code) { return code == 'W' ? Toggle(water_shown) : Reaction::kIgnore; },
-                .HelpTopic = kHelpTopic});
+  RunGraph(
+      ui,
+      {.Draw = draw,
+       .KeyLines = [&] { return std::vector{keys}; },
+       .OnKey = [&](KeyCode code) { return code == 'W' ? Toggle(water_shown) : Reaction::kIgnore; },
+       .HelpTopic = kHelpTopic});
 }
 
 }  // namespace vardune::fielddata

@@ -28,7 +28,9 @@ struct View {
   Plot Drawn;
 
   const CrossSectionRecord& Section() const { return Study.Section(Position.SectionNumber); }
-  bool ShowsSet(int number) const { return Position.SetNumber == 0 || Position.SetNumber == number; }
+  bool ShowsSet(int number) const {
+    return Position.SetNumber == 0 || Position.SetNumber == number;
+  }
   bool OffersInfo() const { return Full && Position.SetNumber != 0; }
 };
 
@@ -180,7 +182,8 @@ void CrossSectionPlot(const Ui& ui, const Study& study, SectionPlotPosition& pos
     position = {};
     return;
   }
-  if (position.SectionNumber < 1 || position.SectionNumber > study.CrossSectionCount()) position = {};
+  if (position.SectionNumber < 1 || position.SectionNumber > study.CrossSectionCount())
+    position = {};
   if (position.SetNumber < 0 || position.SetNumber > kSetCount) position.SetNumber = 0;
 
   View view{study, position, form == SectionPlotForm::kFull};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fielddata/lib/calculated_flows.h"
 #include "fielddata/plots/set_drawing.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/text/numbers.h"
@@ -29,7 +30,8 @@ std::vector<std::string> PanelLines(const CrossSectionRecord& section, int set_n
               "    MAX. DEPTH: " + GraphNumber(max_depth, "#######.##") +
               "    HYD. RADIUS: " + GraphNumber(geometry.HydraulicRadius, "#######.###"),
           "GIVEN FLOW: " + GraphNumber(section.GivenFlow[set_number - 1], "#########.##") +
-              "    CALC. FLOW: " + GraphNumber(section.CalcFlow[set_number - 1], "#########.##"),
+              "    CALC. FLOW: " +
+              GraphNumber(ComputeCalculatedFlows(section)[set_number - 1], "#########.##"),
           "WET CELLS: " + IntToText(geometry.WetCount) +
               "    AVG. VELOCITY: " + GraphNumber(mean_velocity, "#####.###")};
 }
@@ -93,11 +95,15 @@ void VelocityPlot(const Ui& ui, const HeaderRecord& header, const CrossSectionRe
                   int set_number) {
   ShowGraphHeading(ui, "");
   if (!RequireGraphics(ui, "", {})) return;
-  RunGraph(ui, {.Draw = [&](const GraphPage& page) { return Draw(page, header, section, set_number); },
-                .KeyLines = [] { return std::vector<KeyLine>{{"<ESC> to exit", " ESC"}}; },
-                .HelpKeys = {},
-                .PrintKeys = {},
-                .LeaveKeys = {key::kEsc}});
+  RunGraph(ui,
+           {.Draw = [&](const GraphPage& page) { return Draw(page, header, section, set_number); },
+            .KeyLines =
+                [] {
+                  return std::vector<KeyLine>{{"<ESC> to exit", " ESC"}};
+                },
+            .HelpKeys = {},
+            .PrintKeys = {},
+            .LeaveKeys = {key::kEsc}});
 }
 
 }  // namespace vardune::fielddata

@@ -10,11 +10,12 @@ namespace {
 
 std::vector<KeyLine> KeyLines(const ProfileView& view) {
   KeyLine series = view.IsChosen() ? KeyLine{} : view.Graph.SeriesKeys;
-  if (view.Graph.Chosen != ChosenView::kNotOffered) series = KeyLine{"< >hosen/All ", " C"} + series;
-  const KeyLine own =
-      view.Graph.OneFlowAtATime
-          ? KeyLine{"<  >Next/Prev FLOW  < >abels  < >caleType  ", " +-                  L         S"}
-          : KeyLine{"< >cale  < >abels  < >EqualDist  ", " S        L         *"};
+  if (view.Graph.Chosen != ChosenView::kNotOffered)
+    series = KeyLine{"< >hosen/All ", " C"} + series;
+  const KeyLine own = view.Graph.OneFlowAtATime
+                          ? KeyLine{"<  >Next/Prev FLOW  < >abels  < >caleType  ",
+                                    " +-                  L         S"}
+                          : KeyLine{"< >cale  < >abels  < >EqualDist  ", " S        L         *"};
   const bool grouping = !GroupKeys(view.Group.SectionCount).Text.empty();
   return {series, own + KeyLine{"< >rint  < >uit  < >elp", " P        Q       H"},
           grouping ? GroupKeys(kMaxSections) : KeyLine{}};

@@ -29,8 +29,8 @@ struct ProfileGraph {
   int FirstSection = 1;
   int LastSection = kMaxSections;  // Or the study's last.
   ChosenView Chosen = ChosenView::kNotOffered;
-  bool OneFlowAtATime = false;     // Stepped with + and -; S then switches ticks at the levels.
-  bool WholeNumberTicks = false;   // Where the levels span more than 10.
+  bool OneFlowAtATime = false;    // Stepped with + and -; S then switches ticks at the levels.
+  bool WholeNumberTicks = false;  // Where the levels span more than 10.
   int HelpTopic = 1;
 };
 

@@ -29,9 +29,10 @@ std::vector<Site> SitesOf(const ProfileView& view) {
   const std::vector<float> distances = SectionDistances(sections);
   std::vector<Site> sites;
   for (int place = 0; place < Count(sections); ++place) {
-    sites.push_back({first + place, &sections[place],
-                     view.EqualDistances ? kEqualSpacing * static_cast<float>(place) : distances[place],
-                     place + 1 >= view.Group.First() && place < view.Group.Last()});
+    sites.push_back(
+        {first + place, &sections[place],
+         view.EqualDistances ? kEqualSpacing * static_cast<float>(place) : distances[place],
+         place + 1 >= view.Group.First() && place < view.Group.Last()});
   }
   return sites;
 }
@@ -44,7 +45,8 @@ std::vector<int> FlowIndices(const ProfileView& view) {
 }
 
 const ProfileSeries* ChosenSeries(const ProfileView& view, const CrossSectionRecord& section) {
-  const auto series = std::ranges::find(view.Graph.Series, section.WslMethod, &ProfileSeries::Method);
+  const auto series =
+      std::ranges::find(view.Graph.Series, section.WslMethod, &ProfileSeries::Method);
   return section.WslMethod == WslMethod::kNone || series == view.Graph.Series.end() ? nullptr
                                                                                     : &*series;
 }
@@ -66,7 +68,8 @@ Surface SurfaceOf(const ProfileView& view, std::span<const Site> sites, int flow
   Surface surface;
   for (const Site& site : sites) {
     const ProfileSeries* source = series ? series : ChosenSeries(view, *site.Section);
-    surface.Points.push_back(LevelPoint(site.Distance, source ? source->Level({site.Index, flow}) : 0));
+    surface.Points.push_back(
+        LevelPoint(site.Distance, source ? source->Level({site.Index, flow}) : 0));
     surface.Pens.push_back(series ? series->Pen : Pen{MethodColor(view, site)});
   }
   return surface;
@@ -77,7 +80,8 @@ std::vector<Surface> SurfacesOf(const ProfileView& view, std::span<const Site> s
   for (int flow : FlowIndices(view)) {
     if (view.IsChosen()) surfaces.push_back(SurfaceOf(view, sites, flow, nullptr));
     for (const ProfileSeries& series : view.Graph.Series) {
-      if (!view.IsChosen() && series.Shown) surfaces.push_back(SurfaceOf(view, sites, flow, &series));
+      if (!view.IsChosen() && series.Shown)
+        surfaces.push_back(SurfaceOf(view, sites, flow, &series));
     }
   }
   return surfaces;
@@ -94,7 +98,8 @@ std::vector<float> LevelsInView(std::span<const Site> sites, std::span<const Sur
   return levels;
 }
 
-Range ElevationRange(ProfileScale scale, std::span<const Site> sites, std::span<const float> levels) {
+Range ElevationRange(ProfileScale scale, std::span<const Site> sites,
+                     std::span<const float> levels) {
   Range range;
   for (float level : levels) {
     if (scale != ProfileScale::kBedToBanks) range.Include(level);
@@ -109,7 +114,9 @@ Range ElevationRange(ProfileScale scale, std::span<const Site> sites, std::span<
 }
 
 Axis ElevationAxis(const ProfileView& view, Range range, std::span<const float> levels) {
-  Axis axis{.Title = "ELEVATION", .Window = Padded(range, kMargin), .Grid = kLevelGrid,
+  Axis axis{.Title = "ELEVATION",
+            .Window = Padded(range, kMargin),
+            .Grid = kLevelGrid,
             .StackedTitle = true};
   if (view.Graph.OneFlowAtATime) {
     const double step = axis.Window.Span() / kLevelIntervals;
@@ -127,11 +134,14 @@ Axis ElevationAxis(const ProfileView& view, Range range, std::span<const float> 
 
 Axis DistanceAxis(const ProfileView& view, std::span<const float> distances, Range range) {
   if (view.EqualDistances) return {.Window = Padded(range, kMargin)};
-  return {.Title = "DISTANCE", .Window = Padded(range, kMargin),
-          .Ticks = TicksAt(distances, "######.#"), .LabelRows = 2};
+  return {.Title = "DISTANCE",
+          .Window = Padded(range, kMargin),
+          .Ticks = TicksAt(distances, "######.#"),
+          .LabelRows = 2};
 }
 
-void DrawSectionLine(const Plot& plot, const ProfileView& view, const Site& site, Range elevations) {
+void DrawSectionLine(const Plot& plot, const ProfileView& view, const Site& site,
+                     Range elevations) {
   const CrossSectionRecord& section = *site.Section;
   const int color = view.IsChosen() ? MethodColor(view, site) : ink::kGray;
   if (!view.Graph.OneFlowAtATime) {
@@ -158,7 +168,9 @@ std::vector<LegendEntry> LegendOf(const ProfileView& view) {
   std::vector<LegendEntry> legend;
   for (const ProfileSeries& series : view.Graph.Series) {
     if (!IsPresent(view, series)) continue;
-    const auto uses_it = [&](const auto& section) { return ChosenSeries(view, section) == &series; };
+    const auto uses_it = [&](const auto& section) {
+      return ChosenSeries(view, section) == &series;
+    };
     if (!view.IsChosen()) {
       legend.push_back({series.Label, series.Pen, series.Shown});
     } else if (std::ranges::any_of(view.Study.Sections, uses_it)) {
@@ -219,8 +231,9 @@ bool DrawProfile(const GraphPage& page, const ProfileView& view) {
   const bool one_flow = view.Graph.OneFlowAtATime;
 
   DrawTitles(view);
-  Plot plot = DrawPlotFrame(one_flow ? CurveArea(page) : ProfileArea(page),
-                            DistanceAxis(view, distances, reach), ElevationAxis(view, elevations, levels));
+  Plot plot =
+      DrawPlotFrame(one_flow ? CurveArea(page) : ProfileArea(page),
+                    DistanceAxis(view, distances, reach), ElevationAxis(view, elevations, levels));
   for (const Site& site : in_view) DrawSectionLine(plot, view, site, elevations);
   for (const Surface& surface : surfaces) DrawSurface(plot, sites, surface);
   for (const Site& site : in_view) {

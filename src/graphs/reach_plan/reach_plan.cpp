@@ -95,7 +95,8 @@ void Show(const Ui& ui, View view) {
 
 }  // namespace
 
-void PlotReachPlanView(const Ui& ui, const Study& study, std::span<const hydraulics::ReachRow> rows) {
+void PlotReachPlanView(const Ui& ui, const Study& study,
+                       std::span<const hydraulics::ReachRow> rows) {
   std::vector<ReachPiece> pieces;
   float position = 0;
   for (const hydraulics::ReachRow& row : rows) {

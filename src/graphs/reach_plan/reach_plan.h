@@ -19,7 +19,8 @@ struct ReachPiece {
 
 // The reach worksheet's view of its rows, one for each cross-section. F1 is help topic 2929.
 // Returns at once for fewer than two cross-sections.
-void PlotReachPlanView(const Ui& ui, const Study& study, std::span<const hydraulics::ReachRow> rows);
+void PlotReachPlanView(const Ui& ui, const Study& study,
+                       std::span<const hydraulics::ReachRow> rows);
 
 // The habitat job's view of its active cross-sections: one strip, and no help.
 void PlotReachStrip(const Ui& ui, const Study& study, std::vector<ReachPiece> pieces);

@@ -15,7 +15,8 @@ struct StripSize {
 
 // The first guess: one more strip than there are limits below the number of cross-sections.
 constexpr int kSectionLimits[] = {5, 10, 20, 30, 40};
-constexpr StripSize kGuessedSizes[] = {{70, 120}, {60, 120}, {50, 110}, {40, 100}, {30, 90}, {20, 80}};
+constexpr StripSize kGuessedSizes[] = {{70, 120}, {60, 120}, {50, 110},
+                                       {40, 100}, {30, 90},  {20, 80}};
 constexpr int kGuessedGap = 30;
 
 // By the number of strips that it came to.
@@ -59,7 +60,8 @@ std::vector<Strip> FitStrips(const GraphPage& page, std::span<const ReachPiece> 
 std::vector<Strip> LayOutStrips(const GraphPage& page, std::span<const ReachPiece> pieces,
                                 bool one_strip) {
   if (pieces.empty() || !(pieces.back().End > 0) || !std::isfinite(pieces.back().End)) return {};
-  std::vector<Strip> strips = {{0, Count(pieces) - 1, {pieces.front().Position, pieces.back().End}}};
+  std::vector<Strip> strips = {
+      {0, Count(pieces) - 1, {pieces.front().Position, pieces.back().End}}};
   if (!one_strip) strips = FitStrips(page, pieces);
 
   const StripSize size = kSizes[std::min(Count(strips), Count(kSizes)) - 1];

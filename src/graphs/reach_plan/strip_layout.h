@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "graphs/reach_plan/reach_plan.h"
-#include "toolkit/graph/page.h"
 #include "toolkit/graph/extent.h"
+#include "toolkit/graph/page.h"
 
 namespace vardune::graphs {
 

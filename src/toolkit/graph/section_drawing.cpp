@@ -65,11 +65,12 @@ void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color)
 }
 
 void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen) {
-  for (Range line : WaterLines(bed, level)) PlotLine(plot, {line.Low, level}, {line.High, level}, pen);
+  for (Range line : WaterLines(bed, level))
+    PlotLine(plot, {line.Low, level}, {line.High, level}, pen);
 }
 
-void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed, double level,
-                    int color) {
+void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed,
+                    double level, int color) {
   for (Range line : WaterLines(bed, level)) {
     const Curve in_view{{std::max(line.Low, plot.Window.X.Low), level},
                         {std::min(line.High, plot.Window.X.High), level}};

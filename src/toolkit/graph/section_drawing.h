@@ -29,8 +29,8 @@ void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color 
 void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen);
 
 // Just above that line, where there is room.
-void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed, double level,
-                    int color);
+void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed,
+                    double level, int color);
 
 // The points with kGap wherever two neighbours both have no velocity, for PlotCurve.
 Curve WithoutStillWater(std::span<const WorldPoint> velocities);
