@@ -102,6 +102,15 @@ RegressionOutcome RegressAllStageDischarge(Study& study) {
   return all;
 }
 
+RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source) {
+  if (source == FlowSource::kGiven) {
+    return {{section.LogLogFlowA, section.LogLogFlowB},
+            {section.LogLogStageA, section.LogLogStageB}};
+  }
+  return {{section.DualLogLogFlowA, section.DualLogLogFlowB},
+          {section.DualLogLogStageA, section.DualLogLogStageB}};
+}
+
 float DualRatingFlow(const CrossSectionRecord& section, float wsl) {
   const float height = wsl - section.Szf;
   if (height <= 0) return 0;

@@ -41,6 +41,8 @@ RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual);
 // Every cross-section, with the study's DualSdrMethod.
 RegressionOutcome RegressAllStageDischarge(Study& study);
 
+RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source);
+
 // The flow that the stored dual rating gives at a level; 0 at or below the SZF.
 float DualRatingFlow(const CrossSectionRecord& section, float wsl);
 

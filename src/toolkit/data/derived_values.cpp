@@ -62,6 +62,14 @@ bool HasVelocitySet(const CrossSectionRecord& section, int set_number) {
          });
 }
 
+std::vector<int> CalibrationSetNumbers(const CrossSectionRecord& section) {
+  std::vector<int> numbers;
+  for (int number = 1; number <= kSetCount; ++number) {
+    if (HasCalibrationSet(section, number)) numbers.push_back(number);
+  }
+  return numbers;
+}
+
 bool RecountCalibrationSets(Study& study) {
   bool changed = false;
   for (CrossSectionRecord& section : study.Sections) {

@@ -1,6 +1,8 @@
 // The counts, choices and elevations of a cross-section that follow from its survey.
 #pragma once
 
+#include <vector>
+
 #include "toolkit/data/study.h"
 
 namespace vardune {
@@ -12,6 +14,9 @@ constexpr float kNoHighPoint = -99999;
 // some point's velocity is. False for a set number outside 1..5.
 bool HasCalibrationSet(const CrossSectionRecord& section, int set_number);
 bool HasVelocitySet(const CrossSectionRecord& section, int set_number);
+
+// The numbers of the calibration sets that have data, in order.
+std::vector<int> CalibrationSetNumbers(const CrossSectionRecord& section);
 
 // Each of these tells whether it changed something that is worth saving.
 

@@ -1,0 +1,185 @@
+#include "models/lib/backwater.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/disk/result.h"
+
+namespace vardune::models {
+namespace {
+
+using enum BackwaterStatusCode;
+
+constexpr float kStillFlow = 0.01F;
+constexpr float kHeadTolerance = 0.001F;
+constexpr float kTrialSpacing = 0.1F;
+constexpr float kLeastDepth = 0.001F;
+constexpr int kMaxIterations = 100;
+
+// One flow on its way up the reach.
+struct March {
+  const vardune::Study& Study;
+  float RoughnessModifier;
+  models::Profile Profile;
+
+  float Manning(int number) const { return Study.Section(number).ReachManning * RoughnessModifier; }
+  bool AtSections() const { return Study.Header.ManningMethod == ManningMethod::kAtSections; }
+  SectionFlow FlowAt(int number, float level) const {
+    return ComputeConveyance(Study.Section(number), Study.Header.UnitsFlag, Profile.Flow, level);
+  }
+};
+
+March StartMarch(const Study& study, float flow, float roughness_modifier) {
+  March march{study, roughness_modifier, {}};
+  march.Profile.Flow = flow;
+  march.Profile.Levels.resize(study.Sections.size());
+  return march;
+}
+
+Profile Failed(March& march, BackwaterStatusCode status, int number) {
+  march.Profile.Status = status;
+  march.Profile.FailedSection = number;
+  return std::move(march.Profile);
+}
+
+// Between cross-sections the upstream section's n holds for the whole reach below it.
+FrictionLoss LossFromBelow(const March& march, int number, const SectionFlow& here) {
+  const float manning_below = march.Manning(march.AtSections() ? number - 1 : number);
+  return AverageFrictionLoss(
+      FrictionAverageOf(march.Study.Header), {march.Profile.Steps.back().Flow, manning_below},
+      {here, march.Manning(number)}, march.Study.Section(number).UpstreamDistance);
+}
+
+// The level that the energy equation asks for, less the trial level.
+float EnergyBalanceError(const March& march, int number, float trial_level) {
+  const CrossSectionRecord& section = march.Study.Section(number);
+  const SectionFlow& below = march.Profile.Steps.back().Flow;
+  const SectionFlow here = march.FlowAt(number, trial_level);
+  return (below.Level - trial_level) - section.ElevationChange +
+         LossFromBelow(march, number, here).Average + VelocityAndEddyHead(section, below, here);
+}
+
+// Secant iteration, starting where the friction slope of the section below would put the level.
+Result<float, BackwaterStatusCode> BalanceEnergy(const March& march, int number) {
+  const CrossSectionRecord& section = march.Study.Section(number);
+  const ProfileStep& below = march.Profile.Steps.back();
+  float level = below.FrictionSlope * section.UpstreamDistance + below.Flow.Level;
+  if (level <= section.Thalweg) level = section.Thalweg + kTrialSpacing;
+  float other_level = level + kTrialSpacing;
+  float other_error = EnergyBalanceError(march, number, other_level);
+
+  for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
+    const float error = EnergyBalanceError(march, number, level);
+    if (!std::isfinite(error)) break;
+    const bool settled = std::abs(error) <= kHeadTolerance || level == other_level;
+    if (settled && iteration > 1) return level;
+    if (error == other_error) return kEqualTrialErrors;
+    const float next = level - error * (level - other_level) / (error - other_error);
+    if (!std::isfinite(next)) break;
+    if (settled) return next;
+    other_level = level;
+    other_error = error;
+    level = next < section.Thalweg ? section.Thalweg + kLeastDepth : next;
+  }
+  return kNoConvergence;
+}
+
+// Takes `level` as the level of the next cross-section, if the flow can pass there.
+BackwaterStatusCode TakeStep(March& march, int number, float level) {
+  Profile& profile = march.Profile;
+  const bool first = profile.Steps.empty();
+  // Between cross-sections the starting section has no n of its own and borrows the one above.
+  const int manning_section = first && !march.AtSections() ? number + 1 : number;
+  if (manning_section > march.Study.CrossSectionCount()) return kNoConveyance;
+  const float manning = march.Manning(manning_section);
+  if (manning == 0) return kNoManning;
+
+  ProfileStep step;
+  step.SectionNumber = number;
+  step.Flow = march.FlowAt(number, level);
+  if (step.Flow.UnitConveyance <= 0 || (first && manning < 0)) return kNoConveyance;
+  step.FrictionSlope = manning * manning * step.Flow.UnitFrictionSlope;
+  const float own_manning = march.Manning(number);
+  step.Conveyance = step.Flow.UnitConveyance / (own_manning > 0 ? own_manning : 1);
+  if (!first) step.Loss = LossFromBelow(march, number, step.Flow);
+
+  profile.Critical = CheckCriticalFlow(march.Study.Section(number), march.Study.Header.UnitsFlag,
+                                       profile.Flow, level);
+  if (profile.Critical.Status != kOk) return profile.Critical.Status;
+  step.CriticalFlow = profile.Critical.CriticalFlow;
+  profile.Levels[number - 1] = level;
+  profile.Steps.push_back(step);
+  return kOk;
+}
+
+Profile StillPools(March& march, float level) {
+  for (int number = march.Study.Header.StartXs; number <= march.Study.Header.EndXs; ++number) {
+    level = std::max(level, march.Study.Section(number).Thalweg);
+    march.Profile.Levels[number - 1] = level;
+  }
+  return std::move(march.Profile);
+}
+
+}  // namespace
+
+CriticalCheck CheckCriticalFlow(const CrossSectionRecord& section, Units units, float flow,
+                                float level) {
+  const float critical = CriticalFlow(section, units, level);
+  if (critical <= 0) return {.Status = kNoWettedArea};
+  return {.Status = flow > critical ? kExceedsCriticalFlow : kOk,
+          .CriticalFlow = critical,
+          .Froude = flow > 0 ? flow / critical : 0};
+}
+
+Profile StepBackwater(const Study& study, float flow, float start_level, float roughness_modifier) {
+  const HeaderRecord& header = study.Header;
+  March march = StartMarch(study, flow, roughness_modifier);
+  if (!HasBackwaterRange(study)) return Failed(march, kRangeNotSet, 1);
+  if (start_level < study.Section(header.StartXs).Thalweg) {
+    return Failed(march, kStartBelowThalweg, header.StartXs);
+  }
+  if (flow <= kStillFlow) return StillPools(march, start_level);
+
+  float level = start_level;
+  for (int number = header.StartXs; number <= header.EndXs; ++number) {
+    if (number > header.StartXs) {
+      const auto balanced = BalanceEnergy(march, number);
+      if (!balanced) return Failed(march, balanced.Error(), number);
+      level = std::max(level, *balanced);  // The surface never falls going upstream.
+    }
+    const BackwaterStatusCode status = TakeStep(march, number, level);
+    if (status != kOk) return Failed(march, status, number);
+  }
+  return std::move(march.Profile);
+}
+
+Profile TraceGivenLevels(const Study& study, float flow, std::span<const float> levels) {
+  March march = StartMarch(study, flow, 1);
+  if (!HasBackwaterRange(study)) return Failed(march, kRangeNotSet, 1);
+  for (int number = study.Header.StartXs; number <= study.Header.EndXs; ++number) {
+    const float level = levels[number - 1];
+    BackwaterStatusCode status = TakeStep(march, number, level);
+    if (status == kNoConveyance && level < study.Section(number).Thalweg) {
+      status = kLevelBelowThalweg;
+    }
+    if (status != kOk) return Failed(march, status, number);
+  }
+  return std::move(march.Profile);
+}
+
+bool HasBackwaterRange(const Study& study) {
+  const HeaderRecord& header = study.Header;
+  return header.StartXs >= 1 && header.StartXs <= header.EndXs &&
+         header.EndXs <= study.CrossSectionCount();
+}
+
+void UseWholeReach(Study& study) {
+  study.Header.StartXs = 1;
+  study.Header.EndXs = study.CrossSectionCount();
+}
+
+bool InBackwaterRange(const HeaderRecord& header, int section_number) {
+  return section_number >= header.StartXs && section_number <= header.EndXs;
+}
+
+}  // namespace vardune::models

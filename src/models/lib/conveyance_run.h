@@ -1,0 +1,34 @@
+// Channel-conveyance levels of the active cross-sections at every calibration flow.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "hydraulics/lib/wsl_table.h"
+#include "models/lib/conveyance_search.h"
+#include "toolkit/data/study.h"
+
+namespace vardune::models {
+
+// By section index: whether it takes part.
+using ActiveSections = std::vector<bool>;
+
+// Sections go by number. Any of these may be empty.
+struct ConveyanceObserver {
+  std::function<void(int section, ConveyanceStatusCode)> Finished{};
+  // The section's CalSet has no stage or no flow. True skips it, false cancels the run.
+  std::function<bool(int section)> Uncalibrated{};
+  CancelCheck Cancelled{};
+};
+
+// Replaces all conveyance levels and clears the fits through them. Inactive and skipped sections
+// and failed flows get no level. Returns false, with nothing changed, when it was cancelled.
+bool ProcessConveyanceWsls(Study& study, hydraulics::WslTable& table, const ActiveSections& active,
+                           const ConveyanceObserver& observer = {});
+
+enum class FlowExtreme { kLowest, kHighest };
+
+// The number of the calibration set with that given flow; 1 for a section without sets.
+int SetWithGivenFlow(const CrossSectionRecord& section, FlowExtreme extreme);
+
+}  // namespace vardune::models

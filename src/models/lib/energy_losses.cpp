@@ -1,0 +1,91 @@
+#include "models/lib/energy_losses.h"
+
+#include <cmath>
+
+namespace vardune::models {
+namespace {
+
+float FrictionSlope(const ReachEnd& end) {
+  return end.Manning * end.Manning * end.Flow.UnitFrictionSlope;
+}
+
+float HarmonicMean(float first, float second) {
+  const float sum = first + second;
+  return sum == 0 ? 0 : 2 * first * second / sum;
+}
+
+// (mean of n Q / K')^2. The reach length does not enter.
+float HecLoss(const ReachEnd& downstream, const ReachEnd& upstream) {
+  const float root =
+      0.5F * (std::sqrt(FrictionSlope(downstream)) + std::sqrt(FrictionSlope(upstream)));
+  return root * root;
+}
+
+}  // namespace
+
+FrictionAverage FrictionAverageOf(const HeaderRecord& header) {
+  const auto method = static_cast<FrictionAverage>(header.FrictionLossMethod);
+  const bool known =
+      method >= FrictionAverage::kHarmonicOrArithmetic && method <= FrictionAverage::kArithmetic;
+  return known ? method : FrictionAverage::kArithmetic;
+}
+
+std::string_view FrictionAverageName(FrictionAverage method) {
+  switch (method) {
+    case FrictionAverage::kHarmonicOrArithmetic:
+      return "Harmonic/Arithmetic Mean combination.";
+    case FrictionAverage::kGeometric:
+      return "Geometric Mean.";
+    case FrictionAverage::kHarmonic:
+      return "Harmonic Mean.";
+    case FrictionAverage::kHec:
+      return "HEC Friction Loss Equation.";
+    case FrictionAverage::kElliptical:
+      return "Elliptical Shape.";
+    case FrictionAverage::kArithmetic:
+      break;
+  }
+  return "Arithmetic Mean.";
+}
+
+FrictionLoss AverageFrictionLoss(FrictionAverage method, const ReachEnd& downstream,
+                                 const ReachEnd& upstream, float length) {
+  const float lower = FrictionSlope(downstream) * length;
+  const float upper = FrictionSlope(upstream) * length;
+  FrictionLoss loss{.Downstream = lower, .Upstream = upper, .Average = 0.5F * (lower + upper)};
+  switch (method) {
+    case FrictionAverage::kHarmonicOrArithmetic:
+      if (upper <= lower) loss.Average = HarmonicMean(lower, upper);
+      break;
+    case FrictionAverage::kGeometric:
+      loss.Average = std::sqrt(lower * upper);
+      break;
+    case FrictionAverage::kHarmonic:
+      loss.Average = HarmonicMean(lower, upper);
+      break;
+    case FrictionAverage::kHec:
+      loss.Average = HecLoss(downstream, upstream);
+      break;
+    case FrictionAverage::kElliptical:
+      loss.Average = EllipticalMean(lower, upper);
+      break;
+    case FrictionAverage::kArithmetic:
+      break;
+  }
+  return loss;
+}
+
+float EllipticalMean(float downstream, float upstream) {
+  const float weight = upstream > downstream ? 0.215F : 0.785F;
+  return weight * downstream + (1 - weight) * upstream;
+}
+
+float VelocityAndEddyHead(const CrossSectionRecord& upstream_section, const SectionFlow& downstream,
+                          const SectionFlow& upstream) {
+  const float gain = downstream.VelocityHead - upstream.VelocityHead;
+  const float coefficient =
+      gain >= 0 ? upstream_section.ContractionCoefficient : upstream_section.ExpansionCoefficient;
+  return gain + coefficient * std::abs(gain);
+}
+
+}  // namespace vardune::models

@@ -1,0 +1,37 @@
+// The curves of the channel-conveyance rating graph of one cross-section.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "models/lib/conveyance.h"
+#include "models/lib/conveyance_search.h"
+#include "toolkit/data/study.h"
+
+namespace vardune::models {
+
+// The curves span the levels of LowFactor x the smallest to HighFactor x the largest given flow.
+struct RatingRange {
+  float LowFactor = 0;
+  float HighFactor = 0;
+};
+
+constexpr RatingRange kUsualRatingRange{0.4F, 2.5F};
+constexpr RatingRange kWideRatingRange{0.2F, 5.0F};
+
+// Every list of flows goes with Levels, or is empty.
+struct RatingCurves {
+  std::vector<float> Levels;
+  std::array<std::vector<float>, kSetCount> Flows;  // as calibrated at each set
+  std::vector<float> CriticalFlows;
+  std::vector<float> RegressionFlows;  // by the log-log stage-discharge fit
+  RatingStatus Status{};
+};
+
+// Nothing when cancelled.
+std::optional<RatingCurves> ComputeRatingFlows(const HeaderRecord& header,
+                                               const CrossSectionRecord& section, RatingRange range,
+                                               int level_count, const CancelCheck& cancelled = {});
+
+}  // namespace vardune::models

@@ -1,0 +1,129 @@
+#include "models/lib/reach_manning.h"
+
+#include <cmath>
+
+namespace vardune::models {
+namespace {
+
+using enum BackwaterStatusCode;
+
+// What the two measured levels say about a reach.
+struct ReachHeads {
+  SectionFlow Downstream;
+  SectionFlow Upstream;
+  float Length = 0;
+  float SurfaceDrop = 0;   // between the levels as measured
+  float VelocityHead = 0;  // the part of it that goes into velocity and eddies
+  float FrictionHead = 0;  // the part left for friction, with the elevation change
+};
+
+Result<ReachHeads, BackwaterStatusCode> MeasureHeads(const Study& study,
+                                                     const MeasuredReach& reach) {
+  if (reach.UpstreamSection < 2) return kFirstSection;
+  if (reach.Flow <= 0) return kNoFlow;
+  const CrossSectionRecord& lower = study.Section(reach.UpstreamSection - 1);
+  const CrossSectionRecord& upper = study.Section(reach.UpstreamSection);
+  if (upper.UpstreamDistance <= 0) return kNoDistance;
+
+  const Units units = study.Header.UnitsFlag;
+  for (const CriticalCheck& check :
+       {CheckCriticalFlow(lower, units, reach.Flow, reach.DownstreamLevel),
+        CheckCriticalFlow(upper, units, reach.Flow, reach.UpstreamLevel)}) {
+    if (check.Status != kOk) return check.Status;
+  }
+  ReachHeads heads;
+  heads.Downstream = ComputeConveyance(lower, units, reach.Flow, reach.DownstreamLevel);
+  heads.Upstream = ComputeConveyance(upper, units, reach.Flow, reach.UpstreamLevel);
+  heads.Length = upper.UpstreamDistance;
+  heads.SurfaceDrop = reach.UpstreamLevel - reach.DownstreamLevel;
+  heads.VelocityHead = VelocityAndEddyHead(upper, heads.Downstream, heads.Upstream);
+  heads.FrictionHead = heads.SurfaceDrop + upper.ElevationChange - heads.VelocityHead;
+  return heads;
+}
+
+// The upstream friction slope that, with `lower_slope` at the other end, loses the friction head.
+// The geometric, HEC and elliptical forms are estimates: they do not invert the profile's averages.
+float RequiredUpstreamSlope(FrictionAverage method, const ReachHeads& heads, float lower_slope) {
+  const float mean = heads.FrictionHead / heads.Length;
+  const float arithmetic = 2 * mean - lower_slope;
+  const float divisor = 2 * lower_slope - mean;
+  const float harmonic = divisor == 0 ? 0 : mean * lower_slope / divisor;
+  switch (method) {
+    case FrictionAverage::kHarmonicOrArithmetic:
+      return lower_slope >= mean ? harmonic : arithmetic;
+    case FrictionAverage::kGeometric:
+      return std::sqrt(lower_slope * heads.Upstream.UnitFrictionSlope);
+    case FrictionAverage::kHarmonic:
+      return harmonic;
+    case FrictionAverage::kHec:
+      return AverageFrictionLoss(method, {heads.Downstream}, {heads.Upstream}, heads.Length)
+          .Average;
+    case FrictionAverage::kElliptical:
+      return EllipticalMean(lower_slope, heads.Upstream.UnitFrictionSlope);
+    case FrictionAverage::kArithmetic:
+      break;
+  }
+  return arithmetic;
+}
+
+// Friction goes with n^2, so n = sqrt(the loss needed / the loss at an n of 1).
+float ManningFor(float needed, float at_unit_manning) {
+  const float manning = at_unit_manning > 0 ? std::sqrt(needed / at_unit_manning) : 0;
+  return std::isfinite(manning) ? manning : 0;
+}
+
+}  // namespace
+
+ManningResult CalibrateManningAt(const Study& study, const MeasuredReach& reach,
+                                 float downstream_manning) {
+  const auto heads = MeasureHeads(study, reach);
+  if (!heads) return heads.Error();
+  if (heads->SurfaceDrop <= heads->VelocityHead) return kFlowsUphill;
+  if (heads->FrictionHead <= 0) return kNoConveyance;
+
+  const float lower_slope =
+      downstream_manning * downstream_manning * heads->Downstream.UnitFrictionSlope;
+  if (heads->FrictionHead <= lower_slope * heads->Length / 2) return kNotEnoughGradient;
+  const float slope = RequiredUpstreamSlope(FrictionAverageOf(study.Header), *heads, lower_slope);
+  if (!(slope > 0)) return kNoFrictionSlope;
+  return ManningFor(slope, heads->Upstream.UnitFrictionSlope);
+}
+
+ManningResult CalibrateManningBetween(const Study& study, const MeasuredReach& reach) {
+  const auto heads = MeasureHeads(study, reach);
+  if (!heads) return heads.Error();
+  if (heads->FrictionHead <= 0) return kFlowsUphill;
+  const FrictionLoss unit_loss = AverageFrictionLoss(
+      FrictionAverageOf(study.Header), {heads->Downstream}, {heads->Upstream}, heads->Length);
+  return ManningFor(heads->FrictionHead, unit_loss.Average);
+}
+
+void PrepareStartingSection(Study& study) {
+  if (!HasBackwaterRange(study)) return;
+  CrossSectionRecord& start = study.Section(study.Header.StartXs);
+  if (study.Header.ManningMethod == ManningMethod::kAtSections) {
+    start.ManningLocked = true;
+  } else {
+    start.ReachManning = 0;
+  }
+}
+
+std::vector<BackwaterStatusCode> CalibrateReachManning(Study& study, float flow,
+                                                       std::span<const float> levels) {
+  std::vector<BackwaterStatusCode> codes(study.Sections.size(), kOk);
+  if (!HasBackwaterRange(study)) return codes;
+  const bool at_sections = study.Header.ManningMethod == ManningMethod::kAtSections;
+  if (!at_sections) PrepareStartingSection(study);
+  for (int number = study.Header.StartXs + 1; number <= study.Header.EndXs; ++number) {
+    if (study.Section(number).ManningLocked) continue;
+    const MeasuredReach reach{number, flow, levels[number - 2], levels[number - 1]};
+    const ManningResult manning =
+        at_sections ? CalibrateManningAt(study, reach, study.Section(number - 1).ReachManning)
+                    : CalibrateManningBetween(study, reach);
+    study.Section(number).ReachManning = manning.ValueOr(0);
+    codes[number - 1] = manning.Error();
+  }
+  return codes;
+}
+
+}  // namespace vardune::models

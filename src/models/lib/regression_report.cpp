@@ -1,0 +1,87 @@
+#include "models/lib/regression_report.h"
+
+#include <string>
+
+#include "hydraulics/lib/stage_discharge.h"
+#include "toolkit/data/derived_values.h"
+#include "toolkit/text/masks.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::models {
+namespace {
+
+using hydraulics::FlowSource;
+
+std::string Rule() { return Repeat(kRuleCharacter, 80); }
+std::string Coefficient(float value) { return TrimLeft(FormatPicture("######.#####", {value})); }
+
+void AddStatistics(Lines& lines, const Study& study, FlowSource source) {
+  lines.push_back(Rule());
+  lines.push_back(" XS  Name           N         A         B  MeanErr(%)   Variance     Std.Dev");
+  for (int number = 1; number <= study.CrossSectionCount(); ++number) {
+    const CrossSectionRecord& section = study.Section(number);
+    const hydraulics::PowerLaw law = StoredRating(section, source).Flow;
+    const hydraulics::FitStatistics errors = RatingStatistics(section, source);
+    lines.push_back(FormatPicture(
+        "###  \\          \\ ### ####.#### ####.####   ####.#### #####.#### #####.#####",
+        {number, TrimText(section.SectionName), section.CalSetCount, law.A, law.B, errors.MeanError,
+         errors.Variance, errors.StandardDeviation}));
+  }
+}
+
+void AddRelations(Lines& lines, const CrossSectionRecord& section, FlowSource source) {
+  const hydraulics::RatingFit fit = StoredRating(section, source);
+  const std::string szf = TrimLeft(FormatPicture("######.####", {section.Szf}));
+  lines.insert(lines.end(), {"   FLOW = " + Coefficient(fit.Flow.A) + " * (Stage - " + szf +
+                                 ") ** " + Coefficient(fit.Flow.B),
+                             "  STAGE = " + Coefficient(fit.Stage.A) + " * Flow ** " +
+                                 Coefficient(fit.Stage.B) + " + " + szf,
+                             "",
+                             source == FlowSource::kGiven ? "  GivenFlow    Predicted      Ratio"
+                                                          : "   CalcFlow    Predicted      Ratio",
+                             "  ---------------------------------"});
+  for (const int set : CalibrationSetNumbers(section)) {
+    const float flow = FlowsOf(section, source)[set - 1];
+    const float predicted = fit.Flow.At(section.CalStage[set - 1] - section.Szf).value_or(0);
+    const float ratio = predicted == 0 ? 0 : hydraulics::FiniteOrZero(flow / predicted);
+    lines.push_back(FormatPicture("#######.###  #######.###  ####.####", {flow, predicted, ratio}) +
+                    "   ");
+  }
+}
+
+}  // namespace
+
+Lines RegressionReport(const CommonDataSet& data) {
+  const Study& study = data.Study;
+  const bool dual = study.Header.DualSdrMethod;
+  Lines lines = {data.DataFileName,
+                 DateTimeStamp(),
+                 "",
+                 TrimText(study.Header.Title1),
+                 TrimText(study.Header.Title2),
+                 "",
+                 "Stage/Flow Regression Statistics"};
+  AddStatistics(lines, study, FlowSource::kGiven);
+  if (dual) {
+    lines.insert(lines.end(), {"", "DUAL-RATING CURVE Stage/Flow Regression Statistics"});
+    AddStatistics(lines, study, FlowSource::kCalculated);
+  }
+  lines.insert(lines.end(), {"", Rule(), "", "REGRESSION RESULTS:", ""});
+  for (int number = 1; number <= study.CrossSectionCount(); ++number) {
+    const CrossSectionRecord& section = study.Section(number);
+    lines.insert(
+        lines.end(),
+        {"XSEC #" + FormatPicture("###", {number}) + "  " + TrimText(section.SectionName),
+         FormatPicture("SZF = ######.###", {section.Szf}), "", "Log/log Functions (Given Flows):"});
+    AddRelations(lines, section, FlowSource::kGiven);
+    if (dual) {
+      lines.insert(lines.end(),
+                   {"", "Log/Log Function: Calculated Flows Dual-SDR Method (IOC8=2)"});
+      AddRelations(lines, section, FlowSource::kCalculated);
+    }
+    lines.insert(lines.end(), {"", Rule()});
+  }
+  return lines;
+}
+
+}  // namespace vardune::models

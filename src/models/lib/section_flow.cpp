@@ -1,0 +1,88 @@
+#include "models/lib/section_flow.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "hydraulics/lib/geometry.h"
+
+namespace vardune::models {
+namespace {
+
+double ManningConstant(Units units) { return units == Units::kMetric ? 1.0 : 1.486; }
+double TwiceGravity(Units units) { return units == Units::kMetric ? 19.6135 : 64.34862; }
+
+// The sums over subsections are kept in double: their cubes and fourth powers leave the range of a
+// float in a trickle and in a great river alike.
+struct Subsection {
+  double Area;
+  double TopWidth;
+  double Perimeter;
+  double Radius;
+  double RadiusTerm;  // R^(2/3)
+};
+
+void ForEachWetSubsection(const CrossSectionRecord& section, float level, auto visit) {
+  for (std::size_t i = 1; i < section.Points.size(); ++i) {
+    const hydraulics::WetInterval wet =
+        hydraulics::ComputeWetInterval(section.Points[i - 1], section.Points[i], level);
+    if (!(wet.Area > 0 && wet.Perimeter > 0)) continue;
+    const float radius = wet.Area / wet.Perimeter;
+    visit(Subsection{wet.Area, wet.Width, wet.Perimeter, radius, std::pow(radius, 2.0F / 3)});
+  }
+}
+
+}  // namespace
+
+SectionFlow ComputeConveyance(const CrossSectionRecord& section, Units units, float flow,
+                              float level) {
+  if (!(level > section.Thalweg)) return {.Level = level};
+  double area = 0;
+  double conveyance = 0;
+  double energy_sum = 0;  // of K^3 / A^2, which brings in the energy coefficient alpha
+  ForEachWetSubsection(section, level, [&](const Subsection& part) {
+    const double unit_velocity = ManningConstant(units) * part.RadiusTerm;
+    area += part.Area;
+    conveyance += part.Area * unit_velocity;
+    energy_sum += part.Area * unit_velocity * unit_velocity * unit_velocity;
+  });
+  if (conveyance <= 0) return {.Level = level};
+  const double slope = (flow / conveyance) * (flow / conveyance);
+  return {
+      .Level = level,
+      .Area = static_cast<float>(area),
+      .UnitConveyance = static_cast<float>(conveyance),
+      .UnitFrictionSlope = static_cast<float>(slope),
+      .VelocityHead = static_cast<float>(energy_sum * slope / conveyance / TwiceGravity(units))};
+}
+
+// Qc = sqrt(g A^3 / (T f)), where f = alpha - A (d alpha / dW) / 2T allows for the way the energy
+// coefficient alpha = A^2 S1 / S2^3 changes with the level W.
+float CriticalFlow(const CrossSectionRecord& section, Units units, float level) {
+  double area = 0;
+  double top_width = 0;
+  double s1 = 0;       // sum of A R^2
+  double s2 = 0;       // sum of A R^(2/3)
+  double s1_rate = 0;  // their derivatives by W, taking dR/dW = T / P
+  double s2_rate = 0;
+  ForEachWetSubsection(section, level, [&](const Subsection& part) {
+    const double area_by_radius_rate = part.Area * part.TopWidth / part.Perimeter;
+    area += part.Area;
+    top_width += part.TopWidth;
+    s1 += part.Area * part.Radius * part.Radius;
+    s2 += part.Area * part.RadiusTerm;
+    s1_rate += 2 * part.Radius * area_by_radius_rate + part.Radius * part.Radius * part.TopWidth;
+    s2_rate +=
+        2 * area_by_radius_rate / (3 * std::cbrt(part.Radius)) + part.RadiusTerm * part.TopWidth;
+  });
+  if (!(s2 > 0)) return 0;
+
+  const double alpha = area * area * s1 / (s2 * s2 * s2);
+  const double alpha_rate =
+      area / (s2 * s2 * s2 * s2) *
+      (area * s2 * s1_rate + 2 * s1 * s2 * top_width - 3 * s1 * area * s2_rate);
+  const double factor = alpha - area * alpha_rate / (2 * top_width);
+  const double plain_squared = area * area * area / (2 * top_width) * TwiceGravity(units);
+  return static_cast<float>(std::sqrt(factor > 0 ? plain_squared / factor : plain_squared));
+}
+
+}  // namespace vardune::models

@@ -1,0 +1,192 @@
+#include "models/lib/backwater.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+
+#include "models/lib/backwater_reports.h"
+#include "models/lib/reach_manning.h"
+#include "models/support/channels.h"
+
+namespace vardune::models {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::FloatNear;
+using testing::Pointwise;
+using Levels = std::vector<float>;
+using enum BackwaterStatusCode;
+
+constexpr auto kBothMethods = {ManningMethod::kAtSections, ManningMethod::kBetweenSections};
+const Levels kUniformLevels = {102, 102.1F, 102.2F};
+
+TEST(Backwater, UniformFlowRunsParallelToTheBed) {
+  for (const ManningMethod method : kBothMethods) {
+    for (const int friction : {0, 1, 2, 3, 5, 6}) {
+      Study study = UniformReach();
+      study.Header.ManningMethod = method;
+      study.Header.FrictionLossMethod = friction;
+      PrepareStartingSection(study);
+      const Profile profile = StepBackwater(study, kUniformFlow, 102);
+      EXPECT_THAT(profile.Levels, Pointwise(FloatNear(2e-4F), kUniformLevels));
+      EXPECT_NEAR(profile.Steps.back().FrictionSlope, 0.001, 1e-6);
+      EXPECT_NEAR(profile.Steps.back().CriticalFlow, 320.87, 0.05);
+      EXPECT_THAT(StepBackwater(study, 49.73F, 102, 2).Levels,
+                  Pointwise(FloatNear(2e-4F), kUniformLevels));
+    }
+  }
+}
+
+TEST(Backwater, MetricUnitsUseTheirOwnConstants) {
+  Study study = UniformReach();
+  study.Header.UnitsFlag = Units::kMetric;
+  const Profile profile = StepBackwater(study, kUniformFlow / 1.486F, 102);
+  EXPECT_THAT(profile.Levels, Pointwise(FloatNear(2e-4F), kUniformLevels));
+  EXPECT_NEAR(profile.Steps[0].CriticalFlow, 40 * std::sqrt(9.80675 * 2), 0.01);
+}
+
+// A main channel 10 wide and 4 deep beside an overbank 40 wide and 0.5 deep.
+TEST(Backwater, CompoundSectionWeighsItsSubsections) {
+  CrossSectionRecord section = Rectangle(100);
+  section.Points = {{0, 110}, {0, 100}, {10, 100}, {10, 103.5F}, {50, 103.5F}, {50, 110}};
+  const auto alpha = [](double rise) {
+    const double main = 4 + rise, bank = 0.5 + rise, area = 10 * main + 40 * bank;
+    const double sum = 10 * std::pow(main, 5.0 / 3) + 40 * std::pow(bank, 5.0 / 3);
+    return area * area * (10 * std::pow(main, 3) + 40 * std::pow(bank, 3)) / std::pow(sum, 3);
+  };
+  const double two_g = 64.34862;
+  EXPECT_NEAR(ComputeConveyance(section, Units::kUs, 120, 104).VelocityHead, alpha(0) * 4 / two_g,
+              1e-5);
+
+  // The specific energy W + alpha Q^2 / (2g A^2) is least at the critical flow.
+  const auto unit_head = [&](double rise) { return alpha(rise) / std::pow(60 + 50 * rise, 2); };
+  const double rate = (unit_head(1e-4) - unit_head(-1e-4)) / 2e-4;
+  EXPECT_NEAR(CriticalFlow(section, Units::kUs, 104), std::sqrt(-two_g / rate), 0.05);
+}
+
+TEST(Backwater, AveragesTheFrictionLoss) {
+  const ReachEnd mild{{.UnitFrictionSlope = 0.01F}};
+  const ReachEnd steep{{.UnitFrictionSlope = 0.01F}, 2};
+  struct Case {
+    int Method;
+    float SteeperAbove;
+    float SteeperBelow;
+  };
+  for (const Case& c : {Case{1, 2.5F, 1.6F}, Case{2, 2, 2}, Case{3, 1.6F, 1.6F},
+                        Case{4, 0.0225F, 0.0225F}, Case{5, 3.355F, 3.355F}, Case{6, 2.5F, 2.5F}}) {
+    const auto method = static_cast<FrictionAverage>(c.Method);
+    EXPECT_NEAR(AverageFrictionLoss(method, mild, steep, 100).Average, c.SteeperAbove, 1e-5);
+    EXPECT_NEAR(AverageFrictionLoss(method, steep, mild, 100).Average, c.SteeperBelow, 1e-5);
+  }
+}
+
+TEST(Backwater, NamesTheSectionWhereItFails) {
+  struct Case {
+    std::function<void(Study&)> Spoil;
+    float Flow;
+    float Start;
+    BackwaterStatusCode Status;
+    int Section;
+  };
+  const auto none = [](Study&) {};
+  const std::vector<Case> cases = {
+      {none, 400, 102, kExceedsCriticalFlow, 1},
+      {none, 50, 99, kStartBelowThalweg, 1},
+      {none, 50, 100, kNoConveyance, 1},
+      {[](Study& s) { s.Header.EndXs = 4; }, 50, 102, kRangeNotSet, 1},
+      {[](Study& s) { s.Section(3).ReachManning = 0; }, 50, 102, kNoManning, 3},
+      {[](Study& s) { s.Section(2).Points.clear(); }, 50, 102, kNoConveyance, 2},
+      {[](Study& s) { s.Section(2).ReachManning = 1e30F; }, 50, 102, kNoConvergence, 2},
+      {[](Study& s) {
+         s.Header.StartXs = 3;
+         s.Header.ManningMethod = ManningMethod::kBetweenSections;
+       },
+       50, 102, kNoConveyance, 3},
+  };
+  for (const Case& c : cases) {
+    Study study = UniformReach();
+    c.Spoil(study);
+    const Profile profile = StepBackwater(study, c.Flow, c.Start);
+    EXPECT_EQ(profile.Status, c.Status);
+    EXPECT_EQ(profile.FailedSection, c.Section);
+    EXPECT_EQ(profile.Levels[c.Section - 1], 0);
+  }
+}
+
+TEST(Backwater, NoFlowMakesPoolsAndWaterNeverFallsUpstream) {
+  Study study = UniformReach();
+  EXPECT_EQ(StepBackwater(study, 0.01F, 100.15F).Levels, (Levels{100.15F, 100.15F, 100.2F}));
+  study.Section(2).ElevationChange = 0.5F;
+  EXPECT_EQ(StepBackwater(study, kUniformFlow, 102).Levels[1], 102);
+}
+
+TEST(ReachManning, UniformFlowGivesBackItsN) {
+  for (const ManningMethod method : kBothMethods) {
+    Study study = UniformReach();
+    study.Header.ManningMethod = method;
+    study.Section(2).ReachManning = study.Section(3).ReachManning = 0;
+    EXPECT_THAT(CalibrateReachManning(study, kUniformFlow, kUniformLevels), Each(kOk));
+    EXPECT_NEAR(study.Section(2).ReachManning, 0.03, 2e-5);
+    EXPECT_NEAR(study.Section(3).ReachManning, 0.03, 2e-5);
+  }
+}
+
+TEST(ReachManning, CalibratedValuesReproduceTheMeasuredLevels) {
+  const Levels measured = {102, 102.2F, 102.35F, 102.6F};
+  for (const ManningMethod method : kBothMethods) {
+    Study study = StudyOf(
+        {Rectangle(100), Rectangle(100.1F, 30), Rectangle(100.2F, 16), Rectangle(100.3F, 24)}, {});
+    study.Header.ManningMethod = method;
+    study.Section(4).ElevationChange = 0.05F;
+    for (CrossSectionRecord& section : study.Sections) {
+      section.ExpansionCoefficient = section.ContractionCoefficient = 0.5F;
+    }
+    ASSERT_THAT(CalibrateReachManning(study, 100, measured), Each(kOk));
+    EXPECT_THAT(StepBackwater(study, 100, 102).Levels, Pointwise(FloatNear(0.002F), measured));
+  }
+}
+
+TEST(ReachManning, RefusesWhatCannotBeCalibrated) {
+  Study study = UniformReach();
+  const auto at = [&](MeasuredReach reach, float manning = 0.03F) {
+    return CalibrateManningAt(study, reach, manning).Error();
+  };
+  EXPECT_EQ(at({1, 50, 102, 102.1F}), kFirstSection);
+  EXPECT_EQ(at({2, 0, 102, 102.1F}), kNoFlow);
+  EXPECT_EQ(at({2, 400, 102, 102.1F}), kExceedsCriticalFlow);
+  EXPECT_EQ(at({2, 50, 102, 100}), kNoWettedArea);
+  EXPECT_EQ(at({2, 50, 102, 101.9F}), kFlowsUphill);
+  EXPECT_EQ(at({2, kUniformFlow, 102, 102.1F}, 0.05F), kNotEnoughGradient);
+  EXPECT_EQ(CalibrateManningBetween(study, {2, 50, 102, 101.9F}).Error(), kFlowsUphill);
+  study.Header.FrictionLossMethod = 3;
+  EXPECT_EQ(at({2, kUniformFlow, 102, 102.1F}, 0.01F), kNoFrictionSlope);
+
+  study.Section(2).ManningLocked = true;
+  study.Section(2).ReachManning = 0.04F;
+  study.Section(3).UpstreamDistance = 0;
+  EXPECT_EQ(CalibrateReachManning(study, kUniformFlow, kUniformLevels),
+            (std::vector{kOk, kOk, kNoDistance}));
+  EXPECT_EQ(study.Section(2).ReachManning, 0.04F);
+  EXPECT_EQ(study.Section(3).ReachManning, 0);
+}
+
+// V^2 / 2g = 0.0961, K' = 1.486 x 40 x 2^(2/3) = 94.4 and K' / n = 3145.2.
+TEST(BackwaterReports, ShowTheWorkingAndWhereItStops) {
+  CommonDataSet data{.Study = UniformReach()};
+  data.Study.Header.ManningMethod = ManningMethod::kBetweenSections;
+  PrepareStartingSection(data.Study);
+  const Levels levels = {102, 102.1F, 100};
+  const Lines lines =
+      CalibrationReport(data, "R", TraceGivenLevels(data.Study, kUniformFlow, levels));
+  EXPECT_THAT(lines, Contains("  1    102.000     320.87  ------  ------  ------  0.0961  ------ "
+                              "0.001000      40.0       94.4"));
+  EXPECT_THAT(lines, Contains("  2    102.100     320.87  0.1000  0.1000  0.1000  0.0961  0.0961 "
+                              "0.001000      40.0     3145.2"));
+  EXPECT_THAT(lines, Contains("CALCULATION ERROR at XS: 3"));
+  EXPECT_EQ(lines.back(), "Calibration WSL less then Thalweg.");
+}
+
+}  // namespace
+}  // namespace vardune::models

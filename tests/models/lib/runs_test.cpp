@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+#include "hydraulics/lib/wsl_table_report.h"
+#include "models/lib/backwater_run.h"
+#include "models/lib/calibration_levels.h"
+#include "models/lib/conveyance_run.h"
+#include "models/lib/level_fits.h"
+#include "models/support/channels.h"
+
+namespace vardune::models {
+namespace {
+
+using hydraulics::WslTable;
+using testing::ElementsAre;
+using testing::Pair;
+
+std::vector<Profile> Profiles(const Study& study, const std::vector<int>& flows) {
+  return ComputeProfilesForFlows(study, flows, {}).value();
+}
+
+TEST(CalibrationLevels, MeasuredStagesComeBeforeModelledLevels) {
+  Study study = UniformReach();
+  study.Header.CalibrationFlows[1] = 200;
+  study.Header.CalibrationFlowCount = 2;
+  WslTable table;
+  for (int section = 0; section < 3; ++section) table.Conveyance[section] = {102, 103};
+  EXPECT_TRUE(ValidateCalibrationWslSet(study, table));
+  EXPECT_EQ(ChosenPair(study.Header), (FlowAndSet{1, ManningWslSet::kCalibrationStage}));
+
+  study.Section(3).CalStage[0] = study.Section(3).Thalweg;
+  EXPECT_FALSE(ValidateCalibrationWslSet(study, table));
+  EXPECT_EQ(ChosenPair(study.Header), (FlowAndSet{2, ManningWslSet::kConveyance}));
+  EXPECT_TRUE(ValidateCalibrationWslSet(study, table));
+  EXPECT_FALSE(ValidateCalibrationWslSet(study, {}));
+  EXPECT_EQ(ChosenPair(study.Header), FlowAndSet{});
+}
+
+TEST(BackwaterRun, RaisesOnlyWholeProfilesToTheSzf) {
+  Study study = UniformReach();
+  study.Header.CalibrationFlowCount = 2;
+  study.Header.CalibrationFlows[1] = 200;  // without a start level
+  study.Header.Rmods = {};
+  study.Section(3).Szf = 103;
+  study.Section(2).ManningLocked = true;
+  WslTable table;
+  table.Backwater[2][1] = 55;
+  StoreBackwaterLevels(study, table, Profiles(study, {0, 1}));
+  EXPECT_NEAR(table.Backwater[1][0], 102.1, 2e-4);
+  EXPECT_EQ(table.Backwater[2][0], 103);
+  EXPECT_EQ(table.Backwater[2][1], 0);
+  EXPECT_FALSE(study.Section(2).ManningLocked);
+}
+
+// Measured depths 1.1 times the computed ones at a quarter of the calibration flow.
+TEST(BackwaterRun, FitsRoughnessModifiersThroughTheCalibrationFlow) {
+  Study study = UniformReach();
+  HeaderRecord& header = study.Header;
+  header.CalibrationFlows = {25, 100, 400};
+  header.CalibrationFlowCount = 3;
+  header.ManningCalibrationFlow = 2;
+  for (CrossSectionRecord& section : study.Sections) {
+    section.GivenFlow = {100, 25};
+    section.CalStage[1] = section.Szf + 1.1F;
+  }
+  ASSERT_THAT(GivenStageFlowIndices(study), ElementsAre(0, 1));
+  const std::vector<Profile> computed = {{.Flow = 25, .Levels = {101, 101.1F, 101.2F}},
+                                         {.Flow = 100, .Levels = {102, 105, 105}}};
+  ASSERT_TRUE(CalibrateRoughnessModifiers(study, computed));
+  EXPECT_NEAR(header.Rmods[0], 1.331, 1e-4);
+  EXPECT_EQ(header.Rmods[1], 1);
+  EXPECT_NEAR(header.Rmods[2], 1 / 1.331, 1e-4);
+}
+
+TEST(LevelFits, LeaveOutFlowsWithoutALevelAndTellOfFailures) {
+  Study study =
+      StudyOf({Rectangle(100), Rectangle(100), Rectangle(100), Rectangle(100)}, {25, 50, 100, 400});
+  study.Header.EndXs = 3;
+  study.Section(4).BackwaterFitA = 1;
+  WslTable table;
+  table.Backwater[0] = {101, 0, 102, 104};
+  table.Backwater[1] = {100, 100, 0, 104};
+  table.Backwater[2] = {102, 102, 102, 102};
+  std::map<int, std::string> failures;
+  RegressBackwaterWsls(study, table, [&](int section, const std::string& reason) {
+    return failures.emplace(section, reason).second;
+  });
+  EXPECT_NEAR(study.Section(1).BackwaterFitA, 0.2, 1e-6);
+  EXPECT_NEAR(study.Section(1).BackwaterFitB, 0.5, 1e-6);
+  EXPECT_EQ(study.Section(4).BackwaterFitA, 0);
+  EXPECT_THAT(failures, ElementsAre(Pair(2, "Less than two Q/WSL pairs."),
+                                    Pair(3, "Less than two Q/WSL pairs.")));
+}
+
+TEST(ConveyanceRun, StoresOnlySolvedLevelsAndNothingWhenCancelled) {
+  Study study = StudyOf({VSection(), VSection(), VSection(), VSection()}, {250, 1000, 1e6F, 2e6F});
+  study.Section(1).ConveyanceFitA = 7;
+  study.Section(2).CalSet = 4;
+  study.Section(4).GivenFlow[0] = 5e5F;
+  study.Section(4).LowBank = 103;
+  WslTable table;
+  table.Conveyance[2][0] = 55;
+  const ActiveSections active = {true, true, false, true};
+
+  const Study before = study;
+  int polls = 0;
+  EXPECT_FALSE(
+      ProcessConveyanceWsls(study, table, active, {.Cancelled = [&] { return ++polls > 100; }}));
+  EXPECT_FALSE(
+      ProcessConveyanceWsls(study, table, active, {.Uncalibrated = [](int) { return false; }}));
+  EXPECT_EQ(study, before);
+  EXPECT_EQ(table.Conveyance[0][0], 0);
+
+  std::map<int, ConveyanceStatusCode> statuses;
+  ASSERT_TRUE(ProcessConveyanceWsls(
+      study, table, active,
+      {.Finished = [&](int section, ConveyanceStatusCode status) { statuses[section] = status; }}));
+  EXPECT_THAT(statuses, ElementsAre(Pair(1, ConveyanceStatusCode::kTableAboveBanks),
+                                    Pair(4, ConveyanceStatusCode::kAboveLowBank)));
+  EXPECT_NEAR(table.Conveyance[0][0], 102.82, 0.007);
+  EXPECT_EQ(table.Conveyance[0][2], 0);
+  EXPECT_EQ(table.Conveyance[2][0], 0);
+  EXPECT_EQ(study.Section(1).ConveyanceFitA, 0);
+}
+
+TEST(WslTables, ShowTheMethodsThatHaveLevels) {
+  using hydraulics::WslColumns;
+  const Study study = StudyOf({VSection()}, {100, 250});
+  WslTable table;
+  table.Conveyance[0][1] = 102.82F;
+  const hydraulics::WslTableLayout layout{"--", hydraulics::kSectionTableHeadings, "#######.##"};
+  EXPECT_THAT(WslTablesBySection(study, table, layout, WslColumns::kWithLevels),
+              ElementsAre("WSL table for XS # 1 VEE    SZF = 100", "--",
+                          "      FLOW \xB3  CalStage   ChanConv", "    100.00 \xB3     102.00",
+                          "    250.00 \xB3                 102.82", ""));
+  EXPECT_EQ(WslTablesByFlow(study, table, layout, WslColumns::kWithLevels).at(8),
+            "  1 VEE          \xB3     102.82");
+  EXPECT_EQ(WslTablesByFlow(study, table, layout, WslColumns::kWithLevelsAtAnyFlow).at(8),
+            "  1 VEE          \xB3                 102.82");
+}
+
+}  // namespace
+}  // namespace vardune::models
