@@ -48,6 +48,14 @@ bool ChooseDepthSet(CrossSectionRecord& section) {
   return std::exchange(section.VelSet, set) != set;
 }
 
+std::vector<int> SetsPassingAny(const CrossSectionRecord& section, auto... tests) {
+  std::vector<int> numbers;
+  for (int number = 1; number <= kSetCount; ++number) {
+    if ((tests(section, number) || ...)) numbers.push_back(number);
+  }
+  return numbers;
+}
+
 }  // namespace
 
 bool HasCalibrationSet(const CrossSectionRecord& section, int set_number) {
@@ -63,11 +71,15 @@ bool HasVelocitySet(const CrossSectionRecord& section, int set_number) {
 }
 
 std::vector<int> CalibrationSetNumbers(const CrossSectionRecord& section) {
-  std::vector<int> numbers;
-  for (int number = 1; number <= kSetCount; ++number) {
-    if (HasCalibrationSet(section, number)) numbers.push_back(number);
-  }
-  return numbers;
+  return SetsPassingAny(section, HasCalibrationSet);
+}
+
+std::vector<int> VelocitySetNumbers(const CrossSectionRecord& section) {
+  return SetsPassingAny(section, HasVelocitySet);
+}
+
+std::vector<int> UsedSetNumbers(const CrossSectionRecord& section) {
+  return SetsPassingAny(section, HasCalibrationSet, HasVelocitySet);
 }
 
 bool RecountCalibrationSets(Study& study) {

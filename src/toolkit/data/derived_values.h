@@ -15,8 +15,11 @@ constexpr float kNoHighPoint = -99999;
 bool HasCalibrationSet(const CrossSectionRecord& section, int set_number);
 bool HasVelocitySet(const CrossSectionRecord& section, int set_number);
 
-// The numbers of the calibration sets that have data, in order.
+// In order, the numbers of the calibration sets that have data, of such velocity sets, and of the
+// sets that are one or the other.
 std::vector<int> CalibrationSetNumbers(const CrossSectionRecord& section);
+std::vector<int> VelocitySetNumbers(const CrossSectionRecord& section);
+std::vector<int> UsedSetNumbers(const CrossSectionRecord& section);
 
 // Each of these tells whether it changed something that is worth saving.
 

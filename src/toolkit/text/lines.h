@@ -11,6 +11,10 @@ namespace vardune {
 
 using Lines = std::vector<std::string>;
 
+inline void AppendLines(Lines& lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
 // Lines end in CR LF or LF; an end-of-file mark (1Ah) behind the last one is dropped.
 Lines SplitLines(std::string_view bytes);
 

@@ -1,0 +1,23 @@
+// What the field reports have in common.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/data/study.h"
+
+namespace vardune::fielddata {
+
+// Of cross-sections and attributes.
+constexpr int kNameLength = 12;
+
+// A single line across the page.
+std::string ReportRule();
+
+// "CROSS-SECTION #  3  RIFFLE"
+std::string SectionHeading(const Study& study, int number);
+
+// A column in which 0 means "not measured" and stays blank.
+std::string FieldOrBlank(float value, std::string_view mask);
+
+}  // namespace vardune::fielddata

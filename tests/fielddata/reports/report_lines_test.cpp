@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "fielddata/lib/calibration_reports.h"
+#include "fielddata/lib/problem_report.h"
+#include "fielddata/lib/section_data_report.h"
+#include "fielddata/lib/spreadsheet_file.h"
+#include "fielddata/lib/velocity_report.h"
+#include "toolkit/text/texts.h"
+#include "trapezoid.h"
+
+namespace vardune::fielddata {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using Section = CrossSectionRecord;
+
+TEST(ProblemCheck, NamesEachProblemOfASet) {
+  const std::pair<void (*)(Section&), Lines> cases[] = {
+      {[](Section& s) { s.CalcFlow[0] = 54; }, {}},
+      {[](Section& s) { s.CalcFlow[0] = 90; }, {}},
+      {[](Section& s) { s.CalcFlow[0] = 53.99F; },
+       {"Poor match of Given Flow (72) to Calculated Flow (53.990)"}},
+      {[](Section& s) { s.GivenFlow[0] = 0; },
+       {"You have Vels but CalSet is not valid: Stage = 103, Given Flow = 0",
+        "Given Flow equals zero."}},
+      {[](Section& s) { s.SetWsl[0] = 0; }, {"Stage (103) not equal to WSEL (0)", "WSEL is zero."}},
+      {[](Section& s) { s.SetWsl[0] = s.CalStage[0] = 99; }, {"WSEL less than Thalweg."}},
+      {[](Section& s) { s.Points[0].Velocities[0] = 1; }, {}},
+      {[](Section& s) {
+         s.Points[0] = {0, 104, 0, {0.5F}};
+       },
+       {"Point 1 (x = 0) is OUT OF water but has a Vel reading (.5)"}},
+      {[](Section& s) { s.Points[2].Velocities[0] = 0; },
+       {"Point 3 (x = 14) is UNDER water (depth = 3.00) but has no Vel reading."}},
+  };
+  for (const auto& [change, problems] : cases) {
+    Section section = Trapezoid();
+    change(section);
+    EXPECT_EQ(FindSetProblems(section, 1), problems);
+  }
+}
+
+TEST(ProblemCheck, ComparesASectionWithItsBanksAndItsNeighbour) {
+  const Lines warnings{"SZF *less* than at previous (downstream) XS",
+                       "WARNING: One or more Given Stages greater than Low Bank.",
+                       "Number of Stage/Discharge CalSets  = 2   Active CalSets: 1 3"};
+  Study study{.Sections = {Trapezoid(), Trapezoid()}};
+  const Lines sound = ProblemCheckReport(study);
+  EXPECT_THAT(sound, IsSupersetOf({"CROSS-SECTION #  2  RIFFLE", "Calculated Flow = 73.80",
+                                   "Cal/Vel Set OK"}));
+  for (const std::string& warning : warnings) EXPECT_THAT(sound, Not(Contains(warning)));
+
+  study.Section(1).Szf = 101;
+  study.Section(2).CalStage[2] = 104;
+  study.Section(2).GivenFlow[2] = 200;
+  EXPECT_THAT(ProblemCheckReport(study), IsSupersetOf(warnings));
+}
+
+TEST(CalibrationReports, ListTheSetsAndTheirGeometry) {
+  const Study study{.Sections = {Trapezoid()}};
+  EXPECT_THAT(CalibrationsReport(study), Contains("  1       103.00         72.00         73.80"));
+  EXPECT_THAT(
+      HydraulicInformationReport(study),
+      Contains(
+          " 1     103.00       72.0    2        20.0        42.0      18.0     2.43    2.33  "));
+}
+
+TEST(CalibrationReports, AverageOnlyTheFlowsThatAreThere) {
+  const Study study{.Sections = {{.SectionName = "A", .GivenFlow = {10, 0, 40}},
+                                 {.GivenFlow = {20}, .CalcFlow = {21}, .UseAnglesFlag = true}}};
+  EXPECT_THAT(
+      SummaryDischargeReport(study),
+      IsSupersetOf({"    XSEC               CAL1        CAL2        CAL3        ",
+                    "  1 A                 10.00                   40.00",
+                    "  AVG.                15.00                   40.00",
+                    "  2                   21.00                           Angles used in Vel calc",
+                    "   AVG.               21.00"}));
+}
+
+TEST(SectionDataReport, HasOnlyTheColumnsThatWereMeasured) {
+  const Study study{.Header = {.AttributeName1 = "SUBSTRATE"}, .Sections = {Trapezoid()}};
+  EXPECT_THAT(
+      SectionDataReport(study, 1),
+      IsSupersetOf(Lines{"      X         Y        VEL 1   SUBSTRATE", Repeat('-', 42),
+                         "      4.00    100.00      2.10         5.50", "     18.00    103.00"}));
+  EXPECT_THAT(
+      SectionDataReport(study, 1, TrapezoidReadings(), kMeters),
+      IsSupersetOf(
+          Lines{"Elevation Formula: ELEV = Elevation from Rod only", "WSL for Depth 1 =    103.000",
+                "      X         Y       DEPTH1", Repeat('-', 33), "      4.00    100.00     3.000",
+                "METER FILE: VARDUNE ", "  Meter #1 - NAME: PRICE         FORMULA: 0.1+2.2*R/T",
+                "      X         Y        VEL 1 METER#  REVS@.6  TIME@.6   ANG@.6   VEL@.6",
+                "      4.00    100.00      2.10      1     40.0     44.0     60.0     2.10"}));
+  EXPECT_THAT(SectionDataReport(study, 1, RawPoints(4), kMeters),
+              Not(Contains(HasSubstr("VELOCITY RAW"))));
+}
+
+TEST(VelocitySummary, GivesTheFlowsWithAndWithoutAngles) {
+  Study study{.Sections = {Trapezoid(), Trapezoid(), Trapezoid()}};
+  study.Section(3).CalStage[0] = 0;
+  const RawSections raw{TrapezoidReadings(), RawPoints(4), RawPoints(4)};
+  const VelocitySummary summary = SummariseVelocities(study, raw, kMeters);
+  EXPECT_FALSE(summary.FormulaError);
+  EXPECT_THAT(summary.Body, Contains(HasSubstr("Velocity Calibration Set")).Times(1));
+  EXPECT_THAT(summary.Body,
+              Contains(HasSubstr("  1 RIFFLE           103.00 \xB3       54.90       73.80 \xB3")));
+  EXPECT_THAT(
+      summary.Body,
+      Contains("                     AVERAGE       64.35        73.80       1.79        2.05"));
+  EXPECT_TRUE(SummariseVelocities(study, raw, {Meter{"", "R/0"}}).FormulaError);
+}
+
+TEST(SpreadsheetLines, GiveALevelOnlyWhereItCoversTheBed) {
+  CommonDataSet data{.Study = {.Sections = {{}, Trapezoid()}}, .DataFileName = "C:\\R.VDK"};
+  data.Study.Section(2).Points.resize(2);
+  EXPECT_THAT(
+      SpreadsheetLines(data, {1}, {.Attributes = false}),
+      ElementsAre("\"Source File: C:\\R.VDK\"", "\"\"", "\"\"", "\"Units = U.S.\"", "",
+                  "\"Cross-section: RIFFLE\"", R"("X-offset","Y-elev","SZF","Stage 1","VEL 1")",
+                  "     0.00 ,   103.00,      0.00,   103.00,    0.000",
+                  "     4.00 ,   100.00,    100.00,   103.00,    2.100", ""));
+}
+
+}  // namespace
+}  // namespace vardune::fielddata
