@@ -81,4 +81,10 @@ Result<RawSections> ReadRawFile(const CommonDataSet& data) {
   return DecodeRawFile(*bytes, data.Study);
 }
 
+Status WriteRawFile(const CommonDataSet& data, const RawSections& raw) {
+  const Result<std::string> bytes = EncodeRawFile(raw, data.Study);
+  if (!bytes) return bytes.Error();
+  return SaveFile(data.SideFileName(kRawFileExtension), *bytes);
+}
+
 }  // namespace vardune::fielddata

@@ -61,5 +61,6 @@ Result<std::string> EncodeRawFile(const RawSections& raw, const Study& study);
 
 // kFileNotFound when the loaded data file has none beside it.
 Result<RawSections> ReadRawFile(const CommonDataSet& data);
+Status WriteRawFile(const CommonDataSet& data, const RawSections& raw);
 
 }  // namespace vardune::fielddata

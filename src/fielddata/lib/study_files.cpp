@@ -104,10 +104,9 @@ Status CreateStudyFiles(std::string_view data_file_name, const Study& study,
   return SaveFiles(*files);
 }
 
-Status CopyStudyFiles(const CommonDataSet& data, std::string_view new_data_file_name) {
-  const Result<std::string> study_bytes = EncodeStudy(data.Study);
-  if (!study_bytes) return study_bytes.Error();
-  FileChanges files = {{std::string(new_data_file_name), *study_bytes}};
+Result<FileChanges> CopiesOfSideFiles(const CommonDataSet& data,
+                                      std::string_view new_data_file_name) {
+  FileChanges files;
   for (const std::string_view extension :
        {kRawFileExtension, kDeckFileExtension, kWslFileExtension}) {
     FileChange& copy = files.emplace_back(WithExtension(new_data_file_name, extension));
@@ -117,7 +116,7 @@ Status CopyStudyFiles(const CommonDataSet& data, std::string_view new_data_file_
     if (!bytes) return bytes.Error();
     copy.Bytes = *bytes;
   }
-  return SaveFiles(files);
+  return files;
 }
 
 SectionCopy BlankSection() {
@@ -142,6 +141,22 @@ Status InsertSection(CommonDataSet& data, RawSections& raw, int number,
   std::vector<int> origins = PresentOrder(data.Study);
   origins.insert(origins.begin() + number - 1, 0);
   return Rearrange(data, raw, origins, section);
+}
+
+Status ReplaceSection(CommonDataSet& data, RawSections& raw, int number,
+                      const SectionCopy& section) {
+  if (number < 1 || number > data.Study.CrossSectionCount()) return ErrorCode::kSubscriptOutOfRange;
+  Study study = data.Study;
+  RawSections new_raw = raw;
+  study.Section(number) = section.Record;
+  new_raw[number - 1] = section.Raw;
+  if (const Status saved = WriteStudyAndRaw(data.DataFileName, study, new_raw); !saved)
+    return saved;
+
+  data.Study = std::move(study);
+  data.ChangedFlag = false;
+  raw = std::move(new_raw);
+  return {};
 }
 
 Status RemoveSection(CommonDataSet& data, RawSections& raw, int number) {

@@ -6,6 +6,7 @@
 
 #include "fielddata/lib/deck_file.h"
 #include "fielddata/lib/raw_file.h"
+#include "platform/disk/files.h"
 #include "toolkit/data/data_set.h"
 
 namespace vardune::fielddata {
@@ -18,9 +19,10 @@ Status WriteStudyAndRaw(std::string_view data_file_name, const Study& study,
 Status CreateStudyFiles(std::string_view data_file_name, const Study& study,
                         const RawSections& raw);
 
-// Writes the loaded study under another name, with copies of the side files that it has and
-// without the target's old ones. The caller takes the new name on success.
-Status CopyStudyFiles(const CommonDataSet& data, std::string_view new_data_file_name);
+// What to save along with the loaded study under another name: copies of the side files that it
+// has, and the removal of the target's old ones.
+Result<std::vector<FileChange>> CopiesOfSideFiles(const CommonDataSet& data,
+                                                  std::string_view new_data_file_name);
 
 // A cross-section with all that belongs to it.
 struct SectionCopy {
@@ -38,6 +40,8 @@ Result<SectionCopy> CopySection(const CommonDataSet& data, const RawSections& ra
 // that the new cross-section gets, so the count plus 1 appends it. A full study, or a number that
 // is out of range, is kSubscriptOutOfRange.
 Status InsertSection(CommonDataSet& data, RawSections& raw, int number, const SectionCopy& section);
+Status ReplaceSection(CommonDataSet& data, RawSections& raw, int number,
+                      const SectionCopy& section);  // The deck record stays.
 Status RemoveSection(CommonDataSet& data, RawSections& raw, int number);
 
 }  // namespace vardune::fielddata

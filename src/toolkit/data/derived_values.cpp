@@ -126,6 +126,18 @@ bool FillMissingExtremes(CrossSectionRecord& section) {
          UpdateSectionExtremes(section);
 }
 
+bool SyncWslAndStages(CrossSectionRecord& section) {
+  bool changed = false;
+  for (int set = 0; set < kSetCount; ++set) {
+    float& level = section.SetWsl[set];
+    float& stage = section.CalStage[set];
+    if ((level == 0) == (stage == 0)) continue;
+    level = stage = level == 0 ? stage : level;
+    changed = true;
+  }
+  return changed;
+}
+
 void ResetSectionSlots(Study& study) {
   for (CrossSectionRecord& section : study.Sections) {
     section.LogLogFlowA = section.LogLogFlowB = 0;

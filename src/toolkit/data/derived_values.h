@@ -33,6 +33,10 @@ bool RecountVelocitySets(CrossSectionRecord& section);
 bool UpdateSectionExtremes(CrossSectionRecord& section);
 bool FillMissingExtremes(CrossSectionRecord& section);
 
+// A set's calibration stage and its water level are one measurement: where only one of the two was
+// entered, the other takes its value.
+bool SyncWslAndStages(CrossSectionRecord& section);
+
 // Zeroes the eight log-log fit values of every cross-section.
 void ResetSectionSlots(Study& study);
 

@@ -93,6 +93,14 @@ bool SaveSectionPoints(const Ui& ui, CommonDataSet& data, int section_number,
                        std::move(side_files));
 }
 
+bool SaveEditedStudy(const Ui& ui, CommonDataSet& data, const Study& edited,
+                     std::vector<FileChange> side_files) {
+  CommonDataSet saved = {edited, data.BaseName, data.DataFileName};
+  if (!SaveDataFile(ui, saved, std::move(side_files))) return false;
+  data = std::move(saved);
+  return true;
+}
+
 bool SaveIfChanged(const Ui& ui, CommonDataSet& data) {
   return !data.FileLoaded() || !data.ChangedFlag || SaveDataFile(ui, data);
 }

@@ -37,6 +37,10 @@ bool SaveDataFile(const Ui& ui, CommonDataSet& data, std::vector<FileChange> sid
 bool SaveSectionPoints(const Ui& ui, CommonDataSet& data, int section_number,
                        std::vector<FileChange> side_files = {});
 
+// Saves `edited` and only then makes it the data set's study, which a failure leaves as it was.
+bool SaveEditedStudy(const Ui& ui, CommonDataSet& data, const Study& edited,
+                     std::vector<FileChange> side_files = {});
+
 // True when nothing is left unsaved.
 bool SaveIfChanged(const Ui& ui, CommonDataSet& data);
 

@@ -1,0 +1,27 @@
+// TANBRIK: enter, check, report and plot a field survey.
+#include "fielddata/context_help.h"
+#include "fielddata/menus.h"
+#include "toolkit/shell/menu_bar.h"
+#include "toolkit/shell/shell.h"
+
+namespace vardune::fielddata {
+namespace {
+
+[[noreturn]] void Run() {
+  FieldData app;
+  app.Ui.ShowFieldHelp = ShowFieldHelp;
+  app.Ui.ShowGraphHelp = ShowGraphHelp;
+  std::optional<MenuPosition> resume;
+  const auto start_up = [&](const SuiteConfig& config) {
+    app.Data.Study.Header.UnitsFlag = config.UnitsFlag;
+    const auto handoff = TakeOverSurvey(app, {{" Cannot find "}, " DATA FILE ERROR! "});
+    if (handoff) resume = ResumePosition(*handoff);
+  };
+  RunProgram(app.Ui, FieldDataTexts(Program::kTanbrik, "TANBRIK"), start_up,
+             [&] { MenuLoop(app.Ui, BuildMenus(app), resume); });
+}
+
+}  // namespace
+}  // namespace vardune::fielddata
+
+int main() { vardune::fielddata::Run(); }

@@ -1,0 +1,164 @@
+#include "fielddata/menus.h"
+
+#include "fielddata/files/file_operations.h"
+#include "fielddata/header_editors.h"
+#include "fielddata/section_names.h"
+#include "fielddata/side_programs.h"
+#include "toolkit/shell/common_entries.h"
+#include "toolkit/shell/configuration.h"
+#include "toolkit/shell/menu_bar.h"
+#include "toolkit/ui/data_file_screens.h"
+#include "toolkit/ui/viewer.h"
+
+namespace vardune::fielddata {
+namespace {
+
+void StartNewSurvey(FieldData& app) {
+  if (!NewSurvey(app, LoadConfig().ValueOr({}).UnitsFlag)) return;
+  ShowStatusPanel(app.Ui, BuildMenus(app));
+  EditTitleLines(app.Ui, app.Data);
+  EditUnits(app.Ui, app.Data);
+}
+
+void RenameSurvey(FieldData& app) { SaveToNewDataFile(app.Ui, app.Data); }
+
+void ChangeDataPath(FieldData& app) {
+  if (app.Data.FileLoaded()) {
+    ShowNotice(app.Ui, DataPathFixedNotice());
+  } else {
+    SetDataPath(app.Ui, "Set DATA PATH:", AllowCreatePath::kYes);
+  }
+}
+
+Menu FileMenu(FieldData& app) {
+  const auto load = [&] { LoadSurvey(app, " Loading TANBRIK data file: "); };
+  return {"File  ",
+          {
+              {"Load existing VDK data file", AfterSaving(app.Ui, app.Data, load)},
+              {"New VDK data file", AfterSaving(app.Ui, app.Data, [&] { StartNewSurvey(app); })},
+              {"Save to new VDK data filename", NeedsFile(app, RenameSurvey)},
+              kSeparator,
+              {"Clear VDK data file", [&] { ClearSurvey(app); }},
+              kSeparator,
+              {"View any ASCII text file", [&] { ViewTextFileDialog(app.Ui); }},
+          }};
+}
+
+MenuEntry PlotEntry(FieldData& app) {
+  const auto view = [&](ResumeCode code) {
+    return NeedsFile(app, [code](FieldData& data) { Start3dViewer(data, code); });
+  };
+  return SubMenu("Plot data", {
+                                  {"Graph XSEC and vel patterns", [] {}},
+                                  {"3-D graph", view(ResumeCode::kRotatableView)},
+                                  {"Long profile graph", [] {}},
+                                  {"Velocity histogram", view(ResumeCode::kVelocityHistogram)},
+                              });
+}
+
+Menu DataMenu(FieldData& app) {
+  return {"Data  ",
+          {
+              {"Bottom Profile", [] {}},
+              {"Velocities", [] {}},
+              kSeparator,
+              {"Stage/discharge", [] {}},
+              {"Attributes (Substrate/Cover)", [] {}},
+              {"Weight/Distance/Slope", [] {}},
+              kSeparator,
+              PlotEntry(app),
+          }};
+}
+
+Menu ReportMenu(FieldData& /*app*/) {
+  return {"Report",
+          {
+              {"Problem Check (Cal/Vel Sets)", [] {}},
+              {"Bottom X/Y, & Attributes", [] {}},
+              {"Calibration information", [] {}},
+              {"Hydraulic information", [] {}},
+              {"Summary Discharge table", [] {}},
+              {"Vel calculation table", [] {}},
+              kSeparator,
+              {"Export data to spreadsheet file", [] {}},
+          }};
+}
+
+Menu SetupMenu(FieldData& app) {
+  const auto save = [&] { WriteConfig(app.Ui, app.Data.Study.Header.UnitsFlag); };
+  return {"Setup ",
+          {
+              {"Data file path", [&] { ChangeDataPath(app); }},
+              kSeparator,
+              ColorSchemeEntry(app.Ui),
+              kSeparator,
+              {"Save to VARDUNE.CFG file", save},
+          }};
+}
+
+Menu HelpMenu(const Ui& ui) {
+  const auto topic = [&](const char* name) { return HelpTopic(ui, "TANBRIK.HLP", name); };
+  return {"Help  ",
+          {
+              {"General", topic("General")},
+              SubMenu("Menus", {{"File", topic("FileMenu")},
+                                {"Data", topic("DataMenu")},
+                                {"Edit", topic("EditMenu")},
+                                {"Report", topic("ReportMenu")}}),
+              {"Editing keys", topic("EditKeys")},
+              {"Process outline", topic("Process")},
+          }};
+}
+
+}  // namespace
+
+MenuAction NeedsFile(FieldData& app, std::function<void(FieldData&)> screen) {
+  return NeedsFile(app.Ui, app.Data, [&app, screen = std::move(screen)] { screen(app); });
+}
+
+std::vector<MenuEntry> EditEntries(FieldData& app, std::function<void(FieldData&)> order_editor) {
+  Ui& ui = app.Ui;
+  CommonDataSet& data = app.Data;
+  return {
+      {"XS names", NeedsFile(ui, data, [&] { EditCrossSectionNames(ui, data); })},
+      {"Title lines", NeedsFile(ui, data, [&] { EditTitleLines(ui, data); })},
+      {"Units of measurement", [&] { EditUnits(ui, data); }},
+      kSeparator,
+      {"Insert/delete/copy cross-sections", NeedsFile(app, std::move(order_editor))},
+  };
+}
+
+BarKeys FieldDataBarKeys() {
+  return {.AltPIsHelp = true,
+          .Hint = {" Hit <ENTER>, <ESC> or <ALT-menuletter> to access Menu. ", 9, 55, Tone{100, 1},
+                   NoticeStyle::kInfo}};
+}
+
+MenuBar BuildMenus(FieldData& app) {
+  BarKeys keys = FieldDataBarKeys();
+  keys.RightStopsAtHelp = true;
+  return {.Title = "TANBRIK - Field Data Entry Module",
+          .Menus = {FileMenu(app),
+                    DataMenu(app),
+                    {"Edit  ", EditEntries(app, StartCrossSectionHelper)},
+                    ReportMenu(app),
+                    SetupMenu(app),
+                    HelpMenu(app.Ui),
+                    ExitMenu(app.Ui, app.Data)},
+          .Keys = keys,
+          .DrawPanel = [&] { DrawStudyPanel(app.Ui, app.Data); },
+          .AfterAction = [&] { SaveIfChanged(app.Ui, app.Data); }};
+}
+
+std::optional<MenuPosition> ResumePosition(const SuiteHandoff& handoff) {
+  // Three numbers are MORLEX's menu position, not a resume code.
+  if (handoff.Position.size() != 1) return std::nullopt;
+  const ResumeCode code{handoff.Position.front()};
+  if (code == ResumeCode::kSectionOrder) return MenuPosition{.Menu = 2, .Item = 5};
+  if (code >= ResumeCode::kCrossSectionPlot && code <= ResumeCode::kVelocityHistogram) {
+    return MenuPosition{.Menu = 1, .Item = 8};
+  }
+  return std::nullopt;
+}
+
+}  // namespace vardune::fielddata

@@ -1,0 +1,113 @@
+#include "toolkit/shell/shell.h"
+
+#include <gmock/gmock.h>
+
+#include "support/scratch_drive.h"
+#include "support/scripted_user.h"
+#include "toolkit/data/data_file.h"
+#include "toolkit/shell/common_entries.h"
+#include "toolkit/shell/configuration.h"
+#include "toolkit/shell/launcher.h"
+#include "toolkit/shell/side_program.h"
+#include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/data_file_screens.h"
+
+namespace vardune {
+namespace {
+
+using testing::ElementsAre;
+
+class ShellTest : public testing::Test {
+ protected:
+  void HandOverRiver() {
+    Study study;
+    study.Header.Title1 = "River";
+    drive_.Write("DATA/RIVER.VDK", *EncodeStudy(study));
+    drive_.Write("!VARD!.ACT", "C:\\DATA\\\r\nRIVER\r\nC:\\DATA\\RIVER.VDK\r\n 2 , 1 ,-7 \r\n");
+  }
+
+  ScratchDrive drive_;
+  Ui ui_{.GraphicsScreenMode = ScreenMode::kVgaColor, .DataPath = "C:\\"};
+  CommonDataSet data_;
+};
+
+TEST_F(ShellTest, ConfigurationIsReadInBothFormsAndMendedWhenDamaged) {
+  const SuiteConfig stored = {"C:\\DATA\\", Units::kMetric, ColorScheme::kGray};
+  const SuiteConfig defaults = {"C:\\", Units::kUs, ColorScheme::kColor};
+  const std::pair<const char*, SuiteConfig> cases[] = {{"\"C:\\DATA\\\"\r\n1\r\n2\r\n", stored},
+                                                       {"\"A:\\\"\n\"C:\\DATA\\\"\n1\n2\n", stored},
+                                                       {"\".\"\r\n1\r\n2\r\n", defaults},
+                                                       {"\"C:\\DATA\\\"\r\n1\r\n3\r\n", defaults},
+                                                       {"\"C:\\DATA\\\"\r\n", defaults}};
+  for (const auto& [bytes, expected] : cases) {
+    drive_.Write("VARDUNE.CFG", bytes);
+    EXPECT_EQ(ReadConfig(ui_), expected) << bytes;
+    EXPECT_EQ(*LoadConfig(), expected) << bytes;
+  }
+}
+
+TEST_F(ShellTest, AProgramWithoutUnitsKeepsTheStoredOnes) {
+  drive_.Write("VARDUNE.CFG", "\"C:\\OLD\\\"\r\n1\r\n0\r\n");
+  WriteConfig(ui_);
+  EXPECT_EQ(drive_.Read("VARDUNE.CFG"), "\"C:\\\"\r\n1\r\n1\r\n");
+}
+
+TEST_F(ShellTest, TheTrapNamesTheErrorAndGoesOnUntilEsc) {
+  HandOverRiver();
+  ScriptedUser user(
+      "expect CODE #  61\n expect DISK FULL\n key Space\n expect SUBSCRIPT\n key Esc");
+  int runs = 0;
+  const auto run = [&] {
+    if (++runs == 1) throw RunTimeError{ErrorCode::kDiskFull};
+    data_.Study.Section(1);
+  };
+  const auto start_up = [](const SuiteConfig&) {};
+  EXPECT_THROW(RunProgram(ui_, ProgramTexts{}, start_up, run), ProgramEnded);
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
+}
+
+TEST_F(ShellTest, AMainProgramTakesOverTheStudyAndRemovesTheHandoff) {
+  HandOverRiver();
+  ScriptedUser user;
+  EXPECT_THAT(ReadHandOff(ui_, data_, {}).value().Position, ElementsAre(2, 1, 0));
+  EXPECT_EQ(data_.BaseName, "RIVER");
+  EXPECT_EQ(ui_.DataPath, "C:\\DATA\\");
+  EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
+}
+
+TEST_F(ShellTest, ASideProgramDoesNoWorkOnADamagedStudy) {
+  HandOverRiver();
+  drive_.Write("DATA/RIVER.VDK", "short");
+  ScriptedUser user("expect ERROR Loading\n key Space\n expect try again from MORLEX\n key Space");
+  const SideProgram program = {.LoadError = TryAgainNotice("MORLEX")};
+  EXPECT_THROW(RunSideProgram(ui_, data_, program, [](auto&) { ADD_FAILURE(); }), ProgramEnded);
+  EXPECT_EQ(drive_.Read("DATA/RIVER.VDK"), "short");
+  EXPECT_FALSE(data_.FileLoaded());
+}
+
+TEST_F(ShellTest, TheLauncherTellsOfAMissingProgramAndLeavingRemovesTheHandoffs) {
+  data_ = {.BaseName = "RIVER", .DataFileName = "C:\\RIVER.VDK"};
+  ScriptedUser user("key Left Enter\n expect TRAMBEL.EXE not found!\n key Space");
+  LauncherBar(ui_, data_);
+  EXPECT_EQ(drive_.Read("!VARD!.ACT"), "C:\\\r\nRIVER\r\nC:\\RIVER.VDK\r\n");
+
+  drive_.Write("!CRIT!.ACT", "");
+  drive_.Write("!HABACT!.ACT", "");
+  EXPECT_THROW(LeaveSuite(ui_), ProgramEnded);
+  EXPECT_THAT(drive_.Names(), ElementsAre());
+  EXPECT_TRUE(ScreenHolds("Thank you for using VARDUNE"));
+}
+
+TEST_F(ShellTest, AFailedSaveKeepsTheEditsAndStopsTheExit) {
+  drive_.Write("RIVER.VDK", "old");
+  data_ = {.DataFileName = "C:\\RIVER.VDK", .ChangedFlag = true};
+  SetDiskFaultHook([](DiskStep, std::string_view) { return ErrorCode::kDiskFull; });
+  ScriptedUser user("expect FILE SAVING ERROR!\n key Space");
+  ExitMenu(ui_, data_).Entries.back().Action();
+  EXPECT_TRUE(data_.ChangedFlag);
+  EXPECT_EQ(drive_.Read("RIVER.VDK"), "old");
+}
+
+}  // namespace
+}  // namespace vardune
