@@ -58,11 +58,13 @@ Font ReadFont(const std::string& folder, const std::string& family, std::size_t 
 }
 
 // Accented letters that the main font lacks come from another family, and a few mathematical signs
-// from its tallest size, squeezed.
+// from its tallest size, squeezed. So do those for which a smaller size holds the wrong picture.
 Font CompleteFont(const std::string& folder, std::size_t height) {
   constexpr std::size_t kTallest = 16;
   Font font = ReadFont(folder, "FullGreek", height);
   font.merge(ReadFont(folder, "Uni2", height));
+  const std::u32string_view wrong = height == 8 ? U"αΓπΣστΦΘΩδφε" : U"¼·ⁿ";
+  for (const char32_t point : wrong) font.erase(point);
   for (const auto& [point, tall] : ReadFont(folder, "FullGreek", kTallest)) {
     Bytes rows(height);
     for (std::size_t row = 0; row < kTallest; ++row) rows[row * height / kTallest] |= tall[row];

@@ -1,7 +1,12 @@
 #include "platform/hosts/host.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/hosts/carry_over.h"
 #include "platform/hosts/script_host.h"
+#include "platform/hosts/terminal_host.h"
+#include "platform/hosts/window_host.h"
 
 namespace vardune {
 namespace {
@@ -13,7 +18,29 @@ std::unique_ptr<Host>& PresentHost() {
   return host;
 }
 
-std::unique_ptr<Host> OpenHost() { return OpenScriptHost(); }
+std::string_view Setting(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value == nullptr ? "" : value;
+}
+
+std::unique_ptr<Host> OrExit(std::unique_ptr<Host> host, const char* problem) {
+  if (host) return host;
+  std::fprintf(stderr, "VARDUNE cannot start: %s.\n", problem);
+  std::exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<Host> OpenHost() {
+  const std::string_view wanted = Setting("VARDUNE_DISPLAY");
+  if (wanted == "script") return OpenScriptHost();
+  if (wanted == "window") return OrExit(OpenWindowHost(), "no window can be opened");
+  if (wanted == "terminal") return OrExit(OpenTerminalHost(), "there is no terminal");
+  if (!wanted.empty()) return OrExit(nullptr, "VARDUNE_DISPLAY must be window, terminal or script");
+  if (!Setting("VARDUNE_SCRIPT").empty()) return OpenScriptHost();
+  if (!Setting("DISPLAY").empty() || !Setting("WAYLAND_DISPLAY").empty()) {
+    if (std::unique_ptr<Host> window = OpenWindowHost()) return window;
+  }
+  return OrExit(OpenTerminalHost(), "there is neither a desktop nor a terminal");
+}
 
 LockKeys CarriedLockKeys() {
   const std::vector<int> locks = TakeCarriedOver(kLocksVariable);

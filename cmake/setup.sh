@@ -1,0 +1,48 @@
+# Shared by ./vardune, ./run-tests and .ci/run, which set $root to the project's folder: the Debian
+# packages that the project needs, and the build.
+
+build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev zlib1g-dev
+                console-setup-linux)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool tmux)
+check_packages=(clang-format)
+
+# install_packages <package>...: installs those that are missing, without asking anything.
+install_packages() {
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian. Make sure that you have the equivalents of: $*" >&2
+    return
+  fi
+  local package missing=()
+  for package; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq -y -o DPkg::Lock::Timeout=300)
+  ((EUID == 0)) || apt=(sudo "${apt[@]}")
+  echo "Installing ${missing[*]}" >&2
+  # One unreachable source fails the update although the others may be enough.
+  "${apt[@]}" update </dev/null >&2 || true
+  "${apt[@]}" install --no-install-recommends "${missing[@]}" </dev/null >&2
+}
+
+# build <folder> <target> <CMake option>...: without options, a configured folder stays as it is.
+build() (
+  folder=$1 target=$2
+  shift 2
+  mkdir -p "$folder"
+  exec 9<"$folder"
+  flock 9  # Two programs may be started at the same moment.
+  if [[ ! -f $folder/CMakeCache.txt ]]; then
+    set -- "$@" -G Ninja
+    if command -v ccache >/dev/null; then set -- "$@" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache; fi
+  fi
+  if (($# > 0)); then cmake -S "$root" -B "$folder" "$@" >/dev/null; fi
+  cmake --build "$folder" --target "$target" --parallel "$(nproc)" >&2
+)
+
+# run_tests <folder> <CTest option>...
+run_tests() {
+  ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}

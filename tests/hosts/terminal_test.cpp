@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "hosts/watching.h"
+#include "support/probe.h"
+#include "support/scratch_drive.h"
+
+namespace vardune {
+namespace {
+
+// The probe in tmux, started by a shell that notes the terminal's settings before and after.
+class Terminal : public testing::Test {
+ protected:
+  void SetUp() override {
+    drive_.Write("start.sh",
+                 "ulimit -c 0; stty -g >before\n"
+                 "sh -c 'echo $$ >id; exec \"$PROBE\"'; status=$?\n"
+                 "stty -g >after; echo \"Status $status\"; read line\n");
+    ASSERT_TRUE(ComesToHold([this] { return Tmux({"show", "-g", "status"}); }, "status on"));
+    Tmux({"set", "-g", "status", "off", ";", "set", "-s", "extended-keys", "on"});
+    Tmux({"new-session", "-d", "-x", "80", "-y", "25", "sh start.sh"});
+    ASSERT_TRUE(Shows("╔═ Probe 1 ►◄"));
+  }
+
+  std::string Tmux(std::vector<std::string> words) {
+    words.insert(words.begin(), {"tmux", "-u", "-N", "-S", "socket"});
+    return OutputOf(words);
+  }
+
+  void Press(std::vector<std::string> keys) {
+    keys.insert(keys.begin(), "send-keys");
+    Tmux(keys);
+  }
+
+  testing::AssertionResult Shows(const std::string& text) {
+    return ComesToHold([this] { return Tmux({"capture-pane", "-p"}); }, text);
+  }
+
+  void ExpectCleanEnd(int status) {
+    ASSERT_TRUE(Shows("Status " + std::to_string(status)));
+    EXPECT_EQ(drive_.Read("after"), drive_.Read("before"));
+    EXPECT_EQ(Tmux({"display", "-p", "#{alternate_on} #{mouse_any_flag} #{cursor_flag}"}),
+              "0 0 1\n");
+  }
+
+  int ProbeId() const { return std::stoi(drive_.Read("id")); }
+
+  ScratchDrive drive_;
+  ChildProcess server_{{"tmux", "-u", "-D", "-S", "socket", "-f", "/dev/null"},
+                       {{"PROBE", ProbeFile()}, {"LC_ALL", "C.UTF-8"}, {"SHELL", "/bin/sh"}}};
+};
+
+TEST_F(Terminal, DeliversEveryKeyAndThenRests) {
+  Press({"M-f", "C-Enter", "C-IC", "C-DC", "C-c", "C-z", "C-s", "BTab", "F1", "Enter", "Escape"});
+  EXPECT_TRUE(Shows("Keys: -33 10 -146 -147 3 26 19 -15 -59 13 27."));
+  EXPECT_TRUE(ComesToRest(ProbeId()));
+}
+
+TEST_F(Terminal, DropsKeysTypedWhileBusy) {
+  Press({"-l", "1b2"});
+  ASSERT_TRUE(Shows("Keys: 49 98."));
+  Press({"3"});
+  EXPECT_TRUE(Shows("Keys: 49 98 51."));
+}
+
+TEST_F(Terminal, PreviewsAGraphAndFollowsADrag) {
+  Press({"g"});
+  ASSERT_TRUE(Shows("The full picture is in screen.png"));
+  EXPECT_TRUE(Shows("▀"));
+  EXPECT_TRUE(drive_.Read("screen.png").starts_with("\x89PNG"));
+  // A cell of the preview is 8 x 20 pixels, and the mouse is at its centre.
+  Press({"-l", "\033[<0;11;6M\033[<32;21;8M\033[<0;41;13mt"});
+  EXPECT_TRUE(Shows("Mouse: 84,110,1 324,250,0."));
+}
+
+TEST_F(Terminal, KeepsTheBottomRowWhenALineIsMissing) {
+  Tmux({"resize-window", "-y", "24"});
+  Press({"1"});
+  ASSERT_TRUE(Shows("Keys: 49."));
+  EXPECT_TRUE(Shows("Bottom row"));
+}
+
+TEST_F(Terminal, HandsOverWithItsKeysAndLeavesTheLastText) {
+  Press({"IC", "h", "1"});
+  ASSERT_TRUE(Shows("Probe 2 insert"));
+  ASSERT_TRUE(Shows("Keys: 49."));
+  Press({"q"});
+  ExpectCleanEnd(0);
+  EXPECT_TRUE(Shows("Goodbye"));
+}
+
+TEST_F(Terminal, IsLeftCleanByAnAbort) {
+  Press({"g"});
+  ASSERT_TRUE(Shows("screen.png"));
+  Press({"a"});
+  ExpectCleanEnd(128 + SIGABRT);
+}
+
+TEST_F(Terminal, IsLeftCleanByASignal) {
+  kill(ProbeId(), SIGTERM);
+  ExpectCleanEnd(128 + SIGTERM);
+}
+
+}  // namespace
+}  // namespace vardune

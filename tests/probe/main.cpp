@@ -1,0 +1,92 @@
+// A program that only shows what the platform hands it, for testing the hosts.
+//
+// The title counts the hand-overs. Each key joins the row "Keys:" as its code, and each press and
+// release the row "Mouse:". The same screen is kept in STATE.TXT, for hosts that show no text.
+//   g graph   t text   h hand over   p poll   b be busy, then flush   a abort   q quit
+#include <cstdlib>
+#include <string>
+
+#include "platform/disk/files.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/process.h"
+#include "platform/rendering.h"
+#include "platform/speaker.h"
+
+namespace vardune {
+namespace {
+
+constexpr Attribute kYellowOnBlue = 0x1E;
+constexpr int kRed = 4;
+
+struct Probe {
+  int Run = 1;
+  std::string Keys;
+  std::string Mouse;
+};
+
+void Write(int row, std::string text) {
+  text.resize(kScreenColumns, ' ');
+  for (int column = 0; column < kScreenColumns; ++column) {
+    TheDisplay().Cells[(row - 1) * kScreenColumns + column] = {text[column], kYellowOnBlue};
+  }
+}
+
+void Show(const Probe& probe) {
+  const std::string insert = GetLockKeys().Insert ? " insert" : "";
+  Write(2, "\xC9\xCD Probe " + std::to_string(probe.Run) + insert + " \x10\x11");
+  Write(3, "Keys:" + probe.Keys + ".");
+  Write(4, "Mouse:" + probe.Mouse + ".");
+  Write(kScreenRows, "Bottom row");
+  if (!SaveFile("STATE.TXT", ScreenText(TheDisplay()))) std::abort();
+}
+
+void DrawDiagonal() {
+  SetScreenMode(ScreenMode::kVgaColor);
+  for (int x = 0; x < kPictureWidth; ++x) TheDisplay().Pixels[x * 3 / 4 * kPictureWidth + x] = kRed;
+  MouseShow();
+}
+
+void Obey(KeyCode code, Probe& probe) {
+  if (code == 'g') DrawDiagonal();
+  if (code == 't') SetScreenMode(ScreenMode::kText);
+  if (code == 'p') probe.Keys += " polled " + std::to_string(PollKey().value_or(0));
+  if (code == 'a') std::abort();
+  if (code == 'b') {
+    SpeakerTone(440, 3);
+    FlushKeyboard();
+  }
+  if (code == 'h') {
+    setenv("PROBE_RUN", std::to_string(probe.Run + 1).c_str(), 1);
+    ReplaceProcess("PROBE.EXE");
+  }
+  if (code == 'q') {
+    SetScreenMode(ScreenMode::kText);
+    Write(1, "Goodbye");
+    EndProgram();
+  }
+}
+
+[[noreturn]] void RunProbe() {
+  constexpr int kLongWait = 10000;
+  const char* run = std::getenv("PROBE_RUN");
+  Probe probe{run == nullptr ? 1 : std::atoi(run)};
+  MouseReset();
+  while (true) {
+    Show(probe);
+    const int buttons = MouseStatus().Buttons;
+    if (const std::optional<KeyCode> code = WaitForInput(kLongWait)) {
+      probe.Keys += " " + std::to_string(*code);
+      Obey(*code, probe);
+    } else if (const MouseState mouse = MouseStatus(); mouse.Buttons != buttons) {
+      probe.Mouse += " " + std::to_string(mouse.X) + "," + std::to_string(mouse.Y) + "," +
+                     std::to_string(mouse.Buttons);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vardune
+
+int main() { vardune::RunProbe(); }
