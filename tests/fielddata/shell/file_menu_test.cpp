@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "fielddata/files/file_operations.h"
+#include "fielddata/lib/study_files.h"
+#include "support/program_run.h"
+#include "support/scripted_user.h"
+#include "toolkit/data/data_file.h"
+
+namespace vardune::fielddata {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FileMenuTest : public testing::Test {
+ protected:
+  FileMenuTest() {
+    river_.Header.Title1 = "The river";
+    river_.Header.UnitsFlag = Units::kMetric;
+    river_.Sections = {BlankSection().Record, BlankSection().Record};
+    EXPECT_TRUE(CreateStudyFiles("RIVER.VDK", river_, BlankRawSections(river_)));
+  }
+
+  // TANBRIK as the launcher starts it, with RIVER handed over.
+  ProgramRun WithRiver(const std::string& script, const std::string& resume_code = "") {
+    drive_.Write("!VARD!.ACT", "C:\\\nRIVER\nC:\\RIVER.VDK\n" + resume_code);
+    return RunProgram(drive_, "tanbrik", script);
+  }
+
+  ScratchDrive drive_;
+  Study river_;
+};
+
+TEST_F(FileMenuTest, NewTakesTheConfiguredUnitsAndClearsAwayTheStudyThatItReplaces) {
+  drive_.Write("VARDUNE.CFG", "\"C:\\\"\n1\n1\n");
+  drive_.Write("RIVER.KLT", "stale");
+  drive_.Write("RIVER.YPD", "stale");
+  ASSERT_TRUE(RunProgram(drive_, "tanbrik", R"(
+      key Alt-F N Enter
+      type river
+      key Enter Y
+      type Fresh
+      key Enter Enter Esc Alt-X Q)")
+                  .HasEnded());
+  EXPECT_THAT(drive_.Names(), ElementsAre("RIVER.KWZ", "RIVER.VDK", "VARDUNE.CFG"));
+  EXPECT_EQ(drive_.Read("RIVER.KWZ").size(), 214U);
+  const Study study = *ReadStudy("RIVER.VDK");
+  EXPECT_THAT(study.Header.Title1, testing::StartsWith("Fresh "));
+  EXPECT_EQ(study.Header.UnitsFlag, Units::kMetric);
+  EXPECT_EQ(study.Section(1).PointCount(), 1);
+}
+
+TEST_F(FileMenuTest, SaveToNewTakesTheNameOnlyOnSuccessAndCarriesTheSideFiles) {
+  drive_.Write("RIVER.YPD", "levels");
+  drive_.Write("RIVERB.VDK", "another study");
+  drive_.Write("RIVERB.KLT", "its deck");
+  const std::string ask = "key Alt-F S Enter End B Enter\n expect RIVERB.VDK already exists\n";
+  ASSERT_TRUE(WithRiver(ask + "key N Esc Esc Alt-E T x Enter Enter").IsWaiting());
+  EXPECT_EQ(drive_.Read("RIVERB.VDK"), "another study");
+
+  ASSERT_TRUE(WithRiver(ask + "key Y\n expect Filename: C:\\RIVERB.VDK").IsWaiting());
+  for (const std::string extension : {".VDK", ".KWZ", ".YPD"}) {
+    EXPECT_EQ(drive_.Read("RIVERB" + extension), drive_.Read("RIVER" + extension));
+  }
+  EXPECT_FALSE(drive_.Has("RIVERB.KLT"));
+}
+
+TEST_F(FileMenuTest, AFailedSaveToNewKeepsTheOldName) {
+  Ui ui{.DataPath = "C:\\"};
+  CommonDataSet data = {river_, "RIVER", "C:\\RIVER.VDK"};
+  SetDiskFaultHook([](DiskStep, std::string_view) { return ErrorCode::kDiskFull; });
+  ScriptedUser user("key Enter End B Enter\n expect FILE SAVING ERROR!\n key Space");
+  EXPECT_FALSE(SaveToNewDataFile(ui, data));
+  EXPECT_EQ(data.DataFileName, "C:\\RIVER.VDK");
+}
+
+TEST_F(FileMenuTest, ADamagedFileIsLeftAloneAndTheLoadedStudyStays) {
+  drive_.Write("BAD.VDK", "torn");
+  drive_.Write("BADRAW.VDK", drive_.Read("RIVER.VDK"));
+  drive_.Write("BADRAW.KWZ", "torn");
+  ASSERT_TRUE(WithRiver(R"(
+      key Alt-F L Enter Enter
+      expect ERROR Loading C:\BAD.VDK
+      key Space Alt-F L Enter Down Enter
+      expect ERROR Loading C:\BADRAW.KWZ
+      key Space
+      expect Filename: C:\RIVER.VDK)")
+                  .IsWaiting());
+  EXPECT_EQ(drive_.Read("BAD.VDK"), "torn");
+  EXPECT_EQ(drive_.Read("BADRAW.KWZ"), "torn");
+  EXPECT_FALSE(drive_.Has("BAD.KWZ"));
+}
+
+TEST_F(FileMenuTest, AMissingRawFileIsMadeAnew) {
+  ASSERT_TRUE(RemoveFile("RIVER.KWZ"));
+  ASSERT_TRUE(WithRiver("expect RIVER.KWZ) not found!\n key Space\n expect The river").IsWaiting());
+  EXPECT_EQ(drive_.Read("RIVER.KWZ"), std::string(std::size_t{6} * 214, '\0'));
+}
+
+TEST_F(FileMenuTest, ClearGoesBackToTheConfiguredUnits) {
+  EXPECT_TRUE(WithRiver(R"(
+      expect Units: METRIC
+      key Alt-F C Y
+      expect Units: U.S.
+      key Alt-E X
+      expect You must open or create a VDK file first.)")
+                  .IsWaiting());
+}
+
+TEST_F(FileMenuTest, NamesAreSavedOnYesAndDroppedOnNo) {
+  const std::string edit = "key Alt-E X Down\n type POOL\n key Enter Esc\n";
+  ASSERT_TRUE(WithRiver(edit + "key N N").IsWaiting());
+  EXPECT_EQ(ReadStudy("RIVER.VDK")->Section(2).SectionName, "");
+  ASSERT_TRUE(WithRiver(edit + "key Y").IsWaiting());
+  EXPECT_EQ(ReadStudy("RIVER.VDK")->Section(2).SectionName, "POOL        ");
+}
+
+TEST_F(FileMenuTest, AResumeCodeReopensItsMenu) {
+  EXPECT_THAT(WithRiver("", " 2 ").LastScreen, HasSubstr("Insert/delete/copy"));
+  EXPECT_THAT(WithRiver("", " 83 ").LastScreen, HasSubstr("Long profile graph"));
+  EXPECT_THAT(WithRiver("", " 2 , 1 , 3 ").LastScreen, testing::Not(HasSubstr("XS names")));
+  EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
+}
+
+}  // namespace
+}  // namespace vardune::fielddata
