@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "fielddata/lib/calculated_flows.h"
+#include "fielddata/lib/formula.h"
+#include "fielddata/lib/meter_velocities.h"
+#include "fielddata/lib/wetted_geometry.h"
+#include "support/trapezoid.h"
+
+namespace vardune::fielddata {
+namespace {
+
+const MeterTable kMeters = {{{"Cup", "0.1+2.2*R/T"}, {"Broken", "R/0"}, {"Blank", ""}}};
+
+TEST(Formula, Values) {
+  const std::pair<const char*, float> cases[] = {
+      {"2+3*4", 14},  {"2^3^2", 64},     {"10-2*3", 4},         {"7.6\\2", 4},
+      {"2*-3", -6},   {"((2))", 2},      {"3+(0-2)^2", 7},      {"3-2^2", -1},
+      {"-2^2", 4},    {"2^-1", 0.5f},    {"exp(1)", 2.718282f}, {"SQR(R-4) + TAN(0)", 6},
+      {"1.5D2-1E+1", 140}, {"ATN(T/44)*4", 3.141593f}, {"0.1+2.2*R/T", 2.1f}, {" ", 0}};
+  for (const auto& [formula, value] : cases) {
+    EXPECT_NEAR(EvaluateFormula(formula, 40, 44).value_or(-99), value, 1e-6) << formula;
+  }
+}
+
+TEST(Formula, Errors) {
+  for (const char* formula : {"LOG(0)", "SQR(-1)", "1/0", "1\\.2", "*2", "(1+2", "1+2)", "2R", "2(3)",
+                              "2*r", "SQRT(4)", "10^39", "(0-8)^.5", "2+", "."}) {
+    EXPECT_FALSE(EvaluateFormula(formula, 40, 44)) << formula;
+  }
+}
+
+TEST(MeterVelocities, FlowsWithAndWithoutAngles) {
+  CrossSectionRecord section{.Points = {{0, 103}, {4, 100, 0, {2.1f}}, {14, 100}, {18, 103}},
+                             .CalStage = {103}};
+  RawPoints raw(4);
+  raw[1].Sets[0] = {.MeterNo = 1, .At = {{{40, 44, 60}}}};
+  raw[2].Sets[0].At = {{{.Vel = 2}, {.Vel = 3}, {.Vel = 1}}};
+  const SetSummary summary = ComputeMeterVelocities(section, raw, kMeters)[0];
+  EXPECT_NEAR(summary.FlowWithoutAngles, 73.8, 1e-3);
+  EXPECT_NEAR(summary.FlowWithAngles, 54.9, 1e-3);
+  EXPECT_NEAR(summary.MeanWithoutAngles, 2.05, 1e-4);
+  EXPECT_NEAR(ComputeWettedGeometry(section.Points, 103).HydraulicRadius, 2.43, 0.005);
+
+  // Without readings the data file's velocity stands.
+  EXPECT_NEAR(ComputeMeterVelocities(section, RawPoints(4), kMeters)[0].FlowWithAngles, 37.8, 1e-3);
+  raw[1].Sets[0].MeterNo = 2;
+  EXPECT_TRUE(ComputeMeterVelocities(section, raw, kMeters)[0].FormulaError);
+}
+
+TEST(MeterVelocities, AReadingOfZeroLowersOnlyTheVerticalsOwnMean) {
+  const SetReadings readings{.MeterNo = 3, .At = {{{.Vel = 1}, {10, 40}}}};
+  const VerticalVelocities vertical = ComputeVerticalVelocities(readings, kMeters, true);
+  EXPECT_EQ(vertical.Velocity, 0.5f);
+  EXPECT_EQ(vertical.WithoutAngles, 1);
+}
+
+TEST(CalculatedFlows, CountHalfOfEachBankTriangle) {
+  Study study = TrapezoidStudy();
+  study.Sections[0].Szf = 90;
+  EXPECT_TRUE(RecalcAllFlows(study));
+  EXPECT_EQ(study.Sections[0].CalcFlow, (SetValues{0, 90}));
+  EXPECT_EQ(study.Sections[0].Szf, 98);
+  EXPECT_FALSE(RecalcAllFlows(study));
+}
+
+TEST(BestSzf, StraightensTheRating) {
+  CrossSectionRecord section{.CalStage = {103, 105, 109}, .GivenFlow = {40, 160, 640}, .Thalweg = 100};
+  EXPECT_EQ(FindBestSzf(section), 101);
+  section.GivenFlow[2] = 0;
+  EXPECT_EQ(FindBestSzf(section), 100);
+  section.GivenFlow[1] = 0;
+  EXPECT_FALSE(FindBestSzf(section));
+}
+
+}  // namespace
+}  // namespace vardune::fielddata

@@ -1,0 +1,113 @@
+#include "hydraulics/lib/levels.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "hydraulics/lib/calibration_flows.h"
+#include "hydraulics/lib/stage_discharge.h"
+#include "hydraulics/lib/wsl_file.h"
+#include "hydraulics/lib/wsl_resets.h"
+#include "support/scratch_drive.h"
+#include "support/trapezoid.h"
+
+namespace vardune::hydraulics {
+namespace {
+
+using testing::ElementsAre;
+
+// Two sections at two flows: the first by its rating, the second typed.
+struct Levels : testing::Test {
+  Levels() {
+    AdoptCalibrationFlows(study, table, std::vector<float>{400, 0, 100});
+    RegressAllStageDischarge(study);
+    study.Sections[0].WslMethod = WslMethod::kLogLog;
+    study.Sections[1].WslMethod = WslMethod::kDirectEntry;
+    table.Conveyance[0] = {11, 12};
+    table.Backwater[1] = {21, 22};
+    table.DirectEntry[0] = {31, 32};
+    table.DirectEntry[1] = {41, 42};
+    SettleLevels(study, table);
+  }
+
+  Study study = TrapezoidStudy(2);
+  WslTable table;
+};
+
+TEST_F(Levels, EachMethodHasItsSource) {
+  study.Sections[0].ConveyanceFitA = 3;
+  std::vector<float> levels;
+  for (const WslMethod method : kWslMethods) {
+    levels.push_back(LevelByMethod(study, table, {0, 1}, method));
+  }
+  EXPECT_THAT(levels, ElementsAre(102, 102, 12, 101, 0, 0, 32));
+  EXPECT_EQ(TabulatedLevel(study, table, {0, 1}, WslMethod::kDirectEntry), 102);
+  EXPECT_EQ(PlottedLevel(study, table, {0, 1}, WslMethod::kDirectEntry), 0);
+  EXPECT_EQ(SettledLevel(study, {1, 1}), 42);
+  EXPECT_FALSE(IsMethodAvailable(study, table, 0, WslMethod::kBackwater));
+}
+
+TEST_F(Levels, TheFileHoldsThePairsFlowByFlowAndThenTheTypedLevels) {
+  const std::string bytes = *EncodeWslFile(study, table);
+  ASSERT_EQ(bytes.size(), 128u);
+  std::vector<float> stored(12);
+  std::memcpy(stored.data(), bytes.data() + 80, 48);
+  EXPECT_THAT(stored, ElementsAre(11, 0, 0, 21, 12, 0, 0, 22, 31, 41, 32, 42));
+  EXPECT_EQ(DecodeWslFile(bytes, study).Table, table);
+
+  study.Header.StartWsls = {55};
+  const WslReading older = DecodeWslFile(bytes.substr(0, 112), study);
+  EXPECT_EQ(older.Result, WslFileResult::kRead);
+  EXPECT_EQ(older.Table.DirectEntry[0], (FlowValues{55, 102}));
+}
+
+TEST_F(Levels, AnUnusableFileLeavesOnlyTheTypedLevels) {
+  WslTable typed;
+  typed.DirectEntry[1] = {41, 42};
+  const std::string good = *EncodeWslFile(study, table);
+  std::string other_flow = good;
+  other_flow[4] ^= 1;
+  for (const std::string& bytes : {other_flow, good.substr(0, 124), good + "1234", std::string()}) {
+    const WslReading reading = DecodeWslFile(bytes, study);
+    EXPECT_EQ(reading.Result, WslFileResult::kMismatch);
+    EXPECT_EQ(reading.Table, typed);
+  }
+  ScratchDrive drive;
+  EXPECT_EQ(ReadWslFile({study, "A", "C:\\A.VDK"}).Table, typed);
+  EXPECT_TRUE(drive.Names().empty());
+}
+
+TEST_F(Levels, ResettingTheModelsKeepsWhatWasTyped) {
+  ResetModelledWsls(study, table);
+  EXPECT_EQ(table.Conveyance, WslPlane{});
+  EXPECT_EQ(study.Sections[0].WslMethod, WslMethod::kDirectEntry);
+  EXPECT_EQ(study.Sections[0].DirectWsls, FlowValues{});
+  EXPECT_EQ(study.Sections[1].DirectWsls, (FlowValues{41, 42}));
+}
+
+TEST_F(Levels, NewFlowsKeepRatingsInUseWhateverTheOrderOfTheSections) {
+  std::swap(study.Sections[0], study.Sections[1]);
+  Study all_rated = study;
+  AdoptCalibrationFlows(study, table, std::vector<float>{225});
+  EXPECT_EQ(study.Header.CalibrationFlows, FlowValues{225});
+  EXPECT_NE(study.Sections[1].LogLogStageA, 0);
+  EXPECT_EQ(study.Sections[1].DirectWsls, FlowValues{});
+  EXPECT_EQ(table, WslTable{});
+
+  all_rated.Sections[0].WslMethod = WslMethod::kLogLog;
+  AdoptCalibrationFlows(all_rated, table, std::vector<float>{225});
+  EXPECT_EQ(all_rated.Sections[1].DirectWsls, FlowValues{101});
+}
+
+TEST(DefaultFlows, ExtendTheGivenOnesWhileThereIsRoom) {
+  EXPECT_THAT(DefaultCalibrationFlows(TrapezoidStudy(2)), ElementsAre(10, 25, 100, 400, 1000));
+  Study study = TrapezoidStudy(4);
+  for (int i = 0; i < 20; ++i) study.Sections[i / 5].GivenFlow[i % 5] = 10.0f * i;
+  const std::vector<float> flows = DefaultCalibrationFlows(study);
+  EXPECT_EQ(flows.front(), 4);
+  EXPECT_EQ(flows.back(), 190);
+  EXPECT_THAT(DefaultCalibrationFlows({.Sections = {{.GivenFlow = {7}}}}), ElementsAre(7));
+}
+
+}  // namespace
+}  // namespace vardune::hydraulics

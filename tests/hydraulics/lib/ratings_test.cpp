@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "hydraulics/lib/reach_lengths.h"
+#include "hydraulics/lib/stage_discharge.h"
+#include "support/trapezoid.h"
+
+namespace vardune::hydraulics {
+namespace {
+
+using Values = std::vector<float>;
+
+TEST(LogLogFit, LeavesOutUnusablePairsAndNamesItsFailures) {
+  const auto fit = RegressQWsl(Values{25, 7, 0, 400}, Values{1, -1, 3, 4});
+  ASSERT_TRUE(fit);
+  EXPECT_FLOAT_EQ(fit->Flow.A, 25);
+  EXPECT_FLOAT_EQ(fit->Stage.B, 0.5f);
+  EXPECT_TRUE(RegressQWsl(Values{1, 4}, Values{0.5f, 2}));  // the mean log height is 0
+
+  EXPECT_EQ(RegressQWsl(Values{10, 20}, Values{1, 0}).Error(), FitError::kTooFewPairs);
+  EXPECT_EQ(RegressQWsl(Values{1, 2, 3}, Values(3, 1.7f)).Error(), FitError::kDegenerate);
+  EXPECT_EQ(RegressQWsl(Values(3, 7), Values{1, 2, 3}).Error(), FitError::kZeroExponent);
+  EXPECT_EQ(RegressQWsl(Values{1, 1e10f}, Values{0.01f, 0.02f}).Error(), FitError::kBadCoefficient);
+}
+
+TEST(StageDischarge, StoresTheRatingAndZeroesOneThatCannotBeMade) {
+  Study study = TrapezoidStudy();
+  study.Header.DualSdrMethod = true;
+  CrossSectionRecord& section = study.Sections[0];
+  section.CalcFlow = {20, 80, 320};
+  EXPECT_TRUE(RegressAllStageDischarge(study).Changed);
+  EXPECT_FLOAT_EQ(section.LogLogStageA, 0.2f);
+  EXPECT_FLOAT_EQ(section.LogLogStageB, 0.5f);
+  EXPECT_FLOAT_EQ(DualRatingFlow(section, 101), 180);
+  EXPECT_FALSE(RegressAllStageDischarge(study).Changed);
+
+  section.CalcFlow[0] = 0;
+  EXPECT_TRUE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_EQ(section.DualLogLogFlowA, 0);
+
+  section.Szf = 99;
+  EXPECT_TRUE(RegressAllStageDischarge(study).GivenFailed);
+  EXPECT_EQ(section.LogLogStageA, 0);
+}
+
+TEST(StageDischarge, StatisticsOfTheFlowErrors) {
+  // Eight times the middle flow lifts the line by a factor of 2: errors of 100, 75 and 100 %.
+  CrossSectionRecord section = TrapezoidSection();
+  section.GivenFlow[1] = 800;
+  const FitStatistics statistics = RatingStatistics(section, FlowSource::kGiven);
+  EXPECT_NEAR(statistics.MeanError, 91.667, 1e-3);
+  EXPECT_NEAR(statistics.Variance, 208.333, 1e-2);
+  EXPECT_NEAR(statistics.StandardDeviation, 14.434, 1e-3);
+}
+
+Values Column(const std::vector<ReachRow>& rows, float ReachRow::*field) {
+  Values values;
+  for (const ReachRow& row : rows) values.push_back(row.*field);
+  return values;
+}
+
+TEST(ReachLengths, DistancesAndPercentsDescribeTheSamePieces) {
+  const auto near = [](Values values) { return Pointwise(testing::FloatNear(1e-3f), values); };
+  std::vector<ReachRow> rows = {{50, 0.25f}, {400, 0.5f}, {600, 0}};
+  RecomputeReach(rows, ReachCalcType::kDistances);
+  EXPECT_THAT(Column(rows, &ReachRow::Length), near({100, 600, 300}));
+  EXPECT_THAT(Column(rows, &ReachRow::Percent), near({10, 60, 30}));
+
+  RecomputeReach(rows, ReachCalcType::kPercentages);
+  EXPECT_THAT(Column(rows, &ReachRow::Distance), near({0, 100, 900}));
+  EXPECT_THAT(Column(rows, &ReachRow::Weight), near({1, 0.6667f, 0}));
+  EXPECT_THAT(Column(rows, &ReachRow::EndPosition), near({100, 700, 1000}));
+
+  rows = {{.Percent = 100}};
+  RecomputeReach(rows, ReachCalcType::kPercentages);
+  EXPECT_EQ(rows[0], (ReachRow{1000, 0, 100, 1000, 1000}));
+  RecomputeReach(rows, ReachCalcType::kDistances);
+  EXPECT_EQ(rows[0], (ReachRow{0, 0, 100, 0, 0}));
+}
+
+}  // namespace
+}  // namespace vardune::hydraulics

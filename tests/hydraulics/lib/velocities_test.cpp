@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "hydraulics/lib/beta_control.h"
+#include "hydraulics/lib/cell_velocities.h"
+#include "support/trapezoid.h"
+
+namespace vardune::hydraulics {
+namespace {
+
+using testing::Each;
+using testing::FloatNear;
+using testing::Pointwise;
+
+auto Near(std::vector<float> values) { return Pointwise(FloatNear(1e-3f), std::move(values)); }
+
+std::vector<float> Roughness(const VelocityModel& model) {
+  std::vector<float> values;
+  for (const CellCalibration& cell : model.Cells) values.push_back(cell.CellRoughness);
+  return values;
+}
+
+// The wet verticals follow 0.2 Q^0.5 in three sets, Q / 100 in two, and have 3.0 in one.
+CrossSectionRecord RegressionSection() {
+  CrossSectionRecord section = TrapezoidSection();
+  section.VelocityMethod = VelocityMethod::kRegression;
+  section.Points[1].Velocities = {1, 2, 4};
+  section.Points[2].Velocities = {0, 1, 4};
+  section.Points[3].Velocities = {0, 3, 0};
+  return section;
+}
+
+TEST(Geometry, OfATrapezoid) {
+  const auto points = TrapezoidSection().Points;
+  const auto wet = ComputeHydraulicGeometry(points, 100);
+  EXPECT_EQ(wet.WetCount, 3);
+  EXPECT_THAT((std::vector{wet.Area, wet.TopWidth, wet.WettedPerimeter, wet.MeanDepth,
+                           wet.HydraulicRadius}),
+              Near({50, 30, 30.770f, 1.667f, 1.625f}));
+  EXPECT_NEAR(ComputeHydraulicGeometry(points, 100, RadiusKind::kConveyanceWeighted).HydraulicRadius,
+              1.76, 0.005);
+  EXPECT_EQ(ComputeHydraulicGeometry(points, 103).WetCount, 4);
+  EXPECT_EQ(ComputeHydraulicGeometry(points, 98).HydraulicRadius, 0);
+  // Half-way to the edge on the left, (2 + 0) / 2 x 2.5, and 2 x 5 on the right.
+  EXPECT_FLOAT_EQ(ComputeCellGeometry(points, 1, 100).Area, 12.5f);
+}
+
+TEST(Velocities, OneVelocityCalibrationGivesBackItsFlow) {
+  for (const VelocityRules& rules : {kHydraulicRules, kHabitatRules}) {
+    const VelocityModel model = CalibrateCrossSection({}, TrapezoidSection(), rules);
+    EXPECT_THAT(Roughness(model), Each(FloatNear(0.0593f, 5e-5f)));
+    const CellVelocities measured = ComputeCellVelocities(model, 100, 100);
+    EXPECT_NEAR(measured.CalculatedFlow, 90, 1e-3);
+    EXPECT_NEAR(measured.Vaf, 1.1111, 1e-4);
+    EXPECT_THAT(ComputeCellVelocities(model, 225, 101).Velocities,
+                Near({0, 3.158f, 3.158f, 3.158f, 0}));
+  }
+}
+
+TEST(Velocities, DistributionFactorsGiveBackTheMeasuredPattern) {
+  CrossSectionRecord section = TrapezoidSection();
+  section.Points[2].Velocities[1] = 2.5f;
+  const HeaderRecord header{.VRC = 0.3f,
+                            .VelocityAlgorithm = VelocityAlgorithm::kDistributionFactors};
+  const auto result = ComputeCellVelocities(CalibrateCrossSection(header, section), 100, 100);
+  EXPECT_THAT(result.Velocities, Near({0, 2, 2.5f, 2, 0}));  // 2 x 25 + 2.5 x 20 = 100
+  EXPECT_NEAR(result.Vaf, 1, 1e-4);
+}
+
+TEST(Velocities, RoughnessIsGivenLimitedOrTakenFromTheNeighbour) {
+  CrossSectionRecord section = TrapezoidSection();
+  section.Points[1].Velocities[1] = 1;  // n 0.1185
+  section.Points[3].GivenN = 0.02f;
+  section.Nmax = 0.1f;
+  section.UseNLimits = true;
+  EXPECT_THAT(Roughness(CalibrateCrossSection({.UseGivenN = true}, section)),
+              Near({0.1f, 0.1f, 0.0593f, 0.02f, 0.02f}));
+  EXPECT_THAT(Roughness(CalibrateCrossSection({.UnitsFlag = Units::kMetric}, section)),
+              Near({0.0796f, 0.0796f, 0.0398f, 0.0398f, 0.0398f}));
+  section.VelocityMethod = VelocityMethod::kDepth;
+  EXPECT_THAT(Roughness(CalibrateCrossSection({}, section)), Each(kDefaultRoughness));
+}
+
+TEST(Velocities, BetaControlReplacesTheExponents) {
+  struct Case {
+    int Control;
+    std::vector<float> Laws;  // A and B of the three wet verticals
+  };
+  const Case cases[] = {
+      {kNoBetaControl, {0.2f, 0.5f, 0.01f, 1, 0, 0}},
+      {kAverageForAll, {0.2f, 0.5f, 5.0f / 30, 0.5f, 0.3f, 0.5f}},
+      {kAverageForSingles, {0.2f, 0.5f, 0.01f, 1, 0.3f, 0.5f}},
+      {kLimitToBmax, {0.2f, 0.5f, 0.0382f, 0.75f, 0, 0}},
+      {kAverageForFew, {0.2f, 0.5f, 5.0f / 30, 0.5f, 0.3f, 0.5f}},
+      {kAverageForSinglesAndLimit, {0.2f, 0.5f, 0.0382f, 0.75f, 0.3f, 0.5f}},
+  };
+  for (const Case& each : cases) {
+    const auto model =
+        CalibrateCrossSection({.BMAX = 0.75f, .BetaControl = each.Control}, RegressionSection());
+    std::vector<float> laws;
+    for (const int i : {1, 2, 3}) {
+      laws.insert(laws.end(), {model.Cells[i].CellCoefA, model.Cells[i].CellExpB});
+    }
+    EXPECT_THAT(laws, Near(each.Laws)) << each.Control;
+  }
+}
+
+TEST(Velocities, AnEddyIsLinearInTheLogarithmAndEscapesBetaControl) {
+  CrossSectionRecord section = RegressionSection();
+  section.Points[2].Velocities = {-1, 0, 1};  // so 0 at the geometric mean, 100
+  const auto model = CalibrateCrossSection({.BetaControl = kAverageForAll}, section);
+  EXPECT_NEAR(model.Cells[2].CellExpB, 2 / std::log10(16.0), 1e-4);
+  EXPECT_NEAR(ComputeCellVelocities(model, 100, 100).Velocities[2], 0, 1e-4);
+}
+
+TEST(Velocities, ASetWithoutAFlowTakesNoPartInTheRegression) {
+  CrossSectionRecord section = RegressionSection();
+  section.GivenFlow[0] = 0;
+  section.Points[1].Velocities[0] = 9;
+  const CellCalibration cell = CalibrateCrossSection({}, section).Cells[1];
+  EXPECT_EQ(cell.CellVelocityCount, 2);
+  EXPECT_THAT((std::vector{cell.CellCoefA, cell.CellExpB, cell.CellRoughness}),
+              Near({0.2f, 0.5f, 0.0593f}));
+}
+
+TEST(Velocities, ASteepExponentIsReported) {
+  CrossSectionRecord section = RegressionSection();
+  section.Points[2].Velocities = {0, 0.01f, 4};
+  EXPECT_EQ(CalibrateCrossSection({}, section).SteepVertical, 3);
+}
+
+TEST(Velocities, TheDualRatingReplacesTheFlow) {
+  CrossSectionRecord section = TrapezoidSection();
+  section.WslMethod = WslMethod::kLogLog;
+  section.DualLogLogFlowA = 22.5f;
+  section.DualLogLogFlowB = 2;
+  const auto model = CalibrateCrossSection({.DualSdrMethod = true}, section);
+  EXPECT_NEAR(ComputeCellVelocities(model, 100, 100).Vaf, 1, 1e-4);
+}
+
+TEST(Velocities, DegenerateCasesGiveStillWater) {
+  CrossSectionRecord section = RegressionSection();
+  section.EnergySlope = -1;
+  const auto model = CalibrateCrossSection({}, section, kHabitatRules);
+  EXPECT_EQ(model.Section.EnergySlope, kDefaultEnergySlope);
+  for (const auto& [flow, wsl] : {std::pair{0.0f, 100.0f}, {50, 98}, {50, 97}, {3e38f, 3e38f}}) {
+    const CellVelocities result = ComputeCellVelocities(model, flow, wsl);
+    EXPECT_THAT(result.Velocities, Each(0));
+    EXPECT_EQ(result.Vaf, 0);
+  }
+  for (const int count : {1, 0}) {
+    section.Points.resize(count);
+    EXPECT_EQ(ComputeCellVelocities(CalibrateCrossSection({}, section), 10, 103).Vaf, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vardune::hydraulics
