@@ -12,19 +12,22 @@ namespace {
 const MeterTable kMeters = {{{"Cup", "0.1+2.2*R/T"}, {"Broken", "R/0"}, {"Blank", ""}}};
 
 TEST(Formula, Values) {
-  const std::pair<const char*, float> cases[] = {
-      {"2+3*4", 14},  {"2^3^2", 64},     {"10-2*3", 4},         {"7.6\\2", 4},
-      {"2*-3", -6},   {"((2))", 2},      {"3+(0-2)^2", 7},      {"3-2^2", -1},
-      {"-2^2", 4},    {"2^-1", 0.5f},    {"exp(1)", 2.718282f}, {"SQR(R-4) + TAN(0)", 6},
-      {"1.5D2-1E+1", 140}, {"ATN(T/44)*4", 3.141593f}, {"0.1+2.2*R/T", 2.1f}, {" ", 0}};
+  const std::pair<const char*, float> cases[] = {{"2+3*4", 14},         {"2^3^2", 64},
+                                                 {"10-2*3", 4},         {"7.6\\2", 4},
+                                                 {"2*-3", -6},          {"((2))", 2},
+                                                 {"3+(0-2)^2", 7},      {"3-2^2", -1},
+                                                 {"-2^2", 4},           {"2^-1", 0.5f},
+                                                 {"exp(1)", 2.718282f}, {"SQR(R-4) + TAN(0)", 6},
+                                                 {"1.5D2-1E+1", 140},   {"ATN(T/44)*4", 3.141593f},
+                                                 {"0.1+2.2*R/T", 2.1f}, {" ", 0}};
   for (const auto& [formula, value] : cases) {
     EXPECT_NEAR(EvaluateFormula(formula, 40, 44).value_or(-99), value, 1e-6) << formula;
   }
 }
 
 TEST(Formula, Errors) {
-  for (const char* formula : {"LOG(0)", "SQR(-1)", "1/0", "1\\.2", "*2", "(1+2", "1+2)", "2R", "2(3)",
-                              "2*r", "SQRT(4)", "10^39", "(0-8)^.5", "2+", "."}) {
+  for (const char* formula : {"LOG(0)", "SQR(-1)", "1/0", "1\\.2", "*2", "(1+2", "1+2)", "2R",
+                              "2(3)", "2*r", "SQRT(4)", "10^39", "(0-8)^.5", "2+", "."}) {
     EXPECT_FALSE(EvaluateFormula(formula, 40, 44)) << formula;
   }
 }
@@ -64,7 +67,8 @@ TEST(CalculatedFlows, CountHalfOfEachBankTriangle) {
 }
 
 TEST(BestSzf, StraightensTheRating) {
-  CrossSectionRecord section{.CalStage = {103, 105, 109}, .GivenFlow = {40, 160, 640}, .Thalweg = 100};
+  CrossSectionRecord section{
+      .CalStage = {103, 105, 109}, .GivenFlow = {40, 160, 640}, .Thalweg = 100};
   EXPECT_EQ(FindBestSzf(section), 101);
   section.GivenFlow[2] = 0;
   EXPECT_EQ(FindBestSzf(section), 100);

@@ -95,11 +95,11 @@ TEST_F(StudyFiles, AFailedSaveChangesNothing) {
 }
 
 TEST_F(StudyFiles, ANewNameInheritsNoStaleSideFile) {
-  ASSERT_TRUE(CopyStudyFiles(data, "C:\\B.VDK"));
+  ASSERT_TRUE(SaveFiles(*CopiesOfSideFiles(data, "C:\\B.VDK")));
   EXPECT_EQ(drive.Read("B.KLT"), drive.Read("A.KLT"));
   ASSERT_TRUE(CreateStudyFiles(data.DataFileName, data.Study, raw));
-  ASSERT_TRUE(CopyStudyFiles(data, "C:\\B.VDK"));
-  EXPECT_THAT(drive.Names(), ElementsAre("A.KWZ", "A.VDK", "B.KWZ", "B.VDK"));
+  ASSERT_TRUE(SaveFiles(*CopiesOfSideFiles(data, "C:\\B.VDK")));
+  EXPECT_THAT(drive.Names(), ElementsAre("A.KWZ", "A.VDK", "B.KWZ"));
 }
 
 TEST(Sample, IsABelievableRiver) {

@@ -59,7 +59,9 @@ Values Column(const std::vector<ReachRow>& rows, float ReachRow::*field) {
 }
 
 TEST(ReachLengths, DistancesAndPercentsDescribeTheSamePieces) {
-  const auto near = [](Values values) { return Pointwise(testing::FloatNear(1e-3f), values); };
+  const auto near = [](Values values) {
+    return testing::Pointwise(testing::FloatNear(1e-3f), values);
+  };
   std::vector<ReachRow> rows = {{50, 0.25f}, {400, 0.5f}, {600, 0}};
   RecomputeReach(rows, ReachCalcType::kDistances);
   EXPECT_THAT(Column(rows, &ReachRow::Length), near({100, 600, 300}));

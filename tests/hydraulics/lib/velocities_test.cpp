@@ -38,8 +38,9 @@ TEST(Geometry, OfATrapezoid) {
   EXPECT_THAT((std::vector{wet.Area, wet.TopWidth, wet.WettedPerimeter, wet.MeanDepth,
                            wet.HydraulicRadius}),
               Near({50, 30, 30.770f, 1.667f, 1.625f}));
-  EXPECT_NEAR(ComputeHydraulicGeometry(points, 100, RadiusKind::kConveyanceWeighted).HydraulicRadius,
-              1.76, 0.005);
+  EXPECT_NEAR(
+      ComputeHydraulicGeometry(points, 100, RadiusKind::kConveyanceWeighted).HydraulicRadius, 1.76,
+      0.005);
   EXPECT_EQ(ComputeHydraulicGeometry(points, 103).WetCount, 4);
   EXPECT_EQ(ComputeHydraulicGeometry(points, 98).HydraulicRadius, 0);
   // Half-way to the edge on the left, (2 + 0) / 2 x 2.5, and 2 x 5 on the right.
