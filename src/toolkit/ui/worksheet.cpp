@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "platform/speaker.h"
 #include "toolkit/lowlevel/input.h"
-#include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/worksheet_view.h"
 
 namespace vardune {
@@ -124,8 +123,7 @@ void MoveInSheet(Worksheet& sheet, KeyCode key) {
 }
 
 bool RefuseEntry(const Ui& ui, std::string_view message, int row, int width) {
-  SpeakerTone(kRefusalTone);
-  MessageBox(message, row, width > 0 ? width : Count(message), AlertColors(ui));
+  ShowNotice(ui, {std::string(message), row, width, kRefusalTone});
   return false;
 }
 

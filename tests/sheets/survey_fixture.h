@@ -1,0 +1,37 @@
+// A small study on a scratch drive, and a user at the keyboard.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "platform/keyboard.h"
+#include "support/scratch_drive.h"
+#include "support/scripted_user.h"
+#include "toolkit/data/data_file.h"
+#include "toolkit/data/data_set.h"
+#include "toolkit/data/derived_values.h"
+#include "toolkit/ui/ui.h"
+
+namespace vardune {
+
+// Trapezoids 10 wide at the bed (100) and 18 wide at the banks (103).
+inline CommonDataSet TrapezoidStudy(int section_count) {
+  CrossSectionRecord section{"RIFFLE", {{0, 103}, {4, 100}, {14, 100}, {18, 103}}};
+  UpdateSectionExtremes(section);
+  section.Szf = section.Thalweg;
+  return {{{}, std::vector(section_count, section)}, "RIVER", "C:\\RIVER.VDK"};
+}
+
+class SheetTest : public testing::Test {
+ protected:
+  SheetTest() { SetLockKeys({.Insert = true}); }
+  ~SheetTest() override { EXPECT_TRUE(user.IsDone()); }
+
+  Study Stored() const { return ReadStudy("C:\\RIVER.VDK").ValueOr({}); }
+
+  ScratchDrive drive;
+  ScriptedUser user;
+  Ui ui;
+  CommonDataSet data = TrapezoidStudy(3);
+};
+
+}  // namespace vardune
