@@ -1,0 +1,50 @@
+#include "flowseries/lib/ascii_import.h"
+
+#include <algorithm>
+
+#include "flowseries/lib/text_fields.h"
+#include "toolkit/text/lines.h"
+#include "toolkit/text/numbers.h"
+
+namespace vardune::flowseries {
+namespace {
+
+int ColumnsReached(int flow_count, int row_count, FillOrder order) {
+  if (order == FillOrder::kRowAfterRow) return flow_count;
+  return flow_count / row_count + (flow_count % row_count >= 2 ? 1 : 0);
+}
+
+}  // namespace
+
+std::vector<float> DecodeDelimitedFlows(std::string_view bytes) {
+  std::vector<float> flows;
+  for (const std::string& line : SplitLines(bytes)) {
+    const std::vector<std::string> items = SplitFields(line, ",");
+    for (const std::string& item : items) {
+      const std::vector<std::string> words = WordsOf(item);
+      if (words.empty() && &item != &items.back()) flows.push_back(kMissingFlow);
+      for (const std::string& word : words) {
+        flows.push_back(static_cast<float>(LeadingNumber(word)));
+      }
+    }
+  }
+  return flows;
+}
+
+FillOutcome FillMatrix(FlowMatrix& matrix, const std::vector<float>& flows, FillOrder order) {
+  const int room = Count(matrix.Cells);
+  const int columns = matrix.ColumnCount();
+  for (int place = 0; place < std::min(room, Count(flows)); ++place) {
+    const int cell = order == FillOrder::kColumnAfterColumn
+                         ? place
+                         : matrix.CellIndex(place / columns, place % columns);
+    matrix.Cells[cell] = flows[place];
+  }
+  if (Count(flows) == room) return FillOutcome::kExact;
+  if (Count(flows) > room) return FillOutcome::kFlowsLeftOver;
+  const int kept = std::min(columns, ColumnsReached(Count(flows), matrix.RowCount(), order));
+  matrix.Cells.resize(matrix.CellIndex(0, kept));
+  return FillOutcome::kTooFewFlows;
+}
+
+}  // namespace vardune::flowseries

@@ -1,0 +1,20 @@
+#include "flowseries/lib/overlay_handoff.h"
+
+#include "toolkit/text/lines.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::flowseries {
+
+Result<OverlayHandoff> ReadOverlayHandoff() {
+  auto lines = ReadLines(kOverlayHandoffFile);
+  if (!lines) return lines.Error();
+  lines->resize(2);
+  return OverlayHandoff{.SetupFileName = TrimText(lines->front()),
+                        .DataPath = TrimText(lines->back())};
+}
+
+Status WriteOverlayHandoff(const OverlayHandoff& handoff) {
+  return SaveLines(kOverlayHandoffFile, {handoff.SetupFileName, handoff.DataPath});
+}
+
+}  // namespace vardune::flowseries

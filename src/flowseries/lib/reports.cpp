@@ -1,0 +1,149 @@
+#include "flowseries/lib/reports.h"
+
+#include "toolkit/text/masks.h"
+#include "toolkit/text/numbers.h"
+
+namespace vardune::flowseries {
+namespace {
+
+Lines StreamflowHead(const FlowMatrix& matrix, const std::string& setup_file_name) {
+  const MatrixShape& shape = matrix.Shape();
+  Lines lines = {"Streamflow Data Information:", DateTimeStamp()};
+  if (!setup_file_name.empty()) lines.push_back("QUENTAL data file: " + setup_file_name);
+  Append(lines, {ReportRule(), "Data Orientation: " + OrientationText(matrix),
+                 "Number of Rows " + shape.RowUnits + ":" + NumberText(matrix.RowCount()),
+                 "Number of Columns " + shape.ColumnUnits + ":" + NumberText(matrix.ColumnCount()),
+                 "Total number of non-zero data points: " + NumberText(PointCount(matrix))});
+  return lines;
+}
+
+Lines SpeciesLines(const Setup& setup) {
+  const habitat::CurveSetLabel label = ActiveLabel(setup);
+  return {"SPECIES: " + label.Species, Blanks(9) + label.LifeStage, Blanks(9) + label.Conditions};
+}
+
+void AddSeriesDurations(Lines& lines, const Setup& setup, int series) {
+  const DurationCurve& flow = setup.Durations.Flow[series];
+  const DurationCurve& habitat = setup.Durations.Habitat[series];
+  if (series == kNaturalSeries) {
+    lines.push_back("NATURAL STREAM FLOWS");
+  } else {
+    Append(lines,
+           {"OPERATIONAL ANALYSIS", "RELEASE FLOW =" + SpacedNumber(setup.ReleaseFlows[series - 1])});
+  }
+  Append(lines, {"", "FLOW DURATION ANALYSIS", "PERCENTILE  FLOW DURATION   HABITAT DURATION"});
+  for (const int percentile : setup.Percentiles) {
+    lines.push_back(FormatPicture("    ######    ########.##        ########.##",
+                                  {percentile, flow.At(percentile), habitat.At(percentile)}));
+  }
+  Append(lines,
+         {"", FormatPicture("MEAN          ########.##        ########.##", {flow.Mean, habitat.Mean}),
+          ReportRule()});
+}
+
+void AddReleaseTable(Lines& lines, const Setup& setup, SeriesKind kind) {
+  const auto add_row = [&](std::string line, const auto& value_of) {
+    for (int series = 0; series < setup.SeriesCount(); ++series) {
+      line += FormatPicture(series == kNaturalSeries ? "#######.##" : " #######.##",
+                            {value_of(setup.Durations.Of(kind, series))});
+    }
+    lines.push_back(line);
+  };
+  std::string heading = "PERCENTILE  NATURAL ";
+  for (const float release : setup.ReleaseFlows) heading += FormatPicture(" ######.## ", {release});
+  Append(lines, {"", InPrintZones({"", "", "FLOW RELEASE"}), heading, "", ""});
+  for (const int percentile : setup.Percentiles) {
+    add_row(FormatPicture("  ####   ", {percentile}),
+            [&](const DurationCurve& curve) { return curve.At(percentile); });
+  }
+  lines.emplace_back();
+  add_row("   MEAN  ", [](const DurationCurve& curve) { return curve.Mean; });
+}
+
+void AddCurveSet(Lines& lines, const WuaDataBlock& table, const habitat::CurveSetResult& set) {
+  Append(lines, {"   CURVE SET: " + set.Label.CurveSetId, "SPECIES NAME: " + set.Label.Species,
+                 "  LIFE STAGE: " + set.Label.LifeStage, "  CONDITIONS: " + set.Label.Conditions, "",
+                 "       FLOW    GROSS AREA          WUA   % of GROSS"});
+  for (int row = 0; row < Count(table.Flows); ++row) {
+    lines.push_back(FormatPicture("########.## ##########.## #########.##    ######.##",
+                                  {table.Flows[row], table.GrossAreas[row], set.Wua[row],
+                                   PercentOfGross(set.Wua[row], table.GrossAreas[row])}));
+  }
+  Append(lines, {Repeat('-', 52), ""});
+}
+
+}  // namespace
+
+Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_name) {
+  const std::string rule = ReportRule();
+  const Series flows = NaturalFlows(matrix);
+  const Statistics all = FlowDataSummary(matrix);
+  Lines lines = StreamflowHead(matrix, setup_file_name);
+  Append(lines, {rule, "DATA SUMMARY:", rule, "              Minimum    Maximum       Mean     Median",
+                 FormatPicture("           #######.## #######.## #######.## #######.##",
+                               {all.Minimum, all.Maximum, all.Mean, all.Median}),
+                 rule, rule, "COLUMN SUMMARIES: ", rule,
+                 " Column       Minimum    Maximum       Mean     Median   Count",
+                 " " + matrix.Shape().ColumnUnits});
+  for (int column = 0; column < matrix.ColumnCount(); ++column) {
+    const Statistics one = Summarize(ColumnValues(matrix, flows, column));
+    lines.push_back(FormatPicture(
+        " \\       \\ #######.## #######.## #######.## #######.##  ######",
+        {ColumnLabel(matrix, column), one.Minimum, one.Maximum, one.Mean, one.Median, one.Count}));
+  }
+  lines.push_back(rule);
+  return lines;
+}
+
+Lines WuaReport(const Setup& setup) {
+  const WuaDataBlock& table = setup.Wua;
+  Lines lines = {"WUA/Species Information:",
+                 DateTimeStamp(),
+                 "",
+                 "ZEP FILE: " + setup.WuaSourceFileName,
+                 "NOTES:",
+                 table.Sources.JobNotes,
+                 ReportRule(),
+                 "     Number of Flows:" + NumberText(Count(table.Flows)),
+                 "Number of Curve Sets:" + NumberText(Count(table.CurveSets)),
+                 "",
+                 "---------- FLOWS ----------",
+                 "       FLOW     GROSS AREA"};
+  for (int row = 0; row < Count(table.Flows); ++row) {
+    lines.push_back(
+        FormatPicture("########.## ###########.##", {table.Flows[row], table.GrossAreas[row]}));
+  }
+  Append(lines, {"", "--------- CURVE SETS ---------", ""});
+  for (const habitat::CurveSetResult& set : table.CurveSets) AddCurveSet(lines, table, set);
+  return lines;
+}
+
+Lines ResultsReport(const Setup& setup, const std::string& setup_file_name, bool with_habitat) {
+  const std::string rule = ReportRule();
+  Lines lines = StreamflowHead(setup.Streamflow, setup_file_name);
+  lines.push_back("WUA/Species Criteria file: " + setup.WuaSourceFileName);
+  Append(lines, SpeciesLines(setup));
+  lines.push_back(rule);
+  for (int series = 0; series < setup.SeriesCount(); ++series) {
+    AddSeriesDurations(lines, setup, series);
+  }
+  Append(lines, {rule, "FLOW DURATION TABLE - RELEASE by PERCENTILE"});
+  AddReleaseTable(lines, setup, SeriesKind::kFlow);
+  lines.push_back(rule);
+  if (with_habitat) {
+    Append(lines, {rule, "HABITAT DURATION TABLE - RELEASE by PERCENTILE"});
+    Append(lines, SpeciesLines(setup));
+    AddReleaseTable(lines, setup, SeriesKind::kHabitat);
+    lines.push_back(rule);
+  }
+  Append(lines, {rule, ""});
+  return lines;
+}
+
+std::string MatrixDescription(const FlowMatrix& matrix) {
+  return "Streamflow Data Matrix: " + MatrixSizeText(matrix);
+}
+
+std::string ReportRule() { return Repeat('-', 78); }
+
+}  // namespace vardune::flowseries

@@ -1,0 +1,37 @@
+// The text reports of a time-series study. `setup_file_name` is empty for a set-up without a file.
+#pragma once
+
+#include <string>
+
+#include "flowseries/lib/durations.h"
+#include "flowseries/lib/setup.h"
+#include "toolkit/text/lines.h"
+
+namespace vardune::flowseries {
+
+// The summary of the whole flow matrix and of each column.
+Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_name);
+
+// The flows, the gross areas and each curve set's WUAs.
+Lines WuaReport(const Setup& setup);
+
+// The durations at the chosen percentiles, series by series and then side by side.
+Lines ResultsReport(const Setup& setup, const std::string& setup_file_name, bool with_habitat);
+
+// Every cell of a matrix as the printer gets it.
+Lines MatrixPrintout(const FlowMatrix& matrix);
+
+// Summaries are always written.
+enum class MatrixChoice { kFullMatrices = 1, kSortedPairs = 2, kBoth = 3 };
+
+// The matrix file is its head, then the blocks of each series in turn.
+Lines MatrixFileHead(const std::string& setup_file_name);
+void AddMatrixBlocks(Lines& lines, const Setup& setup, int series, const SeriesMatrices& matrices,
+                     MatrixChoice choice);
+
+// "Streamflow Data Matrix: 31 Days by 24 months".
+std::string MatrixDescription(const FlowMatrix& matrix);
+
+std::string ReportRule();
+
+}  // namespace vardune::flowseries

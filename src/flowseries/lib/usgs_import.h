@@ -1,0 +1,74 @@
+// Daily-values tables of the U.S. Geological Survey: one table of days by months for each water
+// year, which runs from October of the year before to September.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flowseries/lib/flow_matrix.h"
+
+namespace vardune::flowseries {
+
+constexpr int kMostDaysInMonth = 31;
+
+// Calendar months, 1 for January, in the order of a water year.
+constexpr std::array<int, kMonthsInYear> kWaterYearMonths = {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+
+// February has 29.
+int LongestMonthLength(int month);
+
+struct UsgsTable {
+  int WaterYear = 0;
+  // By calendar month and day, both from 0; as cells of a flow matrix.
+  std::array<std::array<float, kMostDaysInMonth>, kMonthsInYear> Cells{};
+};
+
+struct UsgsRecord {
+  std::string Title;              // The beginning of the first table's header.
+  std::vector<UsgsTable> Tables;  // By water year; never empty.
+
+  int FirstWaterYear() const { return Tables.front().WaterYear; }
+  int LastWaterYear() const { return Tables.back().WaterYear; }
+};
+
+// None when the text holds no table under a "WATER YEAR" line. A value that is absent or unreadable
+// is missing; one with a qualifier letter, such as "e12" for an estimate, is its number.
+std::optional<UsgsRecord> DecodeUsgsRecord(std::string_view bytes);
+
+// Days outside the range become missing.
+struct MonthChoice {
+  int Month = 1;
+  int StartDay = 1;
+  int EndDay = kMostDaysInMonth;
+};
+
+struct UsgsSelection {
+  std::vector<int> WaterYears;      // Ascending.
+  std::vector<MonthChoice> Months;  // In the order of a water year.
+};
+
+std::vector<MonthChoice> WholeWaterYear();
+
+struct UsgsImport {
+  FlowMatrix Matrix;  // Without columns when the record has none of the selected years.
+  // Days that the calendar has and the matrix lacks; the 29th of February is never counted.
+  int MissingCount = 0;
+  bool Truncated = false;
+  bool Canceled = false;
+};
+
+struct UsgsProgress {
+  int WaterYear = 0;
+  bool Selected = false;
+  bool FollowsGap = false;  // Selected years before this one are not in the record.
+};
+
+// `go_on` is told of each table when it is done; false ends the import with what has been read.
+UsgsImport ImportWaterYears(const UsgsRecord& record, const UsgsSelection& selection,
+                            const std::function<bool(const UsgsProgress&)>& go_on = {});
+
+}  // namespace vardune::flowseries
