@@ -8,7 +8,7 @@ float FlowAfterDiversion(float flow, float release, float diversion_min, float d
   return flow;
 }
 
-Series SimulateFlows(const Setup& setup, int series) {
+Series SimulateFlows(const SeriesSetup& setup, int series) {
   Series flows = NaturalFlows(setup.Streamflow);
   if (series == kNaturalSeries) return flows;
   const float release = setup.ReleaseFlows[series - 1];
@@ -18,7 +18,7 @@ Series SimulateFlows(const Setup& setup, int series) {
   return flows;
 }
 
-Result<SeriesMatrices> ComputeSeriesMatrices(const Setup& setup, int series,
+Result<SeriesMatrices> ComputeSeriesMatrices(const SeriesSetup& setup, int series,
                                              const std::optional<HabitatCurve>& curve) {
   SeriesMatrices matrices{.Flows = SimulateFlows(setup, series)};
   if (!curve) return matrices;
@@ -28,7 +28,7 @@ Result<SeriesMatrices> ComputeSeriesMatrices(const Setup& setup, int series,
   return matrices;
 }
 
-void StoreDurations(Setup& setup, int series, const SeriesMatrices& matrices) {
+void StoreDurations(SeriesSetup& setup, int series, const SeriesMatrices& matrices) {
   setup.Durations.Flow[series] = ComputePercentiles(DataValues(setup.Streamflow, matrices.Flows));
   if (matrices.Wuas.empty()) return;
   setup.Durations.Habitat[series] = ComputePercentiles(DataValues(setup.Streamflow, matrices.Wuas));

@@ -15,17 +15,17 @@ namespace vardune::flowseries {
 float FlowAfterDiversion(float flow, float release, float diversion_min, float diversion_max);
 
 // The natural flows for series 0, else what the release flow of that number leaves of them.
-Series SimulateFlows(const Setup& setup, int series);
+Series SimulateFlows(const SeriesSetup& setup, int series);
 
 struct SeriesMatrices {
   Series Flows;
   Series Wuas;  // Empty when there is no habitat curve.
 };
 
-Result<SeriesMatrices> ComputeSeriesMatrices(const Setup& setup, int series,
+Result<SeriesMatrices> ComputeSeriesMatrices(const SeriesSetup& setup, int series,
                                              const std::optional<HabitatCurve>& curve);
 
 // Enters a series' flow and habitat durations, with their means, into the set-up's table.
-void StoreDurations(Setup& setup, int series, const SeriesMatrices& matrices);
+void StoreDurations(SeriesSetup& setup, int series, const SeriesMatrices& matrices);
 
 }  // namespace vardune::flowseries

@@ -64,7 +64,7 @@ Result<HabitatCurve, CurveFault> FitHabitatCurve(std::span<const float> flows,
   return curve;
 }
 
-Result<HabitatCurve, CurveFault> FitHabitatCurve(const Setup& setup) {
+Result<HabitatCurve, CurveFault> FitHabitatCurve(const SeriesSetup& setup) {
   const int index = setup.ActiveCurveSet - 1;
   if (index < 0 || index >= Count(setup.Wua.CurveSets)) return CurveFault::kTooFewFlows;
   return FitHabitatCurve(setup.Wua.Flows, setup.Wua.CurveSets[index].Wua, setup.InterpolationMethod,

@@ -33,7 +33,7 @@ Result<HabitatCurve, CurveFault> FitHabitatCurve(std::span<const float> flows,
                                                  CurveMethod extrapolation);
 
 // For the active curve set.
-Result<HabitatCurve, CurveFault> FitHabitatCurve(const Setup& setup);
+Result<HabitatCurve, CurveFault> FitHabitatCurve(const SeriesSetup& setup);
 
 // The WUA at each flow, never below 0. kOverflow when one does not fit a float.
 Result<Series> RateFlows(const HabitatCurve& curve, std::span<const float> flows);

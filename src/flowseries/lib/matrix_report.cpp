@@ -21,7 +21,8 @@ struct BlockTitles {
 // Digits for the largest value, then two decimals unless every value is whole.
 std::string CellMask(const Series& values, int spare_digits) {
   const float largest = std::max(0.0F, std::ranges::max(values));
-  const int digits = Count(std::to_string(std::floor(largest))) - Count(std::string_view(".000000"));
+  const int digits =
+      Count(std::to_string(std::floor(largest))) - Count(std::string_view(".000000"));
   const bool whole =
       std::ranges::all_of(values, [](float value) { return value == std::floor(value); });
   return Repeat('#', digits + spare_digits) + (whole ? "" : ".##");
@@ -48,31 +49,31 @@ void AddMatrixTable(Lines& lines, const FlowMatrix& matrix, const Series& values
   for (int column = 0; column < matrix.ColumnCount(); ++column) {
     heading += PadLeft(ColumnLabel(matrix, column), Count(mask));
   }
-  Append(lines, {MatrixDescription(matrix), "", heading, ""});
+  AppendLines(lines, {MatrixDescription(matrix), "", heading, ""});
   AddCellRows(lines, matrix, values, mask);
-  Append(lines, {"", ""});
+  AppendLines(lines, {"", ""});
 }
 
 void AddBlock(Lines& lines, const FlowMatrix& matrix, const Series& values,
               const BlockTitles& titles, MatrixChoice choice) {
   if (choice != MatrixChoice::kSortedPairs) {
-    Append(lines, titles.Table);
+    AppendLines(lines, titles.Table);
     AddMatrixTable(lines, matrix, values);
   }
   const Statistics all = Summarize(DataValues(matrix, values));
-  Append(lines, {titles.Summary, "DATA SUMMARY:", "",
-                 "               Minimum    Maximum       Mean     Median",
-                 FormatPicture("             ######.##  ######.##  ######.##  ######.##",
-                               {all.Minimum, all.Maximum, all.Mean, all.Median}),
-                 "", "", titles.Columns, "",
-                 " Column       Minimum    Maximum       Mean     Median   Count"});
+  AppendLines(lines, {titles.Summary, "DATA SUMMARY:", "",
+                      "               Minimum    Maximum       Mean     Median",
+                      FormatPicture("             ######.##  ######.##  ######.##  ######.##",
+                                    {all.Minimum, all.Maximum, all.Mean, all.Median}),
+                      "", "", titles.Columns, "",
+                      " Column       Minimum    Maximum       Mean     Median   Count"});
   for (int column = 0; column < matrix.ColumnCount(); ++column) {
     const Statistics one = Summarize(ColumnValues(matrix, values, column));
     lines.push_back(FormatPicture(
         " \\       \\  ######.##  ######.##  ######.##  ######.##    ####",
         {ColumnLabel(matrix, column), one.Minimum, one.Maximum, one.Mean, one.Median, one.Count}));
   }
-  Append(lines, {"", ""});
+  AppendLines(lines, {"", ""});
 }
 
 void AddFlowWuaPairs(Lines& lines, const SeriesMatrices& matrices) {
@@ -93,7 +94,7 @@ struct SeriesTitles {
   Lines Pairs;
 };
 
-SeriesTitles TitlesOf(const Setup& setup, int series) {
+SeriesTitles TitlesOf(const SeriesSetup& setup, int series) {
   if (series == kNaturalSeries) {
     return {{{"NATURAL FLOW MATRIX TABLE"}, "NATURAL FLOW SUMMARY TABLE", "COLUMN SUMMARIES: "},
             {{"WUA MATRIX TABLE - NATURAL FLOW"},
@@ -138,15 +139,15 @@ Lines MatrixFileHead(const std::string& setup_file_name) {
   return {setup_file_name, DateTimeStamp(), ReportRule()};
 }
 
-void AddMatrixBlocks(Lines& lines, const Setup& setup, int series, const SeriesMatrices& matrices,
-                     MatrixChoice choice) {
+void AddMatrixBlocks(Lines& lines, const SeriesSetup& setup, int series,
+                     const SeriesMatrices& matrices, MatrixChoice choice) {
   const SeriesTitles titles = TitlesOf(setup, series);
   AddBlock(lines, setup.Streamflow, matrices.Flows, titles.Flow, choice);
   if (matrices.Wuas.empty()) return;
-  if (series == kNaturalSeries) Append(lines, {ReportRule(), ""});
+  if (series == kNaturalSeries) AppendLines(lines, {ReportRule(), ""});
   AddBlock(lines, setup.Streamflow, matrices.Wuas, titles.Habitat, choice);
   if (choice == MatrixChoice::kFullMatrices) return;
-  Append(lines, titles.Pairs);
+  AppendLines(lines, titles.Pairs);
   AddFlowWuaPairs(lines, matrices);
 }
 

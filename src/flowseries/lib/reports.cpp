@@ -10,38 +10,41 @@ Lines StreamflowHead(const FlowMatrix& matrix, const std::string& setup_file_nam
   const MatrixShape& shape = matrix.Shape();
   Lines lines = {"Streamflow Data Information:", DateTimeStamp()};
   if (!setup_file_name.empty()) lines.push_back("QUENTAL data file: " + setup_file_name);
-  Append(lines, {ReportRule(), "Data Orientation: " + OrientationText(matrix),
-                 "Number of Rows " + shape.RowUnits + ":" + NumberText(matrix.RowCount()),
-                 "Number of Columns " + shape.ColumnUnits + ":" + NumberText(matrix.ColumnCount()),
-                 "Total number of non-zero data points: " + NumberText(PointCount(matrix))});
+  AppendLines(lines,
+              {ReportRule(), "Data Orientation: " + OrientationText(matrix),
+               "Number of Rows " + shape.RowUnits + ":" + NumberText(matrix.RowCount()),
+               "Number of Columns " + shape.ColumnUnits + ":" + NumberText(matrix.ColumnCount()),
+               "Total number of non-zero data points: " + NumberText(PointCount(matrix))});
   return lines;
 }
 
-Lines SpeciesLines(const Setup& setup) {
+Lines SpeciesLines(const SeriesSetup& setup) {
   const habitat::CurveSetLabel label = ActiveLabel(setup);
   return {"SPECIES: " + label.Species, Blanks(9) + label.LifeStage, Blanks(9) + label.Conditions};
 }
 
-void AddSeriesDurations(Lines& lines, const Setup& setup, int series) {
+void AddSeriesDurations(Lines& lines, const SeriesSetup& setup, int series) {
   const DurationCurve& flow = setup.Durations.Flow[series];
   const DurationCurve& habitat = setup.Durations.Habitat[series];
   if (series == kNaturalSeries) {
     lines.push_back("NATURAL STREAM FLOWS");
   } else {
-    Append(lines,
-           {"OPERATIONAL ANALYSIS", "RELEASE FLOW =" + SpacedNumber(setup.ReleaseFlows[series - 1])});
+    AppendLines(lines, {"OPERATIONAL ANALYSIS",
+                        "RELEASE FLOW =" + SpacedNumber(setup.ReleaseFlows[series - 1])});
   }
-  Append(lines, {"", "FLOW DURATION ANALYSIS", "PERCENTILE  FLOW DURATION   HABITAT DURATION"});
+  AppendLines(lines,
+              {"", "FLOW DURATION ANALYSIS", "PERCENTILE  FLOW DURATION   HABITAT DURATION"});
   for (const int percentile : setup.Percentiles) {
     lines.push_back(FormatPicture("    ######    ########.##        ########.##",
                                   {percentile, flow.At(percentile), habitat.At(percentile)}));
   }
-  Append(lines,
-         {"", FormatPicture("MEAN          ########.##        ########.##", {flow.Mean, habitat.Mean}),
-          ReportRule()});
+  AppendLines(
+      lines,
+      {"", FormatPicture("MEAN          ########.##        ########.##", {flow.Mean, habitat.Mean}),
+       ReportRule()});
 }
 
-void AddReleaseTable(Lines& lines, const Setup& setup, SeriesKind kind) {
+void AddReleaseTable(Lines& lines, const SeriesSetup& setup, SeriesKind kind) {
   const auto add_row = [&](std::string line, const auto& value_of) {
     for (int series = 0; series < setup.SeriesCount(); ++series) {
       line += FormatPicture(series == kNaturalSeries ? "#######.##" : " #######.##",
@@ -51,7 +54,7 @@ void AddReleaseTable(Lines& lines, const Setup& setup, SeriesKind kind) {
   };
   std::string heading = "PERCENTILE  NATURAL ";
   for (const float release : setup.ReleaseFlows) heading += FormatPicture(" ######.## ", {release});
-  Append(lines, {"", InPrintZones({"", "", "FLOW RELEASE"}), heading, "", ""});
+  AppendLines(lines, {"", InPrintZones({"", "", "FLOW RELEASE"}), heading, "", ""});
   for (const int percentile : setup.Percentiles) {
     add_row(FormatPicture("  ####   ", {percentile}),
             [&](const DurationCurve& curve) { return curve.At(percentile); });
@@ -61,15 +64,16 @@ void AddReleaseTable(Lines& lines, const Setup& setup, SeriesKind kind) {
 }
 
 void AddCurveSet(Lines& lines, const WuaDataBlock& table, const habitat::CurveSetResult& set) {
-  Append(lines, {"   CURVE SET: " + set.Label.CurveSetId, "SPECIES NAME: " + set.Label.Species,
-                 "  LIFE STAGE: " + set.Label.LifeStage, "  CONDITIONS: " + set.Label.Conditions, "",
-                 "       FLOW    GROSS AREA          WUA   % of GROSS"});
+  AppendLines(lines,
+              {"   CURVE SET: " + set.Label.CurveSetId, "SPECIES NAME: " + set.Label.Species,
+               "  LIFE STAGE: " + set.Label.LifeStage, "  CONDITIONS: " + set.Label.Conditions, "",
+               "       FLOW    GROSS AREA          WUA   % of GROSS"});
   for (int row = 0; row < Count(table.Flows); ++row) {
     lines.push_back(FormatPicture("########.## ##########.## #########.##    ######.##",
                                   {table.Flows[row], table.GrossAreas[row], set.Wua[row],
-                                   PercentOfGross(set.Wua[row], table.GrossAreas[row])}));
+                                   habitat::PercentOfGross(set.Wua[row], table.GrossAreas[row])}));
   }
-  Append(lines, {Repeat('-', 52), ""});
+  AppendLines(lines, {Repeat('-', 52), ""});
 }
 
 }  // namespace
@@ -79,12 +83,13 @@ Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_n
   const Series flows = NaturalFlows(matrix);
   const Statistics all = FlowDataSummary(matrix);
   Lines lines = StreamflowHead(matrix, setup_file_name);
-  Append(lines, {rule, "DATA SUMMARY:", rule, "              Minimum    Maximum       Mean     Median",
-                 FormatPicture("           #######.## #######.## #######.## #######.##",
-                               {all.Minimum, all.Maximum, all.Mean, all.Median}),
-                 rule, rule, "COLUMN SUMMARIES: ", rule,
-                 " Column       Minimum    Maximum       Mean     Median   Count",
-                 " " + matrix.Shape().ColumnUnits});
+  AppendLines(
+      lines, {rule, "DATA SUMMARY:", rule, "              Minimum    Maximum       Mean     Median",
+              FormatPicture("           #######.## #######.## #######.## #######.##",
+                            {all.Minimum, all.Maximum, all.Mean, all.Median}),
+              rule, rule, "COLUMN SUMMARIES: ", rule,
+              " Column       Minimum    Maximum       Mean     Median   Count",
+              " " + matrix.Shape().ColumnUnits});
   for (int column = 0; column < matrix.ColumnCount(); ++column) {
     const Statistics one = Summarize(ColumnValues(matrix, flows, column));
     lines.push_back(FormatPicture(
@@ -95,7 +100,7 @@ Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_n
   return lines;
 }
 
-Lines WuaReport(const Setup& setup) {
+Lines WuaReport(const SeriesSetup& setup) {
   const WuaDataBlock& table = setup.Wua;
   Lines lines = {"WUA/Species Information:",
                  DateTimeStamp(),
@@ -113,30 +118,31 @@ Lines WuaReport(const Setup& setup) {
     lines.push_back(
         FormatPicture("########.## ###########.##", {table.Flows[row], table.GrossAreas[row]}));
   }
-  Append(lines, {"", "--------- CURVE SETS ---------", ""});
+  AppendLines(lines, {"", "--------- CURVE SETS ---------", ""});
   for (const habitat::CurveSetResult& set : table.CurveSets) AddCurveSet(lines, table, set);
   return lines;
 }
 
-Lines ResultsReport(const Setup& setup, const std::string& setup_file_name, bool with_habitat) {
+Lines ResultsReport(const SeriesSetup& setup, const std::string& setup_file_name,
+                    bool with_habitat) {
   const std::string rule = ReportRule();
   Lines lines = StreamflowHead(setup.Streamflow, setup_file_name);
   lines.push_back("WUA/Species Criteria file: " + setup.WuaSourceFileName);
-  Append(lines, SpeciesLines(setup));
+  AppendLines(lines, SpeciesLines(setup));
   lines.push_back(rule);
   for (int series = 0; series < setup.SeriesCount(); ++series) {
     AddSeriesDurations(lines, setup, series);
   }
-  Append(lines, {rule, "FLOW DURATION TABLE - RELEASE by PERCENTILE"});
+  AppendLines(lines, {rule, "FLOW DURATION TABLE - RELEASE by PERCENTILE"});
   AddReleaseTable(lines, setup, SeriesKind::kFlow);
   lines.push_back(rule);
   if (with_habitat) {
-    Append(lines, {rule, "HABITAT DURATION TABLE - RELEASE by PERCENTILE"});
-    Append(lines, SpeciesLines(setup));
+    AppendLines(lines, {rule, "HABITAT DURATION TABLE - RELEASE by PERCENTILE"});
+    AppendLines(lines, SpeciesLines(setup));
     AddReleaseTable(lines, setup, SeriesKind::kHabitat);
     lines.push_back(rule);
   }
-  Append(lines, {rule, ""});
+  AppendLines(lines, {rule, ""});
   return lines;
 }
 

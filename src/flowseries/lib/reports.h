@@ -13,10 +13,11 @@ namespace vardune::flowseries {
 Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_name);
 
 // The flows, the gross areas and each curve set's WUAs.
-Lines WuaReport(const Setup& setup);
+Lines WuaReport(const SeriesSetup& setup);
 
 // The durations at the chosen percentiles, series by series and then side by side.
-Lines ResultsReport(const Setup& setup, const std::string& setup_file_name, bool with_habitat);
+Lines ResultsReport(const SeriesSetup& setup, const std::string& setup_file_name,
+                    bool with_habitat);
 
 // Every cell of a matrix as the printer gets it.
 Lines MatrixPrintout(const FlowMatrix& matrix);
@@ -26,8 +27,8 @@ enum class MatrixChoice { kFullMatrices = 1, kSortedPairs = 2, kBoth = 3 };
 
 // The matrix file is its head, then the blocks of each series in turn.
 Lines MatrixFileHead(const std::string& setup_file_name);
-void AddMatrixBlocks(Lines& lines, const Setup& setup, int series, const SeriesMatrices& matrices,
-                     MatrixChoice choice);
+void AddMatrixBlocks(Lines& lines, const SeriesSetup& setup, int series,
+                     const SeriesMatrices& matrices, MatrixChoice choice);
 
 // "Streamflow Data Matrix: 31 Days by 24 months".
 std::string MatrixDescription(const FlowMatrix& matrix);

@@ -5,7 +5,7 @@
 namespace vardune::flowseries {
 namespace {
 
-bool HasActiveCurveSet(const Setup& setup) {
+bool HasActiveCurveSet(const SeriesSetup& setup) {
   return setup.ActiveCurveSet >= 1 && setup.ActiveCurveSet <= Count(setup.Wua.CurveSets);
 }
 
@@ -13,17 +13,17 @@ bool HasActiveCurveSet(const Setup& setup) {
 
 std::vector<int> DefaultPercentiles() { return {10, 20, 50, 80, 90}; }
 
-Setup NewSetup() {
-  Setup setup;
+SeriesSetup NewSetup() {
+  SeriesSetup setup;
   DimensionFlowMatrix(setup.Streamflow, Orientation::kDaysByMonths, kMonthsInYear);
   return setup;
 }
 
-void SettleActiveCurveSet(Setup& setup) {
+void SettleActiveCurveSet(SeriesSetup& setup) {
   if (!setup.Wua.CurveSets.empty() && !HasActiveCurveSet(setup)) setup.ActiveCurveSet = 1;
 }
 
-habitat::CurveSetLabel ActiveLabel(const Setup& setup) {
+habitat::CurveSetLabel ActiveLabel(const SeriesSetup& setup) {
   if (!HasActiveCurveSet(setup)) return {};
   return setup.Wua.CurveSets[setup.ActiveCurveSet - 1].Label;
 }

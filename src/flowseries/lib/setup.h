@@ -37,7 +37,7 @@ struct DurationTable {
 
 std::vector<int> DefaultPercentiles();
 
-struct Setup {
+struct SeriesSetup {
   FlowMatrix Streamflow;
   WuaDataBlock Wua;
   std::string WuaSourceFileName;
@@ -56,17 +56,17 @@ struct Setup {
   bool ProcessedFlag = false;  // The durations belong to the data as they are now.
 
   int SeriesCount() const { return Count(ReleaseFlows) + 1; }
-  bool operator==(const Setup&) const = default;
+  bool operator==(const SeriesSetup&) const = default;
 };
 
 // No data, in a matrix of twelve months.
-Setup NewSetup();
+SeriesSetup NewSetup();
 
 // Makes ActiveCurveSet 1 where it names none of the table's curve sets.
-void SettleActiveCurveSet(Setup& setup);
+void SettleActiveCurveSet(SeriesSetup& setup);
 
 // Blank where there is no active curve set.
-habitat::CurveSetLabel ActiveLabel(const Setup& setup);
+habitat::CurveSetLabel ActiveLabel(const SeriesSetup& setup);
 
 // Species, life stage and conditions, joined by blanks and cut to `width`.
 std::string CurveSetDescription(const habitat::CurveSetLabel& label, int width);

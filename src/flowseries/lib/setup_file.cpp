@@ -14,7 +14,7 @@ constexpr int kSourceNameWidth = 80;
 
 // The file gives every list its full room, and keeps the counts apart.
 struct StoredSetup {
-  Setup Padded;
+  SeriesSetup Padded;
   int FlowCount = 0;
   int CurveSetCount = 0;
   int PercentileCount = 0;
@@ -82,7 +82,7 @@ void HeadLayout(auto& io, auto& stored) {
   PaddedText(io, setup.WuaSourceFileName, kSourceNameWidth);
 }
 
-void ResizeLists(Setup& setup, int flows, int curve_sets, int percentiles, int releases) {
+void ResizeLists(SeriesSetup& setup, int flows, int curve_sets, int percentiles, int releases) {
   setup.Wua.Flows.resize(flows);
   setup.Wua.GrossAreas.resize(flows);
   setup.Wua.CurveSets.resize(curve_sets);
@@ -91,7 +91,7 @@ void ResizeLists(Setup& setup, int flows, int curve_sets, int percentiles, int r
   setup.ReleaseFlows.resize(releases);
 }
 
-StoredSetup ToStored(const Setup& setup) {
+StoredSetup ToStored(const SeriesSetup& setup) {
   const FlowMatrix& matrix = setup.Streamflow;
   StoredSetup stored{
       .Padded = setup,
@@ -143,13 +143,13 @@ void ReadMatrix(RecordReader& io, const StoredSetup& stored, FlowMatrix& matrix)
 
 }  // namespace
 
-Result<Setup> DecodeSetup(std::string_view bytes) {
+Result<SeriesSetup> DecodeSetup(std::string_view bytes) {
   RecordReader io(bytes);
   StoredSetup stored = ToStored({});
   HeadLayout(io, stored);
   if (!CountsAreSound(stored)) return ErrorCode::kDamagedFile;
 
-  Setup setup = stored.Padded;
+  SeriesSetup setup = stored.Padded;
   ResizeLists(setup, stored.FlowCount, stored.CurveSetCount, stored.PercentileCount,
               stored.ReleaseCount);
   ReadMatrix(io, stored, setup.Streamflow);
@@ -166,7 +166,7 @@ Result<Setup> DecodeSetup(std::string_view bytes) {
   return setup;
 }
 
-Result<std::string> EncodeSetup(const Setup& setup) {
+Result<std::string> EncodeSetup(const SeriesSetup& setup) {
   const StoredSetup stored = ToStored(setup);
   if (!CountsAreSound(stored)) return ErrorCode::kSubscriptOutOfRange;
   RecordWriter io;
@@ -176,13 +176,13 @@ Result<std::string> EncodeSetup(const Setup& setup) {
   return io.Bytes();
 }
 
-Result<Setup> ReadSetupFile(std::string_view path) {
+Result<SeriesSetup> ReadSetupFile(std::string_view path) {
   const auto bytes = ReadFile(path);
   if (!bytes) return bytes.Error();
   return DecodeSetup(*bytes);
 }
 
-Status WriteSetupFile(std::string_view path, const Setup& setup) {
+Status WriteSetupFile(std::string_view path, const SeriesSetup& setup) {
   const auto bytes = EncodeSetup(setup);
   if (!bytes) return bytes.Error();
   return SaveFile(path, *bytes);

@@ -97,8 +97,8 @@ std::optional<UsgsRecord> DecodeUsgsRecord(std::string_view bytes) {
       announced_year = *year;
       in_table = false;
     } else if (in_table) {
-      in_table = !line.starts_with("TOTAL") &&
-                 ReadDayLine(line, record.Tables.back()) != kMostDaysInMonth;
+      in_table =
+          !line.starts_with("TOTAL") && ReadDayLine(line, record.Tables.back()) != kMostDaysInMonth;
     } else if (announced_year != 0 && line.starts_with("DAY")) {
       record.Tables.push_back({.WaterYear = std::exchange(announced_year, 0)});
       in_table = true;

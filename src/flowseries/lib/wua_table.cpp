@@ -63,8 +63,8 @@ bool ReadSpeciesBlock(LineSpan& lines, WuaDataBlock& table) {
   const int flow_count = Count(table.Flows);
   if (Count(lines) < kHeadLines + flow_count) return false;
   const std::vector<std::string> heading = WordsOf(lines[1]);
-  const int stage_count = std::min(
-      {Count(heading) - 1, kMostStagesInBlock, kMaxCurveSets - Count(table.CurveSets)});
+  const int stage_count =
+      std::min({Count(heading) - 1, kMostStagesInBlock, kMaxCurveSets - Count(table.CurveSets)});
   for (int stage = 1; stage <= stage_count; ++stage) {
     habitat::CurveSetResult set{
         .Label = {.Species = Cut(lines[0], habitat::kSpeciesWidth),
@@ -103,8 +103,8 @@ Result<WuaDataBlock> DecodeZhaqf(std::string_view bytes, std::string_view file_n
   if (lines.empty()) return ErrorCode::kDamagedFile;
 
   WuaDataBlock table;
-  table.Sources.JobNotes =
-      Cut(TrimText(lines.front()) + "  ZHAQF file: " + std::string(file_name), habitat::kNotesWidth);
+  table.Sources.JobNotes = Cut(TrimText(lines.front()) + "  ZHAQF file: " + std::string(file_name),
+                               habitat::kNotesWidth);
   LineSpan rest = LineSpan(lines).subspan(1);
   if (!ReadFlowLines(rest, table)) return ErrorCode::kDamagedFile;
   // A last line on its own is a species without a table.
@@ -145,7 +145,7 @@ void TidyWuaTable(WuaDataBlock& table) {
   }
 }
 
-void DeleteCurveSet(Setup& setup, int index) {
+void DeleteCurveSet(SeriesSetup& setup, int index) {
   setup.Wua.CurveSets.erase(setup.Wua.CurveSets.begin() + index);
   if (setup.ActiveCurveSet == index + 1) {
     setup.ActiveCurveSet = 1;

@@ -26,7 +26,7 @@ void DeleteFlowRow(WuaDataBlock& table, int row);
 void TidyWuaTable(WuaDataBlock& table);
 
 // The active curve set stays the same one; when it is the one deleted, the first takes over.
-void DeleteCurveSet(Setup& setup, int index);
+void DeleteCurveSet(SeriesSetup& setup, int index);
 
 // Why a run could not use the table, for the user; empty when it can.
 std::string WuaTableProblems(const WuaDataBlock& table);

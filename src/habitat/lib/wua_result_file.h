@@ -31,6 +31,11 @@ struct WuaResults {
   bool operator==(const WuaResults&) const = default;
 };
 
+// 0 unless both areas are above 0.
+inline double PercentOfGross(float wua, float gross_area) {
+  return wua > 0 && gross_area > 0 ? 100.0 * wua / gross_area : 0;
+}
+
 // Curve sets beyond the tenth are not read. kDamagedFile for any other count out of range, a
 // number that is not finite, or too few bytes.
 Result<WuaResults> DecodeWuaResults(std::string_view bytes);

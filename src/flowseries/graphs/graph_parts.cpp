@@ -1,0 +1,62 @@
+#include "flowseries/graphs/graph_parts.h"
+
+#include <algorithm>
+
+#include "toolkit/lowlevel/console.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::flowseries {
+
+std::vector<Scale> FourScales() {
+  return {{}, {.FromZero = true}, {.FitsSingle = true}, {.FromZero = true, .FitsSingle = true}};
+}
+
+int NextScale(const std::vector<Scale>& scales, int current, bool single) {
+  do {
+    current = (current + 1) % Count(scales);
+  } while (scales[current].OnlySingle && !single);
+  return current;
+}
+
+Range ApplyScale(const Scale& scale, Range values) {
+  if (scale.FromZero) values.Include(0);
+  // Nothing but zeros is better shown at the foot of the plot than in its middle.
+  if (values.Low == 0 && values.High == 0) values.High = 1;
+  return Opened(values);
+}
+
+int PageStep(KeyCode code) { return code == key::kPgUp ? 1 : -1; }
+
+int Wrapped(int current, int step, int first, int last) {
+  const int count = std::max(last - first + 1, 1);
+  return first + (current - first + step + count) % count;
+}
+
+Axis ValueAxis(std::string title, Range values) {
+  values = Opened(values);
+  const Range window = Padded(values, 20);
+  return {.Title = std::move(title),
+          .Window = window,
+          .Ticks = SteppedTicks({values.Low, window.High}, window.Span() / kValueSteps,
+                                MaskForSize(values.High)),
+          .Grid = kValueGrid};
+}
+
+LinePattern GradedPattern(int grade) { return static_cast<LinePattern>(0xFFFF - grade * 0x1111); }
+
+int TextColour(const Ui& ui) { return ui.Scheme == ColorScheme::kColor ? ink::kGray : ink::kWhite; }
+
+KeyColors KeyColorsOf(const Ui& ui) {
+  return {.Keys = ui.Scheme == ColorScheme::kGray ? ink::kWhite : ink::kKeys};
+}
+
+int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
+
+void ShowCalculating(const Ui& ui, std::string_view name) {
+  ClearScreen();
+  ConsoleLine(name, ink::kWhite);
+  ConsoleLine("Calculating. Please wait...", ui.Colors.FieldColor);
+  ConsoleWrite(Repeat(kRuleCharacter, kScreenColumns), ui.Colors.ShadowColor);
+}
+
+}  // namespace vardune::flowseries

@@ -1,0 +1,49 @@
+// What the graphs of flow and habitat have in common.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolkit/graph/graph_frame.h"
+
+namespace vardune::flowseries {
+
+// One of the vertical scales through which the S key steps.
+struct Scale {
+  bool FromZero = false;    // Else from the smallest value.
+  bool FitsSingle = false;  // While one series is singled out, the others do not count.
+  bool OnlySingle = false;  // Skipped while all series are shown.
+};
+
+// All data from their minimum, then from 0; the same two for the single series.
+std::vector<Scale> FourScales();
+
+int NextScale(const std::vector<Scale>& scales, int current, bool single);
+Range ApplyScale(const Scale& scale, Range values);
+
+// 1 for PgUp, -1 for PgDn.
+int PageStep(KeyCode code);
+
+// One step on in first..last, round the ends.
+int Wrapped(int current, int step, int first, int last);
+
+constexpr int kValueSteps = 11;
+constexpr Pen kValueGrid{ink::kGray, 0x8080};
+constexpr Pen kMarkGrid{ink::kGray, 0x8888};
+
+// The vertical axis: a margin of a twentieth at both ends, and eleven steps to the window.
+Axis ValueAxis(std::string title, Range values);
+
+// Solid for 0, then ever more broken: FFFF, EEEE, DDDD and so on to 5555 for 10.
+LinePattern GradedPattern(int grade);
+
+int TextColour(const Ui& ui);
+KeyColors KeyColorsOf(const Ui& ui);
+
+// The row of a legend, under the bottom axis' title.
+int LegendRow(const Plot& plot);
+
+// ShowGraphHeading with a word of patience under the name.
+void ShowCalculating(const Ui& ui, std::string_view name);
+
+}  // namespace vardune::flowseries

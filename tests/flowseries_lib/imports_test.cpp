@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "flowseries/lib/ascii_import.h"
+#include "flowseries/lib/usgs_import.h"
+#include "flowseries/lib/wua_table.h"
+#include "support/example_series.h"
+#include "support/scratch_drive.h"
+#include "toolkit/text/lines.h"
+
+namespace vardune::flowseries {
+namespace {
+
+using testing::ElementsAre;
+
+// Each flow is 100 x month + day. `no_day` stands where a month is too short.
+std::string WaterYearTable(int year, const std::string& no_day = " ---") {
+  std::string text = "  MILL   CREEK\n DISCHARGE, WATER YEAR OCTOBER " + std::to_string(year - 1) +
+                     " TO SEPTEMBER " + std::to_string(year) + "\n DAY OCT NOV DEC\n\n";
+  for (int day = 1; day <= 31; ++day) {
+    text += std::to_string(day);
+    for (const int month : kWaterYearMonths) {
+      const int length = month == 2 && year % 4 != 0 ? 28 : LongestMonthLength(month);
+      text += day > length ? no_day : " " + std::to_string(100 * month + day);
+    }
+    text += "\r\n";
+  }
+  return text + "TOTAL 1 2 3\nSTATISTICS FOR WATER YEARS 1950 - 1990\n";
+}
+
+TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
+  std::string text = WaterYearTable(1994) + WaterYearTable(1995, "") + WaterYearTable(1996, "");
+  text.replace(text.find("1001"), 4, "0");
+  const UsgsImport import =
+      ImportWaterYears(*DecodeUsgsRecord(text), {{1994, 1995, 1996}, WholeWaterYear()});
+  const FlowMatrix& matrix = import.Matrix;
+  ASSERT_EQ(matrix.ColumnCount(), 36);
+  EXPECT_EQ(matrix.ColumnNames[0] + matrix.ColumnNames[35], "OCT1993SEP1996");
+  EXPECT_THAT(matrix.FlowDataTitle, testing::StartsWith("MILL CREEK DISCHARGE, WATER YEAR"));
+  EXPECT_EQ(PointCount(matrix), 1096);
+  EXPECT_EQ(import.MissingCount, 0);
+  EXPECT_EQ(matrix.At(0, 0), kMeasuredZero);
+  EXPECT_EQ(matrix.At(30, 14), 1231);  // Behind the blank of a November that has no 31st.
+}
+
+TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
+  const auto record = DecodeUsgsRecord(
+      "water year 2001\nDAY\npage 2\n3 e12 -- Ice 0.00 1,230 7\n1 5\nTOTAL\n2 9 9\n");
+  const UsgsImport import = ImportWaterYears(*record, {{2001}, WholeWaterYear()});
+  std::vector<float> third_day;
+  for (int month = 0; month < 7; ++month) third_day.push_back(import.Matrix.At(2, month));
+  EXPECT_THAT(third_day, ElementsAre(12, 0, 0, kMeasuredZero, 1230, 7, 0));
+  EXPECT_EQ(import.Matrix.At(0, 0), 5);
+  EXPECT_EQ(import.MissingCount, 365 - 5);
+  EXPECT_FALSE(DecodeUsgsRecord("DAY OCT\n1 5\n"));
+}
+
+TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
+  std::string text;
+  UsgsSelection all{.Months = WholeWaterYear()};
+  for (int year = 1970; year <= 1996; ++year) {
+    if (year != 1971) text += WaterYearTable(year);
+    all.WaterYears.push_back(year);
+  }
+  const UsgsRecord record = *DecodeUsgsRecord(text);
+  const UsgsImport whole = ImportWaterYears(record, all);
+  EXPECT_TRUE(whole.Truncated);
+  EXPECT_EQ(whole.Matrix.ColumnNames.back(), "SEP1995");
+
+  const UsgsImport part =
+      ImportWaterYears(record, {{1970, 1971, 1972, 1973}, {{12, 10, 12}}},
+                       [](const UsgsProgress& progress) { return !progress.FollowsGap; });
+  EXPECT_TRUE(part.Canceled);
+  EXPECT_EQ(part.Matrix.ColumnNames[1], "DEC1971");
+  EXPECT_THAT(DataValues(part.Matrix, part.Matrix.Cells),
+              ElementsAre(1210, 1211, 1212, 1210, 1211, 1212));
+}
+
+TEST(AsciiImport, EveryItemKeepsItsPlace) {
+  EXPECT_THAT(DecodeDelimitedFlows("1, 2.5\t3,\r\n\n4,,-99 n/a 5\x1A"),
+              ElementsAre(1, 2.5, 3, 4, 0, -99, 0, 5));
+}
+
+TEST(AsciiImport, FillOrdersAndShortFiles) {
+  using enum FillOrder;
+  using enum FillOutcome;
+  const std::tuple<int, FillOrder, FillOutcome, int, float> cases[] = {
+      {372, kColumnAfterColumn, kExact, 12, 2},
+      {373, kRowAfterRow, kFlowsLeftOver, 12, 13},
+      {342, kColumnAfterColumn, kTooFewFlows, 11, 2},
+      {343, kColumnAfterColumn, kTooFewFlows, 12, 2},
+      {5, kRowAfterRow, kTooFewFlows, 5, 0},
+  };
+  for (const auto& [count, order, outcome, columns, second_day] : cases) {
+    std::vector<float> flows(count);
+    std::iota(flows.begin(), flows.end(), 1.0F);
+    FlowMatrix matrix = NewSetup().Streamflow;
+    EXPECT_EQ(FillMatrix(matrix, flows, order), outcome) << count;
+    EXPECT_EQ(matrix.ColumnCount(), columns) << count;
+    EXPECT_EQ(matrix.At(1, 0), second_day) << count;
+  }
+}
+
+const Lines kZhaqf = {
+    "Mill Creek, upper reach", "  DISCHARGE AREA",   "* 1  50.0  2000", "*",
+    "* 2  10.0  1000",         "********",           "TROUT, BROWN",    "DISCHARGE FRY ADULT",
+    "* 1  50.0  30  400",      "* 2  10.0  70  100", "********",        "SALMON"};
+
+TEST(ZhaqfImport, ReadsWholeLinesAndSortsTheFlows) {
+  const WuaDataBlock table = *DecodeZhaqf(JoinLines(kZhaqf), "C:\\A.ZHA");
+  EXPECT_EQ(table.Sources.JobNotes, "Mill Creek, upper reach  ZHAQF file: C:\\A.ZHA");
+  EXPECT_THAT(table.Flows, ElementsAre(10, 50));
+  EXPECT_THAT(table.GrossAreas, ElementsAre(1000, 2000));
+  ASSERT_EQ(table.CurveSets.size(), 2U);
+  EXPECT_EQ(CurveSetDescription(table.CurveSets[1].Label, 60), "TROUT, BROWN ADULT");
+  EXPECT_THAT(table.CurveSets[1].Wua, ElementsAre(100, 400));
+}
+
+TEST(ZhaqfImport, AFileCutShortIsRefused) {
+  const std::string whole = JoinLines(kZhaqf);
+  for (std::size_t length = 0; length <= whole.find("  100\r\n***"); ++length) {
+    EXPECT_FALSE(DecodeZhaqf(whole.substr(0, length), "")) << length;
+  }
+}
+
+TEST(WuaTable, AResultFileWithoutNotesIsTitledByItsFiles) {
+  ScratchDrive drive;
+  WuaDataBlock results = ExampleSeries().Wua;
+  results.Sources = {.JobDataFileName = "A.VDK", .JobCurveFileName = "B.QMP"};
+  drive.Write("A.ZEP", *habitat::EncodeWuaResults(results));
+  EXPECT_EQ(ReadZepFile("A.ZEP")->Sources,
+            habitat::JobSources{"VDK file: A.VDK  Curve file: B.QMP"});
+}
+
+TEST(WuaTable, TheActiveCurveSetFollowsADeletion) {
+  for (const auto& [deleted, active] : {std::pair{0, 2}, {2, 1}, {3, 3}}) {
+    SeriesSetup setup{.ActiveCurveSet = 3};
+    setup.Wua.CurveSets.resize(4);
+    DeleteCurveSet(setup, deleted);
+    EXPECT_EQ(setup.ActiveCurveSet, active);
+  }
+}
+
+}  // namespace
+}  // namespace vardune::flowseries
