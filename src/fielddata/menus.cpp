@@ -2,7 +2,9 @@
 
 #include "fielddata/files/file_operations.h"
 #include "fielddata/header_editors.h"
+#include "fielddata/reports.h"
 #include "fielddata/section_names.h"
+#include "fielddata/spreadsheet_export.h"
 #include "fielddata/side_programs.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/shell/configuration.h"
@@ -21,6 +23,8 @@ void StartNewSurvey(FieldData& app) {
 }
 
 void RenameSurvey(FieldData& app) { SaveToNewDataFile(app.Ui, app.Data); }
+
+void ExportSurvey(FieldData& app) { ExportSpreadsheet(app.Ui, app.Data); }
 
 void ChangeDataPath(FieldData& app) {
   if (app.Data.FileLoaded()) {
@@ -70,17 +74,17 @@ Menu DataMenu(FieldData& app) {
           }};
 }
 
-Menu ReportMenu(FieldData& /*app*/) {
+Menu ReportMenu(FieldData& app) {
   return {"Report",
           {
-              {"Problem Check (Cal/Vel Sets)", [] {}},
-              {"Bottom X/Y, & Attributes", [] {}},
-              {"Calibration information", [] {}},
-              {"Hydraulic information", [] {}},
-              {"Summary Discharge table", [] {}},
-              {"Vel calculation table", [] {}},
+              {"Problem Check (Cal/Vel Sets)", NeedsFile(app, ReportProblems)},
+              {"Bottom X/Y, & Attributes", NeedsFile(app, ReportSectionData)},
+              {"Calibration information", NeedsFile(app, ReportCalibrations)},
+              {"Hydraulic information", NeedsFile(app, ReportHydraulicInformation)},
+              {"Summary Discharge table", NeedsFile(app, ReportDischargeSummary)},
+              {"Vel calculation table", NeedsFile(app, VelocitySummaryReport)},
               kSeparator,
-              {"Export data to spreadsheet file", [] {}},
+              {"Export data to spreadsheet file", NeedsFile(app, ExportSurvey)},
           }};
 }
 
