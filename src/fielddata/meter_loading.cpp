@@ -16,8 +16,9 @@ std::optional<std::string> OfferAnotherFile(const Ui& ui, const std::string& mis
   const std::optional<std::string> name = PickFile(
       ui, " Choose Meter Formula file to LOAD (or hit <ESC> to cancel)", CurrentDirPath(), "*.MTR");
   if (!name) {
-    ShowNotice(ui, {"   Meter Formula Files (filename.MTR) must be located on the VARDUNE directory. ",
-                    10, 60});
+    ShowNotice(
+        ui, {"   Meter Formula Files (filename.MTR) must be located on the VARDUNE directory. ", 10,
+             60});
   }
   return name;
 }

@@ -81,8 +81,8 @@ std::vector<int> MarkSections(const Ui& ui, const Study& study) {
   WriteLines({" Mark the Cross-sections you wish to include in the file.",
               " (No \xFB marks means MARK ALL.)        Hit <ESC> when done."},
              ui.Colors.FieldColor);
-  FastPrint("                          ----  CROSS-SECTIONS  ----                           ", 11, 1,
-            ui.Colors.StatusLineColor);
+  FastPrint("                          ----  CROSS-SECTIONS  ----                           ", 11,
+            1, ui.Colors.StatusLineColor);
   Lines items = SectionListItems(study);
   for (std::string& item : items) item += ' ';
   const int rows = std::min(Count(items) / 4 + 4, 13);
@@ -106,8 +106,8 @@ void ExportSpreadsheet(const Ui& ui, const CommonDataSet& data) {
   const ExportVariables chosen{marked(0), marked(1), marked(2), marked(3)};
   if (!SaveLines(*path, SpreadsheetLines(data, sections, chosen))) {
     MessageBox("ERROR writing " + *path, 19, 64, AlertColors(ui));
-  } else if (YesNoBox(" Would you like to View the file, <Y>es or <N>o? ", 19, 49, InfoColors(ui)) ==
-             Answer::kYes) {
+  } else if (YesNoBox(" Would you like to View the file, <Y>es or <N>o? ", 19, 49,
+                      InfoColors(ui)) == Answer::kYes) {
     ViewTextFile(ui, *path);
   }
 }
