@@ -178,7 +178,8 @@ void RecalcAllFlows(const Ui& ui, CommonDataSet& data) {
   SaveIfChanged(ui, data);
 }
 
-bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data) {
+bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
+                             const std::function<bool(const Study& edited)>& save) {
   StageSheet stages{ui};
   Worksheet& sheet = stages.Sheet;
   bool saved = false;
@@ -191,7 +192,7 @@ bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data) {
   sheet.Commands[key::Alt('C')] = [&] { ProposeSzf(stages); };
   sheet.Save = [&] {
     RecountCalibrationSets(stages.Edited);
-    return saved = SaveEditedStudy(ui, data, stages.Edited);
+    return saved = save ? save(stages.Edited) : SaveEditedStudy(ui, data, stages.Edited);
   };
 
   DrawWorksheet(ui, sheet);

@@ -2,6 +2,8 @@
 // cross-section's stage of zero flow (SZF).
 #pragma once
 
+#include <functional>
+
 #include "toolkit/data/data_set.h"
 #include "toolkit/ui/ui.h"
 
@@ -12,6 +14,8 @@ void RecalcAllFlows(const Ui& ui, CommonDataSet& data);
 
 // True when it saved edits on leaving. A given flow of 0 takes the calculated flow as it opens,
 // which by itself is no edit. Uses the program's field help 701 to 703.
-bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data);
+// `save` takes the place of SaveEditedStudy for a program that has more to save with the edits.
+bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
+                             const std::function<bool(const Study& edited)>& save = {});
 
 }  // namespace vardune::fielddata

@@ -1,0 +1,29 @@
+#include "hydraulics/editors/level_saving.h"
+
+#include "hydraulics/lib/wsl_file.h"
+#include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/texts.h"
+#include "toolkit/ui/data_file_screens.h"
+#include "toolkit/ui/notice.h"
+
+namespace vardune::hydraulics {
+
+bool SaveEditedLevels(const Ui& ui, CommonDataSet& data, WslTable& table,
+                      const EditedLevels& edited) {
+  const ScreenKeeper progress_line(FullRows(kScreenRows, kScreenRows));
+  ShowProgressLine(ui, " Saving " + data.DataFileName + " ");
+  if (!WriteStudyAndWsls(data.DataFileName, edited.Study, edited.Table)) {
+    ShowWslSavingError(ui, data);
+    return false;
+  }
+  data.Study = edited.Study;
+  data.ChangedFlag = false;
+  table = edited.Table;
+  return true;
+}
+
+void ShowWslSavingError(const Ui& ui, const CommonDataSet& data) {
+  ShowNotice(ui, {" ERROR saving " + data.SideFileName(kWslFileExtension) + " ", 8});
+}
+
+}  // namespace vardune::hydraulics
