@@ -27,7 +27,7 @@ struct LockKeys {
   bool Scroll = false;
 };
 
-// The lock states carry over from program to program.
+// The lock states are the suite's own and carry over from program to program. Ins toggles Insert.
 LockKeys GetLockKeys();
 void SetLockKeys(LockKeys locks);
 

@@ -15,7 +15,8 @@ struct MouseState {
   bool operator==(const MouseState&) const = default;
 };
 
-// Hides the pointer and tells whether there is a mouse.
+// Hides the pointer and tells whether there is a mouse. A window leaves the desktop's pointer in
+// sight all the time, and a terminal cannot move it.
 bool MouseReset();
 void MouseShow();
 void MouseHide();

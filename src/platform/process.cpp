@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,7 +45,8 @@ void EndProgram() {
 }
 
 std::int64_t FreeMemory() {
-  return std::int64_t{sysconf(_SC_AVPHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+  constexpr std::int64_t kPlenty = 512 << 20;
+  return std::min(std::int64_t{sysconf(_SC_AVPHYS_PAGES)} * sysconf(_SC_PAGESIZE), kPlenty);
 }
 
 }  // namespace vardune

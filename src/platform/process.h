@@ -12,9 +12,10 @@ namespace vardune {
 // over. Returns only when the program could not be started.
 ErrorCode ReplaceProcess(std::string_view executable);
 
-// Leaves the host clean, with the last text of the console still readable, and exits with status 0.
+// Leaves the host clean, repeats the text screen on the standard output, and exits with status 0.
 [[noreturn]] void EndProgram();
 
+// In bytes, and at most 512 MiB: no study needs more, and the status panels stay steady.
 std::int64_t FreeMemory();
 
 }  // namespace vardune
