@@ -33,6 +33,20 @@ Curve VelocityCurve(const CrossSectionRecord& section, int set_number) {
   return curve;
 }
 
+Curve CellVelocityCurve(std::span<const WorldPoint> bed, std::span<const float> velocities,
+                        bool offset_cells) {
+  Curve curve;
+  for (std::size_t index = 0; index < std::min(bed.size(), velocities.size()); ++index) {
+    const std::size_t next = offset_cells && index + 1 < bed.size() ? index + 1 : index;
+    curve.push_back({(bed[index].X + bed[next].X) / 2, velocities[index]});
+  }
+  return curve;
+}
+
+std::string CellPlacementName(bool offset_cells) {
+  return offset_cells ? "Cell offset (vels averaged to right)" : "Cells centered over verticals";
+}
+
 Extent SectionExtent(std::span<const WorldPoint> bed, std::span<const float> levels) {
   Extent extent;
   extent.Include(bed);

@@ -15,6 +15,11 @@ Curve BedCurve(const CrossSectionRecord& section);
 // The measured velocities of a set (1..5) against the stations.
 Curve VelocityCurve(const CrossSectionRecord& section, int set_number);
 
+// Calculated velocities, one for each point of the bed. Offset cells stand half-way to the next.
+Curve CellVelocityCurve(std::span<const WorldPoint> bed, std::span<const float> velocities,
+                        bool offset_cells);
+std::string CellPlacementName(bool offset_cells);
+
 // The bed's extent, with the levels that are above 0.
 Extent SectionExtent(std::span<const WorldPoint> bed, std::span<const float> levels);
 
