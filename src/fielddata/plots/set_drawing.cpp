@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fielddata/lib/wetted_geometry.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
@@ -29,8 +30,7 @@ std::string NumberAndName(const CrossSectionRecord& section, int section_number)
 }
 
 SetFigures FiguresAt(const CrossSectionRecord& section, int set_number, float stage) {
-  SetFigures figures{hydraulics::ComputeHydraulicGeometry(
-      section.Points, stage, hydraulics::RadiusKind::kConveyanceWeighted)};
+  SetFigures figures{ComputeWettedGeometry(section.Points, stage)};
   std::vector<float> velocities;
   for (const PointRecord& point : section.Points) {
     velocities.push_back(point.Velocities.at(set_number - 1));

@@ -80,12 +80,20 @@ Axis RatingAxis(const View& view, const std::string& title, Range range, float l
   return axis;
 }
 
+// In one ink the screen tells the curves apart by pattern; the printed page, which has no legend,
+// by label.
+bool UsesPatterns(const GraphPage& page) { return page.OneInk && !page.Printing; }
+
+Pen PenOf(const GraphPage& page, const WslSet& set) {
+  return {set.Color(), UsesPatterns(page) ? set.FlowProfilePattern : kSolidLine};
+}
+
 void DrawRating(const GraphPage& page, Plot& plot, const View& view, const WslSet& set) {
   Curve curve = view.Current().Curves[set.Index()];
   for (WorldPoint& point : curve) point = {view.Scaled(point.X), view.Scaled(point.Y)};
-  PlotCurve(plot, curve, {set.Color()});
+  PlotCurve(plot, curve, PenOf(page, set));
   PlotMarkers(plot, curve, set.Color());
-  if (!page.OneInk) return;
+  if (!page.Printing) return;
   std::ranges::reverse(curve);  // Ratings fan out towards the high flows.
   LabelCurve(plot, set.Label, curve, set.Color(), {Align::kRight, 12});
 }
@@ -100,7 +108,7 @@ bool Draw(const GraphPage& page, const View& view) {
     const bool shown = view.Shown[set.Index()];
     if (shown) extent.Include(view.Current().Curves[set.Index()]);
     if (!view.IsPresent(set.Index())) continue;
-    legend.push_back({std::string(set.RatingLabel), {set.Color()}, shown, Sample::kNone});
+    legend.push_back({std::string(set.RatingLabel), PenOf(page, set), shown, UsesPatterns(page) ? Sample::kLine : Sample::kNone});
   }
   if (!extent.Y.HasSpan()) extent.Y.High += 1;
 

@@ -1,0 +1,143 @@
+#include "graphs/vdkplt/plots.h"
+
+#include <gmock/gmock.h>
+
+#include "graphs/vdkplt/y_scale_entry.h"
+#include "support/pictures.h"
+#include "support/plotted_reach.h"
+#include "support/scripted_user.h"
+
+namespace vardune::graphs::vdkplt {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class Plots : public testing::Test {
+ protected:
+  // Plays keys that must end the plot. Picture(n) is then what stood there before key n, from 0.
+  void Play(decltype(PlotVaf) plot, std::string_view script) {
+    user_.emplace(script);
+    plot(ui_, study_, wsls_);
+    EXPECT_TRUE(user_->IsDone());
+  }
+
+  const Display& Picture(int key) const { return user_->Seen().at(key); }
+  bool Shows(int key, std::string_view text) const { return PictureHolds(text, Picture(key)); }
+
+  Ui ui_{.GraphicsScreenMode = ScreenMode::kVgaColor, .MousePresent = true};
+  Study study_ = TroughReach(3);
+  hydraulics::WslReading wsls_;
+  std::optional<ScriptedUser> user_;
+};
+
+TEST_F(Plots, RatingsReadInElevationsAndSkipSectionsWithoutLevels) {
+  study_.Section(2).CalStage = {};
+  Play(PlotRatingCurves, "key + 1 2 + Esc");
+  EXPECT_TRUE(Shows(0, "101.00") && Shows(0, "101.50"));
+  EXPECT_TRUE(Shows(1, "CROSS-SECTION 3: TROUGH-C"));
+  EXPECT_TRUE(Shows(4, "CROSS-SECTION 1: TROUGH-A"));
+  // The only curve cannot be hidden, nor a missing one shown.
+  EXPECT_THAT(user_->Tones(), ElementsAre(FieldsAre(100, 2), FieldsAre(100, 2)));
+}
+
+TEST_F(Plots, TellWhyTheyCannotDraw) {
+  study_.Sections.resize(1);
+  study_.Section(1).Szf = 102;
+  Play(PlotRatingCurves, "expect No WSLs found\n key x");
+  Play(PlotLongProfile, "key x");
+  EXPECT_TRUE(Shows(0, "X data has no dimensions"));
+  wsls_.Result = hydraulics::WslFileResult::kMismatch;
+  Play(PlotCalibrationFlowProfile, "expect You can't view WSLs\n key x");
+  ui_.GraphicsScreenMode = ScreenMode::kText;
+  Play(PlotCrossSection, "expect You must have a color EGA\n key x");
+  ui_.GraphicsScreenMode = ScreenMode::kVgaColor;
+  study_.Header.CalibrationFlowCount = 0;
+  Play(PlotVaf, "expect You have no flows\n key x");
+  Play(PlotRatingCurves, "expect Less than two\n key x");
+  Play(PlotCrossSection, "");
+}
+
+TEST_F(Plots, TheLongProfileFollowsItsGroupAndScale) {
+  study_ = TroughReach(12);
+  Play(PlotLongProfile, "key Ctrl-PgUp Del s s q");
+  EXPECT_TRUE(Shows(0, "900.0") && !Shows(0, "1000.0"));
+  EXPECT_TRUE(Shows(1, "1100.0"));
+  // Sections 3 to 5: levels 102 to 103.5, thalwegs from 101, banks up to 104.
+  EXPECT_TRUE(Shows(2, "102.00") && Shows(2, "103.50") && !Shows(2, "101.00"));
+  EXPECT_TRUE(Shows(3, "101.00") && Shows(3, "103.50"));
+  EXPECT_TRUE(Shows(4, "101.00") && Shows(4, "104.00"));
+}
+
+TEST_F(Plots, AReachWithoutMethodsOpensInAllModeWhereSeriesCanBeSwitched) {
+  constexpr int kSzfColor = 14;
+  const PixelBox frame{52, 60, 587, 394};
+  study_.Section(2).WslMethod = WslMethod::kNone;
+  Play(PlotLongProfile, "expect does not have a WSL Method\n key n");
+  Play(PlotLongProfile, "key y 0 3 q");
+  EXPECT_GT(CountPixels(kSzfColor, frame, Picture(1)), 100);
+  EXPECT_EQ(CountPixels(kSzfColor, frame, Picture(2)), 0);
+  EXPECT_TRUE(Picture(3) == Picture(2));
+}
+
+TEST_F(Plots, TheFlowProfileWrapsRoundAndSurvivesAFlowWithoutLevels) {
+  study_.Header.CalibrationFlows[1] = 40;
+  Play(PlotCalibrationFlowProfile, "key - + s q");
+  EXPECT_TRUE(Shows(1, "CALIBRATION FLOW: 40"));
+  EXPECT_TRUE(Shows(2, "CALIBRATION FLOW: 5"));
+  EXPECT_TRUE(Shows(3, "101.00") && Shows(3, "101.50") && Shows(3, "102.00"));
+}
+
+TEST_F(Plots, TheCrossSectionShowsTheFiguresOfEachLevel) {
+  Play(PlotCrossSection, "key v i Down Esc q");
+  // The window runs from -0.5 to 20.5 over 535 pixels, and level 101 lies half-way up.
+  const PixelBox water{0, 239, 639, 240};
+  EXPECT_NEAR(CountPixels(1, water, Picture(1)), 535 * 10 / 21, 2);
+  EXPECT_TRUE(Shows(2, "CalStage/Flow") && Shows(2, "5.00") && Shows(2, "10.20"));
+  EXPECT_TRUE(Shows(3, "101.50") && Shows(3, "11.25"));
+}
+
+TEST_F(Plots, TheCrossSectionWarnsOfAMissingMethodAndHasNoFiguresThen) {
+  study_.Section(1).WslMethod = WslMethod::kNone;
+  Play(PlotCrossSection, "key x i x q");
+  EXPECT_TRUE(Shows(0, "XS: 1 (TROUGH-A) does not have"));
+  EXPECT_FALSE(Shows(1, "does not have"));
+  EXPECT_FALSE(Shows(2, "STAGE:"));
+}
+
+TEST_F(Plots, ZoomAndEscGoBackToTheWholeCrossSection) {
+  Play(PlotCrossSection, "key z\n mouse 200 200 1\n mouse 400 300 0\n key z Esc q");
+  EXPECT_FALSE(Shows(3, "20.0"));
+  EXPECT_TRUE(Picture(5) == Picture(0));
+}
+
+TEST_F(Plots, TheVafPlotKeepsTheSectionsDoneBeforeEsc) {
+  Play(PlotVaf, "key l q");
+  EXPECT_TRUE(Shows(1, "TROUGH-A") && Shows(1, "TROUGH-B"));
+  Play(PlotVaf, "ahead Esc\n key l q");
+  EXPECT_TRUE(Shows(1, "TROUGH-A") && !Shows(1, "TROUGH-B"));
+}
+
+TEST_F(Plots, ATypedScaleHoldsUntilTheQuantityChanges) {
+  study_.Section(1).CalStage = {};
+  study_.Sections.resize(1);  // All results 0: the entries start as -1.000, 1.000 and 10.
+  Play(PlotVaf, "key s Enter Left Left Left Left Left 7 Enter Left Left 4 Enter t q");
+  EXPECT_TRUE(Shows(13, "7.000") && Shows(13, "3.000"));
+  EXPECT_TRUE(Shows(14, "CALCULATED FLOW by FLOW") && !Shows(14, "7.0"));
+}
+
+TEST(YScaleEntry, RefusesAnImpossibleRangeAndClampsTheIntervals) {
+  ScriptedUser user(R"(
+      key Enter x Left Left Left Left Left 2 Enter
+      key Enter x Left Left Left Left Left Left 4 Enter
+      type 999999999)");
+  const GraphPage page = BeginGraphPage({});
+  EXPECT_THAT(EnterYScale(page, {{-3, -2}}, 5).value(), FieldsAre(FieldsAre(-2, 4), 20));
+  EXPECT_EQ(user.Tones().size(), 2);
+  user.Then("key Enter Enter Left Enter Enter Esc");
+  EXPECT_EQ(EnterYScale(page, {{0, 1}, 15}, 5)->Intervals, 10);
+  EXPECT_FALSE(EnterYScale(page, {{0, 1}}, 5));
+}
+
+}  // namespace
+}  // namespace vardune::graphs::vdkplt
