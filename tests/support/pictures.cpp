@@ -38,7 +38,6 @@ bool Matches(const Stencil& stencil, const std::uint8_t* corner) {
   };
   // A filled area would pass for any text, so nearly all other pixels must differ.
   int stray = std::ssize(stencil.Unlit) / 50;
-  if (inked(stencil.Unlit.front()) && inked(stencil.Unlit.back())) return false;
   return std::ranges::all_of(stencil.Lit, inked) &&
          std::ranges::all_of(stencil.Unlit, [&](int offset) { return !inked(offset) || stray--; });
 }
@@ -47,20 +46,32 @@ bool Matches(const Stencil& stencil, const std::uint8_t* corner) {
 
 int CountPixels(int color, PixelBox box, const Display& display) {
   int count = 0;
-  for (int place = 0; place < std::ssize(display.Pixels); ++place) {
-    count += display.Pixels[place] == color &&
-             Contains(box, {place % kPictureWidth, place / kPictureWidth});
+  int place = 0;
+  for (int pixel : display.Pixels) {
+    count += pixel == color && Contains(box, {place % kPictureWidth, place / kPictureWidth});
+    ++place;
   }
   return count;
 }
 
 bool PictureHolds(std::string_view text, const Display& display) {
+  // A text's first lit pixel differs from the one to its left, which few pixels do.
+  const std::uint8_t* pixels = display.Pixels.data();
+  const int size = static_cast<int>(display.Pixels.size());
+  std::vector<int> edges;
+  for (int place = 1; place < size; ++place) {
+    if (pixels[place] != pixels[place - 1]) edges.push_back(place);
+  }
   for (int pitch : {8, 7, 10, 9}) {
     for (Font font : {Font{8, 1}, Font{14, 1}, Font{8, 2}, Font{16, 1}}) {
       const Stencil stencil = StencilOf(text, font, pitch);
       if (stencil.Lit.empty()) return false;
-      for (int place = 0; place + stencil.Reach < std::ssize(display.Pixels); ++place) {
-        if (Matches(stencil, &display.Pixels[place])) return true;
+      const int first = stencil.Lit.front();
+      const int last = stencil.Lit.back();
+      for (int edge : edges) {
+        const int corner = edge - first;
+        if (corner < 0 || corner + stencil.Reach >= size) continue;
+        if (pixels[edge] == pixels[corner + last] && Matches(stencil, pixels + corner)) return true;
       }
     }
   }

@@ -151,10 +151,11 @@ void Draw(const GraphPage& page, const View& view) {
     PlotCurve(plot, view.CurveOf(number), CyclePen(number - 1));
   }
   for (int number = group.First(); number <= group.Last(); ++number) {
-    // The curves lie closest together at the lowest flow.
     const std::span<const WorldPoint> curve = view.CurveOf(number);
-    LabelCurve(plot, SectionLabel(view.Study, number, view.Labels),
-               curve.subspan(curve.size() > 1 ? 1 : 0), CyclePen(number - 1).Color, {});
+    const std::string label = SectionLabel(view.Study, number, view.Labels);
+    const int color = CyclePen(number - 1).Color;
+    // The curves lie closest together at the lowest flow, so that is the last place to try.
+    if (!LabelCurve(plot, label, curve.subspan(1), color, {})) LabelCurve(plot, label, curve, color, {});
   }
 }
 

@@ -29,7 +29,7 @@ class FieldPlots : public testing::Test {
 TEST_F(FieldPlots, TheCrossSectionPlotWrapsRoundAndRemembersItsPlace) {
   user_.Then("key - s + - 2 q");
   CrossSectionPlot(ui_, study_, position_);
-  EXPECT_TRUE(Shows(1, "CROSS-SECTION  3 TROUGH-C") && !Shows(1, "100.0"));
+  EXPECT_TRUE(Shows(1, "CROSS-SECTION 3 TROUGH-C") && !Shows(1, "100.0"));
   EXPECT_TRUE(Shows(2, "100.0") && Shows(3, "103.0"));
   EXPECT_TRUE(Shows(4, "1 WSL") && Shows(5, "2 WSL") && !Shows(5, "1 WSL"));
   EXPECT_EQ(user_.Tones().size(), 3);

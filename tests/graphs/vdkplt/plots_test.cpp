@@ -73,7 +73,7 @@ TEST_F(Plots, AReachWithoutMethodsOpensInAllModeWhereSeriesCanBeSwitched) {
   constexpr int kSzfColor = 14;
   const PixelBox frame{52, 60, 587, 394};
   study_.Section(2).WslMethod = WslMethod::kNone;
-  Play(PlotLongProfile, "expect does not have a WSL Method\n key n");
+  Play(PlotLongProfile, "expect WARNING: One or more\n key n");
   Play(PlotLongProfile, "key y 0 3 q");
   EXPECT_GT(CountPixels(kSzfColor, frame, Picture(1)), 100);
   EXPECT_EQ(CountPixels(kSzfColor, frame, Picture(2)), 0);

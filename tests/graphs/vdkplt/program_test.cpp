@@ -24,7 +24,7 @@ TEST_F(Vdkplt, RefusesToRunWithoutItsStudy) {
   EXPECT_TRUE(RunProgram(drive_, "vdkplt", "expect You MUST start VDKPLT\n key x").HasEnded());
   HandOver({4, 1, 0});
   drive_.Write("CREEK.VDK", "cut short");
-  const ProgramRun run = RunProgram(drive_, "vdkplt", "expect DATA FILE ERROR!\n key x");
+  const ProgramRun run = RunProgram(drive_, "vdkplt", "key x\n expect DATA FILE ERROR!\n key x");
   EXPECT_TRUE(run.HasEnded());
   EXPECT_THAT(run.LastScreen, HasSubstr("Thank you for using VARDUNE"));
   EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
