@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fielddata/lib/raw_file.h"
+#include "fielddata/plots/cross_section_plot.h"
 #include "toolkit/data/data_set.h"
 #include "toolkit/shell/handoff.h"
 #include "toolkit/shell/shell.h"
@@ -18,6 +19,7 @@ struct FieldData {
   vardune::Ui Ui;
   CommonDataSet Data;
   RawSections Raw;
+  SectionPlotPosition PlotPosition;
 };
 
 // How TANBRIK and DOP2VDK word their failures.

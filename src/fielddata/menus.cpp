@@ -2,14 +2,18 @@
 
 #include "fielddata/files/file_operations.h"
 #include "fielddata/header_editors.h"
+#include "fielddata/plots/long_profile_plot.h"
 #include "fielddata/reports.h"
 #include "fielddata/section_names.h"
 #include "fielddata/side_programs.h"
 #include "fielddata/spreadsheet_export.h"
+#include "fielddata/stage_sheet/stage_discharge_worksheet.h"
+#include "hydraulics/reach_sheet/reach_worksheet.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/shell/configuration.h"
 #include "toolkit/shell/menu_bar.h"
 #include "toolkit/ui/data_file_screens.h"
+#include "toolkit/ui/screen.h"
 #include "toolkit/ui/viewer.h"
 
 namespace vardune::fielddata {
@@ -48,14 +52,26 @@ Menu FileMenu(FieldData& app) {
           }};
 }
 
+void PlotSections(FieldData& app) {
+  CrossSectionPlot(app.Ui, app.Data.Study, app.PlotPosition);
+  ResetTextScreen(app.Ui);
+}
+
+void PlotReach(FieldData& app) {
+  LongProfilePlot(app.Ui, app.Data.Study,
+                  {[&] { StageDischargeWorksheet(app.Ui, app.Data); },
+                   [&] { hydraulics::EditReachInformation(app.Ui, app.Data); }});
+  ResetTextScreen(app.Ui);
+}
+
 MenuEntry PlotEntry(FieldData& app) {
   const auto view = [&](ResumeCode code) {
     return NeedsFile(app, [code](FieldData& data) { Start3dViewer(data, code); });
   };
   return SubMenu("Plot data", {
-                                  {"Graph XSEC and vel patterns", [] {}},
+                                  {"Graph XSEC and vel patterns", NeedsFile(app, PlotSections)},
                                   {"3-D graph", view(ResumeCode::kRotatableView)},
-                                  {"Long profile graph", [] {}},
+                                  {"Long profile graph", NeedsFile(app, PlotReach)},
                                   {"Velocity histogram", view(ResumeCode::kVelocityHistogram)},
                               });
 }

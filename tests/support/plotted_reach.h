@@ -15,18 +15,19 @@ inline Study TroughReach(int section_count) {
   study.Header = {.Title1 = "Trough Creek", .CalibrationFlowCount = 2, .CalibrationFlows = {5, 20}};
   for (int index = 0; index < section_count; ++index) {
     const float bed = 100 + 0.5f * static_cast<float>(index);
-    study.Sections.push_back({.SectionName = "TROUGH-" + std::string(1, static_cast<char>('A' + index)),
-                              .Points = {{0, bed + 2}, {10, bed, 0, {1.25, 2}}, {20, bed + 2}},
-                              .CalStage = {bed + 1, bed + 1.5f},
-                              .GivenFlow = {5, 20},
-                              .Szf = bed + 0.25f,
-                              .Thalweg = bed,
-                              .LowBank = bed + 2,
-                              .HighPoint = bed + 2,
-                              .UpstreamDistance = index == 0 ? 0.0f : 100.0f,
-                              .WeightingFactor = 1,
-                              .WslMethod = WslMethod::kCalibrationStage,
-                              .SetWsl = {bed + 1, bed + 1.5f}});
+    study.Sections.push_back(
+        {.SectionName = "TROUGH-" + std::string(1, static_cast<char>('A' + index)),
+         .Points = {{0, bed + 2}, {10, bed, 0, {1.25, 2}}, {20, bed + 2}},
+         .CalStage = {bed + 1, bed + 1.5f},
+         .GivenFlow = {5, 20},
+         .Szf = bed + 0.25f,
+         .Thalweg = bed,
+         .LowBank = bed + 2,
+         .HighPoint = bed + 2,
+         .UpstreamDistance = index == 0 ? 0.0f : 100.0f,
+         .WeightingFactor = 1,
+         .WslMethod = WslMethod::kCalibrationStage,
+         .SetWsl = {bed + 1, bed + 1.5f}});
   }
   return study;
 }

@@ -11,19 +11,20 @@ namespace {
 constexpr int kCrossSectionGraph = 4;
 
 SideProgram Vdkplt() {
-  return {.Texts = {.Owner = Program::kVdkplt,
-                    .Name = "VDKPLT",
-                    .Errors = {.StringSpace = "OUT OF DGROUP MEMORY ",
-                               .TellProgrammer = false,
-                               .Prompt = "Hit key to return to VARDUNE, or <ESC> to exit to DOS. "}},
-          .Parent = "MORLEX.EXE",
-          .NoHandoff =
-              "   VDKPLT is a graphics program used by MORLEX. You MUST start VDKPLT from the "
-              "MORLEX program. Hit key to return to DOS...",
-          .CannotFind = {.Behind = "  Hit key to return to DOS..."},
-          .LoadError = TryAgainNotice("MORLEX"),
-          .ParentMissingAdvice = std::string(kAllFilesPresent),
-          .BannerIndent = 19};
+  return {
+      .Texts = {.Owner = Program::kVdkplt,
+                .Name = "VDKPLT",
+                .Errors = {.StringSpace = "OUT OF DGROUP MEMORY ",
+                           .TellProgrammer = false,
+                           .Prompt = "Hit key to return to VARDUNE, or <ESC> to exit to DOS. "}},
+      .Parent = "MORLEX.EXE",
+      .NoHandoff =
+          "   VDKPLT is a graphics program used by MORLEX. You MUST start VDKPLT from the "
+          "MORLEX program. Hit key to return to DOS...",
+      .CannotFind = {.Behind = "  Hit key to return to DOS..."},
+      .LoadError = TryAgainNotice("MORLEX"),
+      .ParentMissingAdvice = std::string(kAllFilesPresent),
+      .BannerIndent = 19};
 }
 
 void PlotMenuLoop(Ui& ui, const CommonDataSet& data, const SuiteHandoff& handoff) {

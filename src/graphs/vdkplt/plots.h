@@ -11,7 +11,8 @@ void PlotRatingCurves(const Ui& ui, const Study& study, const hydraulics::WslRea
 
 // The levels along the reach, at all calibration flows or at one.
 void PlotLongProfile(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls);
-void PlotCalibrationFlowProfile(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls);
+void PlotCalibrationFlowProfile(const Ui& ui, const Study& study,
+                                const hydraulics::WslReading& wsls);
 
 // One cross-section with its water surfaces and the cell velocities under each.
 void PlotCrossSection(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls);

@@ -58,7 +58,8 @@ void PlotLongProfile(const Ui& ui, const Study& study, const hydraulics::WslRead
   RunProfileGraph(ui, study, std::move(graph));
 }
 
-void PlotCalibrationFlowProfile(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls) {
+void PlotCalibrationFlowProfile(const Ui& ui, const Study& study,
+                                const hydraulics::WslReading& wsls) {
   if (!OpenProfile(ui, study, wsls)) return;
   ProfileGraph graph = GraphOf(study, wsls.Table, &WslSet::FlowProfilePattern);
   graph.OneFlowAtATime = true;

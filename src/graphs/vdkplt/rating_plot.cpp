@@ -108,7 +108,8 @@ bool Draw(const GraphPage& page, const View& view) {
     const bool shown = view.Shown[set.Index()];
     if (shown) extent.Include(view.Current().Curves[set.Index()]);
     if (!view.IsPresent(set.Index())) continue;
-    legend.push_back({std::string(set.RatingLabel), PenOf(page, set), shown, UsesPatterns(page) ? Sample::kLine : Sample::kNone});
+    legend.push_back({std::string(set.RatingLabel), PenOf(page, set), shown,
+                      UsesPatterns(page) ? Sample::kLine : Sample::kNone});
   }
   if (!extent.Y.HasSpan()) extent.Y.High += 1;
 
@@ -168,7 +169,8 @@ void PlotRatingCurves(const Ui& ui, const Study& study, const hydraulics::WslRea
   }
   View view{study, GatherRatings(study, wsls.Table)};
   if (view.Sections.empty()) {
-    ShowNotice(ui, {"   No WSLs found for Calibration Flows. Cannot plot Rating Curve(s). ", 7, 44});
+    ShowNotice(ui,
+               {"   No WSLs found for Calibration Flows. Cannot plot Rating Curve(s). ", 7, 44});
     return;
   }
   if (!RequireGraphics(ui)) return;

@@ -13,7 +13,8 @@ namespace {
 Reaction SettleShownSets(SectionView& view) {
   for (const WslSet& set : kWslSets) {
     bool& shown = view.Shown[set.Index()];
-    shown = IsPresent(view, set) && (shown || (view.Chosen && set.Method == view.Section().WslMethod));
+    shown =
+        IsPresent(view, set) && (shown || (view.Chosen && set.Method == view.Section().WslMethod));
   }
   return Reaction::kRedraw;
 }

@@ -22,7 +22,8 @@ Extent CommonExtent(const SectionView& view) {
   Extent extent;
   for (int number = 1; number <= view.Study.CrossSectionCount(); ++number) {
     const Curve bed = BedCurve(view.Study.Section(number));
-    for (const WslSet& set : kWslSets) extent.Cover(SectionExtent(bed, LevelsOf(view, number, set)));
+    for (const WslSet& set : kWslSets)
+      extent.Cover(SectionExtent(bed, LevelsOf(view, number, set)));
   }
   return extent;
 }
@@ -125,8 +126,8 @@ std::optional<SectionPlots> DrawSection(const GraphPage& page, const SectionView
   return plots;
 }
 
-void DrawWaterSurface(const SectionPlots& plots, const SectionView& view, const WaterSurface& surface,
-                      Pen pen) {
+void DrawWaterSurface(const SectionPlots& plots, const SectionView& view,
+                      const WaterSurface& surface, Pen pen) {
   if (surface.Level <= 0) return;
   const Curve bed = BedCurve(view.Section());
   if (view.WslsShown && !view.LacksChosenMethod()) {

@@ -51,7 +51,7 @@ struct SectionPlots {
 std::optional<SectionPlots> DrawSection(const GraphPage& page, const SectionView& view);
 
 // Its water line and its velocities, as far as each is switched on.
-void DrawWaterSurface(const SectionPlots& plots, const SectionView& view, const WaterSurface& surface,
-                      Pen pen);
+void DrawWaterSurface(const SectionPlots& plots, const SectionView& view,
+                      const WaterSurface& surface, Pen pen);
 
 }  // namespace vardune::graphs::vdkplt

@@ -155,7 +155,8 @@ void Draw(const GraphPage& page, const View& view) {
     const std::string label = SectionLabel(view.Study, number, view.Labels);
     const int color = CyclePen(number - 1).Color;
     // The curves lie closest together at the lowest flow, so that is the last place to try.
-    if (!LabelCurve(plot, label, curve.subspan(1), color, {})) LabelCurve(plot, label, curve, color, {});
+    if (!LabelCurve(plot, label, curve.subspan(1), color, {}))
+      LabelCurve(plot, label, curve, color, {});
   }
 }
 
@@ -209,7 +210,8 @@ Reaction OnKey(const GraphPage& page, View& view, KeyCode code) {
     case key::kLeft:
     case key::kRight:
       if (view.Scale != ScaleCycle::kAtCurrentFlow) return Reaction::kIgnore;
-      view.FlowNumber = (code == key::kLeft ? PreviousNumber : NextNumber)(view.FlowNumber, flow_count);
+      view.FlowNumber =
+          (code == key::kLeft ? PreviousNumber : NextNumber)(view.FlowNumber, flow_count);
       return Reaction::kRedraw;
     case 'T':
       view.UserRange.reset();

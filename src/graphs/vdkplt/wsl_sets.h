@@ -27,9 +27,11 @@ inline constexpr std::array<WslSet, 7> kWslSets = {{
     {WslMethod::kCalibrationStage, "CAL", "<1>CAL", "CalStage/Flow", 0xF4F4, 0xFFF0, 0xF4F4},
     {WslMethod::kLogLog, "REG", "<2>Log/Log Reg", "Regression", 0xFEFE, 0xFCFC, 0xFEFE},
     {WslMethod::kConveyance, "MSQ", "<3>MSQ", "ManSQ", 0xFFFE, 0xFF18, 0xFFFE},
-    {WslMethod::kConveyanceRegression, "MSQreg", "<4>MSQ Reg", "ManSQ regress", 0xFCF0, 0xAAAA, 0xFCF0},
+    {WslMethod::kConveyanceRegression, "MSQreg", "<4>MSQ Reg", "ManSQ regress", 0xFCF0, 0xAAAA,
+     0xFCF0},
     {WslMethod::kBackwater, "WSP", "<5>WSP", "WSP", 0xFFFA, 0x1111, 0xFFF6},
-    {WslMethod::kBackwaterRegression, "WSPreg", "<6>WSP Reg", "WSP regress", 0xF8F0, 0x1234, 0xF8F0},
+    {WslMethod::kBackwaterRegression, "WSPreg", "<6>WSP Reg", "WSP regress", 0xF8F0, 0x1234,
+     0xF8F0},
     {WslMethod::kDirectEntry, "Direct", "<7>Direct", "Direct Entry", 0x8888, 0x8888, 0xF0F0},
 }};
 

@@ -39,10 +39,9 @@ std::optional<YScale> EnterYScale(const GraphPage& page, YScale scale, double hi
                 GraphNumber(scale.Range.Low, "#####.###"),
                 [=](double value) { return value >= kLowestMinimum && value <= highest_minimum; });
   if (!minimum) return std::nullopt;
-  const auto maximum =
-      AskNumber(page, {"Y-Scale Maximum (use \x1B to erase): ", {8, page.Bottom - 29}},
-                GraphNumber(scale.Range.High, "######.###"),
-                [=](double value) { return value > *minimum; });
+  const auto maximum = AskNumber(
+      page, {"Y-Scale Maximum (use \x1B to erase): ", {8, page.Bottom - 29}},
+      GraphNumber(scale.Range.High, "######.###"), [=](double value) { return value > *minimum; });
   if (!maximum) return std::nullopt;
   const auto intervals = AskNumber(page,
                                    {.Prompt = "Y-Scale INTERVALS (use \x1B to erase): ",
@@ -51,8 +50,9 @@ std::optional<YScale> EnterYScale(const GraphPage& page, YScale scale, double hi
                                     .Length = 11},
                                    IntToText(scale.Intervals), [](double) { return true; });
   if (!intervals) return std::nullopt;
-  return YScale{{*minimum, *maximum},
-                *intervals < 2 ? kDefaultIntervals : std::min(NearestInt(*intervals), kMostIntervals)};
+  return YScale{
+      {*minimum, *maximum},
+      *intervals < 2 ? kDefaultIntervals : std::min(NearestInt(*intervals), kMostIntervals)};
 }
 
 }  // namespace vardune::graphs::vdkplt

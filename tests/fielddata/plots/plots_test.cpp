@@ -18,7 +18,9 @@ using testing::FieldsAre;
 class FieldPlots : public testing::Test {
  protected:
   // Whether the text stood on the picture before this key, counted from 0.
-  bool Shows(int key, std::string_view text) const { return PictureHolds(text, user_.Seen().at(key)); }
+  bool Shows(int key, std::string_view text) const {
+    return PictureHolds(text, user_.Seen().at(key));
+  }
 
   ScriptedUser user_;
   Ui ui_{.GraphicsScreenMode = ScreenMode::kVgaColor, .MousePresent = true};
@@ -97,7 +99,8 @@ TEST(ReachPlan, CutsAReachIntoStripsOfWholePieces) {
               ElementsAre(FieldsAre(0, 3, FieldsAre(0, 400), 90, 140),
                           FieldsAre(4, 7, FieldsAre(400, 800), 164, 214),
                           FieldsAre(8, 11, FieldsAre(800, 1200), 238, 288)));
-  for (int number = 13; number <= 50; ++number) pieces.push_back({number, 0, 70.0f * number * number});
+  for (int number = 13; number <= 50; ++number)
+    pieces.push_back({number, 0, 70.0f * number * number});
   const std::vector<graphs::Strip> strips = LayOutStrips({.Bottom = 349}, pieces, false);
   EXPECT_EQ(strips.back().LastIndex, 49);
   EXPECT_LT(strips.back().Bottom, 340);
