@@ -82,7 +82,7 @@ void DrawLabels(Plot& plot, const View& view, const Profiles& profiles, Range el
       top = {profiles.Distances[index], elevations.High};
     }
     LabelPoint(plot, SectionLabel(view.Study, view.Group.First() + index, view.Labels), top,
-               ink::kWhite, {Align::kCenter, 38});
+               ink::kWhite, {.Rise = 38, .Rows = 2});
   }
   if (view.Details) LabelValues(plot, profiles.Stages[view.SetNumber - 1], view.SetNumber, 22);
   if (view.ThalwegShown && view.Scale != Scale::kStages) {

@@ -52,12 +52,7 @@ void DrawStrip(const GraphPage& page, const View& view, const Strip& strip) {
   for (int index = strip.FirstIndex; index <= strip.LastIndex; ++index) {
     const ReachPiece& piece = view.Pieces[index];
     PlotVertical(plot, piece.Position, {kSectionColor});
-    for (int rise : {10, 20}) {
-      if (LabelPoint(above, LabelOf(view, piece.SectionNumber), {piece.Position, 0}, kSectionColor,
-                     {Align::kCenter, rise})) {
-        break;
-      }
-    }
+    LabelPoint(above, LabelOf(view, piece.SectionNumber), {piece.Position, 0}, kSectionColor, {.Rise = 10, .Rows = 2});
   }
 }
 

@@ -8,8 +8,6 @@
 namespace vardune {
 namespace {
 
-constexpr int kLabelPitch = 7;
-constexpr int kLabelRowHeight = 10;
 constexpr int kLabelGap = 3;  // Between the frame and a side label.
 constexpr int kSideTitleWidth = 10;
 constexpr int kMostTicks = 200;
@@ -52,11 +50,8 @@ void DrawTickLabel(const Tick& tick, Pixel foot, Side side, const Axis& axis,
                    std::vector<PixelBox>& taken) {
   const TextStyle style{font::kSmall, tick.Color.value_or(axis.Color), kLabelPitch};
   for (Pixel place : LabelPlaces(tick.Label, foot, side, axis.LabelRows)) {
-    const PixelBox box = TextBounds(tick.Label, place, style);
-    if (std::ranges::any_of(taken, [&box](PixelBox other) { return Overlap(box, other); }))
-      continue;
+    if (!TakePlace(taken, TextBounds(tick.Label, place, style), kLabelPitch)) continue;
     DrawText(tick.Label, place, style);
-    taken.push_back({box.Left - kLabelPitch, box.Top - 1, box.Right + kLabelPitch, box.Bottom + 1});
     return;
   }
 }

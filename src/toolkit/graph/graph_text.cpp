@@ -29,6 +29,12 @@ int DrawText(std::string_view text, Pixel at, const TextStyle& style) {
   return PlanarText(text, {left, at.Y}, lettering).X;
 }
 
+bool TakePlace(std::vector<PixelBox>& taken, PixelBox bounds, int gap) {
+  if (std::ranges::any_of(taken, [bounds](PixelBox box) { return Overlap(box, bounds); })) return false;
+  taken.push_back({bounds.Left - gap, bounds.Top - 1, bounds.Right + gap, bounds.Bottom + 1});
+  return true;
+}
+
 void DrawTitle(std::string_view text, int y, TextStyle style) {
   constexpr int kClosestPitch = 7;
   const std::string title = TrimText(text).substr(0, kPictureWidth / kClosestPitch);

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/graph/palette.h"
 #include "toolkit/lowlevel/planar_text.h"
@@ -34,6 +35,13 @@ PixelBox TextBounds(std::string_view text, Pixel at, const TextStyle& style);
 
 // Returns the x behind the text.
 int DrawText(std::string_view text, Pixel at, const TextStyle& style = {});
+
+// Labels are set in the small font, this close.
+constexpr int kLabelPitch = 7;
+constexpr int kLabelRowHeight = 10;
+
+// Unless `bounds` touches a place that is taken: takes it, with `gap` pixels to each side.
+bool TakePlace(std::vector<PixelBox>& taken, PixelBox bounds, int gap);
 
 // Trimmed and centred on the screen; set closer when it would not fit.
 void DrawTitle(std::string_view text, int y, TextStyle style = {font::kMedium});

@@ -8,7 +8,6 @@
 namespace vardune {
 namespace {
 
-constexpr int kLabelPitch = 7;
 constexpr int kLabelClearance = 2;
 
 // Far beyond the picture, yet with room to add to.
@@ -128,17 +127,17 @@ bool LabelPoint(Plot& plot, std::string_view text, WorldPoint point, int color, 
 
   text = text.substr(0, std::max(0, area.Right - area.Left - 2 * kLabelClearance) / kLabelPitch);
   const TextStyle style{font::kSmall, color, kLabelPitch, place.Align, true};
-  PixelBox box = TextBounds(text, at, style);
+  const PixelBox box = TextBounds(text, at, style);
   at.X += ShiftInto(box.Left, box.Right, area.Left + kLabelClearance, area.Right - kLabelClearance);
   at.Y += ShiftInto(box.Top, box.Bottom, area.Top + kLabelClearance, area.Bottom - kLabelClearance);
-  box = TextBounds(text, at, style);
-  const auto in_the_way = [&box](PixelBox taken) { return Overlap(taken, box); };
-  if (std::ranges::any_of(plot.Labels, in_the_way)) return false;
-
-  DrawText(text, at, style);
-  plot.Labels.push_back(
-      {box.Left - kLabelPitch / 2, box.Top - 1, box.Right + kLabelPitch / 2, box.Bottom + 1});
-  return true;
+  const int row_step = at.Y < (area.Top + area.Bottom) / 2 ? kLabelRowHeight : -kLabelRowHeight;
+  for (int row = 0; row < place.Rows; ++row, at.Y += row_step) {
+    const PixelBox bounds = TextBounds(text, at, style);
+    if (!TakePlace(plot.Labels, bounds, kLabelPitch / 2)) continue;
+    DrawText(text, at, style);
+    return true;
+  }
+  return false;
 }
 
 bool LabelCurve(Plot& plot, std::string_view text, std::span<const WorldPoint> points, int color,

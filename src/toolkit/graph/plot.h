@@ -49,6 +49,7 @@ void PlotOutline(const Plot& plot, WorldPoint corner, WorldPoint opposite, Pen p
 struct LabelPlace {
   vardune::Align Align = Align::kCenter;
   int Rise = 3;  // Pixels from the point up to the top of the label; 3 centres it on the point.
+  int Rows = 1;  // More offer a colliding label further rows, towards the middle of the plot.
 };
 
 // Left out as well when the point is not in view.
