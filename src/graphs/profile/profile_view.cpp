@@ -238,7 +238,8 @@ bool DrawProfile(const GraphPage& page, const ProfileView& view) {
   for (const Surface& surface : surfaces) DrawSurface(plot, sites, surface);
   for (const Site& site : in_view) {
     const WorldPoint edge{site.Distance, one_flow ? plot.Window.Y.Low : plot.Window.Y.High};
-    LabelPoint(plot, SectionLabel(view.Study, site.Index + 1, view.Labels), edge, MethodColor(view, site), {.Rows = 2});
+    LabelPoint(plot, SectionLabel(view.Study, site.Index + 1, view.Labels), edge,
+               MethodColor(view, site), {.Rows = 2});
   }
   DrawLegend(LegendOf(view), plot.Area.Bottom + 41);
   return true;

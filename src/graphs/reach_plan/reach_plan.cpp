@@ -52,7 +52,8 @@ void DrawStrip(const GraphPage& page, const View& view, const Strip& strip) {
   for (int index = strip.FirstIndex; index <= strip.LastIndex; ++index) {
     const ReachPiece& piece = view.Pieces[index];
     PlotVertical(plot, piece.Position, {kSectionColor});
-    LabelPoint(above, LabelOf(view, piece.SectionNumber), {piece.Position, 0}, kSectionColor, {.Rise = 10, .Rows = 2});
+    LabelPoint(above, LabelOf(view, piece.SectionNumber), {piece.Position, 0}, kSectionColor,
+               {.Rise = 10, .Rows = 2});
   }
 }
 

@@ -24,7 +24,8 @@ struct SectionRatings {
 struct View {
   const vardune::Study& Study;
   std::vector<SectionRatings> Sections;  // Only those with a curve.
-  int Place = 1;                         // In Sections.
+  int TitleColor = ink::kGray;
+  int Place = 1;  // In Sections.
   SetFlags Shown{};
   bool Logarithmic = false;
 
@@ -116,7 +117,7 @@ bool Draw(const GraphPage& page, const View& view) {
   DrawTitle(header.Title1, 1, {font::kTall});
   DrawTitle("CROSS-SECTION" + NumberText(view.Current().SectionNumber) + ": " +
                 TrimText(section.SectionName),
-            20, {page.Tall() ? font::kLarge : font::kMedium, 1, 10});
+            20, {page.Tall() ? font::kLarge : font::kMedium, view.TitleColor, 10});
   Plot plot = DrawPlotFrame({80, page.Rows(80, 72), 560, page.Rows(400, 261)},
                             RatingAxis(view, "FLOW", extent.X, 0, "#######.#"),
                             RatingAxis(view, "WSL", extent.Y, section.Szf, "######.##"));
@@ -174,6 +175,7 @@ void PlotRatingCurves(const Ui& ui, const Study& study, const hydraulics::WslRea
     return;
   }
   if (!RequireGraphics(ui)) return;
+  if (ui.Scheme == ColorScheme::kColor) view.TitleColor = 1;  // In grey it is as dark as the page.
   GoTo(view, 1);
   RunGraph(ui, {.Draw = [&](const GraphPage& page) { return Draw(page, view); },
                 .KeyLines = KeyLines,

@@ -30,7 +30,8 @@ int DrawText(std::string_view text, Pixel at, const TextStyle& style) {
 }
 
 bool TakePlace(std::vector<PixelBox>& taken, PixelBox bounds, int gap) {
-  if (std::ranges::any_of(taken, [bounds](PixelBox box) { return Overlap(box, bounds); })) return false;
+  if (std::ranges::any_of(taken, [bounds](PixelBox box) { return Overlap(box, bounds); }))
+    return false;
   taken.push_back({bounds.Left - gap, bounds.Top - 1, bounds.Right + gap, bounds.Bottom + 1});
   return true;
 }

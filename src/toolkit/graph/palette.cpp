@@ -108,8 +108,10 @@ void SetPaletteRgb(int color, Rgb value) {
 }
 
 int VisibleColor(int color) {
-  const auto& palette = TheDisplay().Palette;
-  const bool lost = color != ink::kBlack && palette[color & 15] == palette[ink::kBlack];
+  constexpr int kDimmestBlue = 21;  // Of the EGA, where a thin line of it cannot be made out.
+  const Rgb shade = TheDisplay().Palette[color & 15];
+  const bool lost =
+      color != ink::kBlack && shade.Red == 0 && shade.Green == 0 && shade.Blue <= kDimmestBlue;
   return lost ? ink::kWhite : color;
 }
 

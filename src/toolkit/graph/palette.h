@@ -22,8 +22,9 @@ void SetGraphPalette(const Ui& ui);
 // A graph's own change to the palette. Only the colour VGA mode has such colours.
 void SetPaletteRgb(int color, Rgb value);
 
-// `color`, or white where the palette makes it black (the plain scheme does so to some). All that
-// toolkit/graph draws goes through this; use it when drawing with platform/drawing.h directly.
+// `color`, or white where the palette makes it black (the plain scheme does so to some) or nearly
+// so. All that toolkit/graph draws goes through this; use it when drawing with platform/drawing.h
+// directly.
 int VisibleColor(int color);
 Pen VisiblePen(Pen pen);
 

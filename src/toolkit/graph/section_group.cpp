@@ -71,10 +71,6 @@ std::vector<float> SectionDistances(std::span<const CrossSectionRecord> sections
   return distances;
 }
 
-SectionLabels NextLabels(SectionLabels labels) {
-  return static_cast<SectionLabels>((static_cast<int>(labels) + 1) % 3);
-}
-
 std::string SectionLabel(const Study& study, int section_number, SectionLabels labels) {
   if (labels == SectionLabels::kNone) return "";
   if (labels == SectionLabels::kNumbers) return IntToText(section_number);

@@ -34,10 +34,9 @@ KeyLine GroupKeys(int section_count);
 // Of each cross-section along the reach: the running sum of the upstream distances.
 std::vector<float> SectionDistances(std::span<const CrossSectionRecord> sections);
 
+// In the order in which Cycle(labels, SectionLabels::kNames) steps through them.
 enum class SectionLabels { kNone, kNumbers, kNames };
 
-// Numbers, names, none, and round again.
-SectionLabels NextLabels(SectionLabels labels);
 std::string SectionLabel(const Study& study, int section_number, SectionLabels labels);
 
 // One up or down in 1..count, wrapping round at the ends.
