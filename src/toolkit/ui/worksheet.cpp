@@ -28,11 +28,12 @@ KeyCode EditCursorCell(const Ui& ui, Worksheet& sheet, bool copy_from_above) {
     if (entry.Changed || copy_from_above) {
       if (!set(cell, entry.Value)) return key::kNone;
       sheet.Changed = true;
-      DrawWorksheet(ui, sheet);
     }
+    DrawWorksheet(ui, sheet);
     return sheet.AfterEdit ? sheet.AfterEdit(cell, entry.Key) : entry.Key;
   };
 
+  if (sheet.DrawPopUp) sheet.DrawPopUp();
   FlushKeyboard();
   switch (DescribeCell(sheet, cell).Kind) {
     case CellKind::kNumber:

@@ -1,0 +1,69 @@
+#include "fielddata/lib/bed_elevations.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/text/numbers.h"
+
+namespace vardune::fielddata {
+namespace {
+
+// The sets whose depths count. Of sets at the same level the first is the lowest and the highest.
+std::vector<int> SetsToUse(const CrossSectionRecord& section, const RawPointRecord& raw) {
+  std::vector<int> sets;
+  for (int set = 0; set < kSetCount; ++set) {
+    if (raw.Sets[set].Depth != 0) sets.push_back(set);
+  }
+  const auto level = [&](int set) { return section.SetWsl[set]; };
+  if (sets.empty() || section.ElevationFormula == kRodOnly) return {};
+  if (section.ElevationFormula == kLowestWsl) return {std::ranges::min(sets, {}, level)};
+  if (section.ElevationFormula == kHighestWsl) return {*std::ranges::max_element(sets, {}, level)};
+  return sets;
+}
+
+}  // namespace
+
+float RodElevation(const CrossSectionRecord& section, const RawPointRecord& raw) {
+  return raw.Rod == 0 ? 0 : section.HeightOfInstrument - raw.Rod;
+}
+
+float DepthElevation(const CrossSectionRecord& section, const RawPointRecord& raw, int set_index) {
+  const float depth = raw.Sets[set_index].Depth;
+  return depth == 0 ? 0 : section.SetWsl[set_index] - depth;
+}
+
+std::optional<float> ElevationFromReadings(const CrossSectionRecord& section,
+                                           const RawPointRecord& raw) {
+  if (section.ElevationFormula <= kAsEntered || section.ElevationFormula > kHighestWsl) {
+    return std::nullopt;
+  }
+  double sum = 0;
+  int count = 0;
+  for (const int set : SetsToUse(section, raw)) {
+    sum += DepthElevation(section, raw, set);
+    ++count;
+  }
+  if (raw.Rod != 0 && (count == 0 || section.ElevationFormula == kMeanOfAll)) {
+    sum += RodElevation(section, raw);
+    ++count;
+  }
+  if (count == 0) return std::nullopt;
+  return RoundTo2Decimals(static_cast<float>(sum / count));
+}
+
+void ShiftSection(CrossSectionRecord& section, float across, float up, bool with_levels) {
+  for (PointRecord& point : section.Points) {
+    if (across != 0) point.Station = RoundTo2Decimals(point.Station + across);
+    if (up != 0) point.Elevation = RoundTo2Decimals(point.Elevation + up);
+  }
+  section.Szf += up;
+  if (!with_levels) return;
+  section.HeightOfInstrument += up;
+  for (SetValues* levels : {&section.SetWsl, &section.CalStage}) {
+    for (float& level : *levels) {
+      if (level > 0) level += up;
+    }
+  }
+}
+
+}  // namespace vardune::fielddata
