@@ -14,7 +14,7 @@ bool OpenReadings(FieldData& app) {
   if (!raw) return false;
   app.Raw = *std::move(raw);
   if (!app.Raw.empty() || app.Ui.Owner != Program::kTanbrik) return true;
-  return SaveSection(app, 1, {.Points = {PointRecord{}}}, {RawPointRecord{}});
+  return AppendBlankSection(app);
 }
 
 // Lets `load` and the opening of the readings work on a copy, which is adopted if both succeed.
@@ -50,6 +50,11 @@ bool SaveSection(FieldData& app, int number, const CrossSectionRecord& section,
                            : ReplaceSection(app.Data, app.Raw, number, edited);
   if (!saved) ShowSavingError(app.Ui);
   return static_cast<bool>(saved);
+}
+
+bool AppendBlankSection(FieldData& app) {
+  return SaveSection(app, app.Data.Study.CrossSectionCount() + 1, {.Points = {PointRecord{}}},
+                     {RawPointRecord{}});
 }
 
 void LoadSurvey(FieldData& app, std::string_view path_title) {

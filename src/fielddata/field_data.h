@@ -31,6 +31,9 @@ ProgramTexts FieldDataTexts(Program program, const std::string& name);
 bool SaveSection(FieldData& app, int number, const CrossSectionRecord& section,
                  const RawPoints& raw);
 
+// Saves one more cross-section, of one blank point.
+bool AppendBlankSection(FieldData& app);
+
 // The File menu. A study whose readings cannot be opened is not loaded.
 void LoadSurvey(FieldData& app, std::string_view path_title);
 bool NewSurvey(FieldData& app, Units units);

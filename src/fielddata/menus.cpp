@@ -1,13 +1,16 @@
 #include "fielddata/menus.h"
 
+#include "fielddata/attribute_sheet/attributes_worksheet.h"
 #include "fielddata/files/file_operations.h"
 #include "fielddata/header_editors.h"
 #include "fielddata/plots/long_profile_plot.h"
+#include "fielddata/profile_worksheet.h"
 #include "fielddata/reports.h"
 #include "fielddata/section_names.h"
 #include "fielddata/side_programs.h"
 #include "fielddata/spreadsheet_export.h"
 #include "fielddata/stage_sheet/stage_discharge_worksheet.h"
+#include "fielddata/velocity_worksheet.h"
 #include "hydraulics/reach_sheet/reach_worksheet.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/shell/configuration.h"
@@ -77,14 +80,18 @@ MenuEntry PlotEntry(FieldData& app) {
 }
 
 Menu DataMenu(FieldData& app) {
+  Ui& ui = app.Ui;
+  CommonDataSet& data = app.Data;
   return {"Data  ",
           {
-              {"Bottom Profile", [] {}},
-              {"Velocities", [] {}},
+              {"Bottom Profile", NeedsFile(app, BottomProfileWorksheet)},
+              {"Velocities", NeedsFile(app, VelocityWorksheet)},
               kSeparator,
-              {"Stage/discharge", [] {}},
-              {"Attributes (Substrate/Cover)", [] {}},
-              {"Weight/Distance/Slope", [] {}},
+              {"Stage/discharge", NeedsFile(ui, data, [&] { StageDischargeWorksheet(ui, data); })},
+              {"Attributes (Substrate/Cover)",
+               NeedsFile(ui, data, [&] { AttributesWorksheet(ui, data); })},
+              {"Weight/Distance/Slope",
+               NeedsFile(ui, data, [&] { hydraulics::EditReachInformation(ui, data); })},
               kSeparator,
               PlotEntry(app),
           }};

@@ -71,7 +71,8 @@ std::string AskMeterFileName(const Ui& ui, std::string name) {
 }
 
 void OfferToSave(const Ui& ui, HeaderRecord& header, const MeterTable& meters) {
-  if (AskNotice(ui, {" Save the Meter Formulas to a file, <Y>es or <N>o? ", 20, 51}) != Answer::kYes) {
+  if (AskNotice(ui, {" Save the Meter Formulas to a file, <Y>es or <N>o? ", 20, 51}) !=
+      Answer::kYes) {
     return;
   }
   const std::string name = AskMeterFileName(ui, TrimText(header.MeterFileName));

@@ -50,7 +50,8 @@ KeyCode EditInPlace(SectionDraft& draft, const Field& field, Value& value) {
 // A formula that was chosen comes back as Enter.
 KeyCode ChooseFormula(SectionDraft& draft) {
   int& formula = draft.Section.ElevationFormula;
-  std::string text = "ELEVATION CORRECTION FORMULA (Current is " + IntToText(formula) + ") \xFE\xFE";
+  std::string text =
+      "ELEVATION CORRECTION FORMULA (Current is " + IntToText(formula) + ") \xFE\xFE";
   for (int option = kAsEntered; option <= kHighestWsl; ++option) {
     text += "   <" + IntToText(option) + ">..." + std::string(ElevationFormulaText(option)) +
             kLineBreak;
@@ -67,7 +68,8 @@ KeyCode ChooseFormula(SectionDraft& draft) {
 KeyCode RunStep(SectionDraft& draft, int step) {
   CrossSectionRecord& section = draft.Section;
   if (step == kName) return EditInPlace(draft, {1, 51, TextPicture(12)}, section.SectionName);
-  if (step == kInstrument) return EditInPlace(draft, {2, 30, kLevelMask}, section.HeightOfInstrument);
+  if (step == kInstrument)
+    return EditInPlace(draft, {2, 30, kLevelMask}, section.HeightOfInstrument);
   if (step == kFormula) return ChooseFormula(draft);
   const int set = step - kFirstLevel;
   return EditInPlace(draft, {4, kLevelFieldPitch * set + 8, kLevelMask}, section.SetWsl[set]);

@@ -228,7 +228,8 @@ void DrawPointLabels(const SectionDraft& draft) {
     std::string label = Blanks(kLabelWidth);
     if (row < draft.Section.PointCount()) {
       const PointRecord& point = draft.Section.Points[row];
-      label = FormatField(point.Station, "######.#") + " " + FormatField(point.Elevation, "#####.##");
+      label =
+          FormatField(point.Station, "######.#") + " " + FormatField(point.Elevation, "#####.##");
     }
     FastPrint(label, sheet.Layout.FirstRow + line, 1, draft.Colors().StatusLineColor);
   }

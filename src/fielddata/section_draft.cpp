@@ -22,9 +22,4 @@ bool SaveDraft(SectionDraft& draft) {
   return true;
 }
 
-bool AppendBlankSection(FieldData& app) {
-  return SaveSection(app, app.Data.Study.CrossSectionCount() + 1, {.Points = {PointRecord{}}},
-                     {RawPointRecord{}});
-}
-
 }  // namespace vardune::fielddata

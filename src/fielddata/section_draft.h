@@ -23,7 +23,4 @@ void LoadDraft(SectionDraft& draft);
 // On failure the user has been told.
 bool SaveDraft(SectionDraft& draft);
 
-// Appends a cross-section of one blank point to the survey and its files.
-bool AppendBlankSection(FieldData& app);
-
 }  // namespace vardune::fielddata

@@ -23,11 +23,11 @@ struct RowStyle {
   int HelpTopic = 0;  // Rows that are typed into have one.
 };
 
-constexpr RowStyle kRowStyles[] = {
-    {"CELL DEPTH", "####.###"},     {" CELL AREA", "#####.##"},     {" CELL FLOW", "#####.##"},
-    {" % TOTAL Q", "#####.##"},     {"  CALC VEL", "#####.##"},     {"METER TYPE", "########", 501},
-    {"  REVS @.", "########", 502}, {"  TIME @.", "#####.##", 503}, {" ANGLE @.", "########", 504},
-    {"   VEL @.", "#####.##", 505}};
+constexpr RowStyle kRowStyles[] = {{"CELL DEPTH", "####.###"},     {" CELL AREA", "#####.##"},
+                                   {" CELL FLOW", "#####.##"},     {" % TOTAL Q", "#####.##"},
+                                   {"  CALC VEL", "#####.##"},     {"METER TYPE", "########", 501},
+                                   {"  REVS @.", "########", 502}, {"  TIME @.", "#####.##", 503},
+                                   {" ANGLE @.", "########", 504}, {"   VEL @.", "#####.##", 505}};
 
 std::string RowLabel(VelocityPlace place) {
   std::string label = kRowStyles[place.Row].Label;
@@ -85,9 +85,9 @@ float ValueAt(const VelocityDraft& draft, VelocityPlace place) {
 bool IsSuspectZero(const VelocityDraft& draft, VelocityPlace place) {
   const bool follows_from_cell =
       place.Row == kCellAreaRow || place.Row == kCellFlowRow || place.Row == kCalcVelRow;
-  const bool expected =
-      place.Row == kVelRow ? HasMeterReadings(draft.ReadingsAt(place).At[place.Depth])
-                           : follows_from_cell && IsProblemVertical(draft, place);
+  const bool expected = place.Row == kVelRow
+                            ? HasMeterReadings(draft.ReadingsAt(place).At[place.Depth])
+                            : follows_from_cell && IsProblemVertical(draft, place);
   return expected && ValueAt(draft, place) == 0;
 }
 
@@ -134,8 +134,8 @@ void DrawHeader(const VelocityDraft& draft) {
   FastPrint(" XS#" + NumberText(number) + ": " + TrimText(draft.Section.SectionName) + " (" +
                 IntToText(number) + " of " + IntToText(study.CrossSectionCount()) + ")",
             3, 1, colors.InfoTextColor);
-  FastPrint(" *VELSET" + NumberText(draft.CurrentSet() + 1) + "*     WSL:" +
-                FormatField(level, "######.##"),
+  FastPrint(" *VELSET" + NumberText(draft.CurrentSet() + 1) +
+                "*     WSL:" + FormatField(level, "######.##"),
             3, 40, level == 0 ? colors.BoxFrameColor : colors.PickerTitleColor);
 }
 
@@ -157,7 +157,8 @@ void DrawStations(const VelocityDraft& draft) {
 }
 
 void DrawFlows(const VelocityDraft& draft) {
-  const SetSummary summary = SummariseSet(draft.Section, draft.Raw, draft.Meters, draft.CurrentSet());
+  const SetSummary summary =
+      SummariseSet(draft.Section, draft.Raw, draft.Meters, draft.CurrentSet());
   const auto draw = [&](const char* label, float flow, int column, bool in_use) {
     FastPrint(label + TrimLeft(FormatField(flow, "#########.##")) + " ", 24, column,
               in_use ? draft.Colors().LauncherBarColor : draft.Colors().StatusLineColor);
@@ -218,7 +219,8 @@ void LayOutVelocityGrid(VelocityDraft& draft) {
 }
 
 void SetVelocityColumns(VelocityDraft& draft) {
-  const SheetColumn vertical{.Heading = Blanks(kCellWidth), .Margin = kCellMargin, .BlankZero = true};
+  const SheetColumn vertical{
+      .Heading = Blanks(kCellWidth), .Margin = kCellMargin, .BlankZero = true};
   draft.Sheet.Columns.assign(draft.Section.Points.size() + 1, vertical);
   draft.Sheet.Columns.front() = {Blanks(kLabelWidth)};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "fielddata/lib/meter_velocities.h"
 #include "fielddata/meter_editor.h"
@@ -24,13 +25,14 @@ namespace {
 // The raw file keeps an angle only beside meter readings, so a direct velocity takes its angle in.
 void AbsorbAngle(VelocityDraft& draft, DepthReading& reading) {
   const float corrected = AngleCorrected(reading.Vel, reading.Angle);
-  ShowNotice(draft.App.Ui,
-             {"   Angles can only be saved when you use Meter/Revs/Time fields. Your Direct Vel of " +
-                  FormatField(reading.Vel, "#####.##") +
-                  " has been multiplied by the cosine of the Angle " +
-                  FormatPicture("#####", {reading.Angle}) + ". The Direct Vel now equals " +
-                  FormatField(corrected, "#####.##") + " and the Angle has been reset.",
-              7, 68});
+  ShowNotice(
+      draft.App.Ui,
+      {"   Angles can only be saved when you use Meter/Revs/Time fields. Your Direct Vel of " +
+           FormatField(reading.Vel, "#####.##") +
+           " has been multiplied by the cosine of the Angle " +
+           FormatPicture("#####", {reading.Angle}) + ". The Direct Vel now equals " +
+           FormatField(corrected, "#####.##") + " and the Angle has been reset.",
+       7, 68});
   reading.Vel = corrected;
   reading.Angle = 0;
   draft.Sheet.Changed = true;
@@ -73,7 +75,6 @@ void ShowFormulaError(const VelocityDraft& draft) {
 void Load(VelocityDraft& draft) {
   LoadDraft(draft);
   CrossSectionRecord& section = draft.Section;
-  RecountVelocitySets(section);
   for (int set = 0; set < kSetCount; ++set) {
     if (section.SetWsl[set] == 0) section.SetWsl[set] = section.CalStage[set];
     for (int point = 0; point < section.PointCount(); ++point) {
@@ -97,11 +98,12 @@ void OpenSection(VelocityDraft& draft) {
 
 bool WantsTwoDecimals(const VelocityDraft& draft) {
   const auto has_more_decimals = [](const PointRecord& point) {
-    return std::ranges::any_of(point.Velocities,
-                               [](float velocity) { return RoundTo2Decimals(velocity) != velocity; });
+    return std::ranges::any_of(
+        point.Velocities, [](float velocity) { return RoundTo2Decimals(velocity) != velocity; });
   };
   const Notice question{
-      "   VARDUNE Calculated Vels are saved to single precision format (6 decimal digits.)\xFE   To "
+      "   VARDUNE Calculated Vels are saved to single precision format (6 decimal digits.)\xFE   "
+      "To "
       "exactly match PHABSIM results you must truncate vels to two digits. You may save data to "
       "the old PHABSIM format, but note this may affect your calculated flows.\xFE   Hit <P> to "
       "save to old PHABSIM format or other key to save standard format...",
@@ -117,6 +119,8 @@ bool Save(VelocityDraft& draft) {
       for (float& velocity : point.Velocities) velocity = RoundTo2Decimals(velocity);
     }
   }
+  // Not before now: a cross-section that is recounted without velocities turns to depth
+  // calibration, and stays there.
   RecountVelocitySets(draft.Section);
   if (!SaveDraft(draft)) return false;
   draft.SavedMeterFile = draft.App.Data.Study.Header.MeterFileName;
@@ -202,12 +206,13 @@ void ClearHints(const Ui& ui) { ClearRect(FullRows(24, 25), ui.Colors.StatusLine
 
 void ReconcileWithStage(VelocityDraft& draft, float& level, float& stage) {
   const auto text = [](float value) { return TrimLeft(FormatField(value, "#####.##")); };
-  const KeyCode pressed = ShowNotice(
-      draft.App.Ui,
-      {"   WSL (" + text(level) + ") does not equal Calibration Stage (" + text(stage) +
-           ") \xFE   Choose...\xFE   <1>...Change WSL to equal CalStage\xFE   <2>...Change CalStage "
-           "to equal WSL\xFE\xFEHit <1>, <2>, or <ENTER> for no change",
-       8, 60});
+  const KeyCode pressed =
+      ShowNotice(draft.App.Ui,
+                 {"   WSL (" + text(level) + ") does not equal Calibration Stage (" + text(stage) +
+                      ") \xFE   Choose...\xFE   <1>...Change WSL to equal CalStage\xFE   "
+                      "<2>...Change CalStage "
+                      "to equal WSL\xFE\xFEHit <1>, <2>, or <ENTER> for no change",
+                  8, 60});
   if (pressed == '1') level = stage;
   if (pressed == '2') stage = level;
   draft.Sheet.Changed |= level == stage;

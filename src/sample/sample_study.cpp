@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fielddata/lib/bed_elevations.h"
 #include "fielddata/lib/calculated_flows.h"
 #include "fielddata/lib/meter_velocities.h"
 #include "fielddata/lib/study_files.h"
@@ -23,7 +24,6 @@ using namespace fielddata;
 using namespace hydraulics;
 
 constexpr int kFirstReadingItem = 4;
-constexpr int kElevationsAsEntered = 1;
 
 struct Survey {
   MeterTable Meters;
@@ -133,7 +133,7 @@ WslTable Calibrate(Study& study, const std::vector<float>& flows) {
   for (int i = 0; i < study.CrossSectionCount(); ++i) {
     CrossSectionRecord& section = study.Sections[i];
     section.PercentOfReach = reach[i].Percent;
-    section.ElevationFormula = kElevationsAsEntered;
+    section.ElevationFormula = kAsEntered;
     section.VelocityMethod = VelocityMethod::kOneVelocity;
     section.WslMethod = WslMethod::kLogLog;
     UpdateSectionExtremes(section);

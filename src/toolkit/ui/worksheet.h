@@ -89,7 +89,7 @@ struct Worksheet {
   std::vector<Caption> Hints;       // In StatusLineColor.
   std::function<void()> DrawUnder;  // Whatever else belongs around the grid.
   std::vector<SheetColumn> Columns;
-  std::function<void()> DrawOver;  // Highlights and labels on top of the grid.
+  std::function<void()> DrawOver;   // Highlights and labels on top of the grid.
   std::function<void()> DrawPopUp;  // On top of it all, but only while the cell is being edited.
 
   SheetLayout Layout;

@@ -3,13 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "fielddata/field_data.h"
 #include "platform/keyboard.h"
 #include "support/scratch_drive.h"
 #include "support/scripted_user.h"
 #include "toolkit/data/data_file.h"
-#include "toolkit/data/data_set.h"
 #include "toolkit/data/derived_values.h"
-#include "toolkit/ui/ui.h"
 
 namespace vardune {
 
@@ -17,6 +16,7 @@ namespace vardune {
 inline CommonDataSet TrapezoidStudy(int section_count) {
   CrossSectionRecord section{"RIFFLE", {{0, 103}, {4, 100}, {14, 100}, {18, 103}}};
   UpdateSectionExtremes(section);
+  section.ElevationFormula = 1;
   section.Szf = section.Thalweg;
   return {{{}, std::vector(section_count, section)}, "RIVER", "C:\\RIVER.VDK"};
 }
@@ -27,11 +27,14 @@ class SheetTest : public testing::Test {
   ~SheetTest() override { EXPECT_TRUE(user.IsDone()); }
 
   Study Stored() const { return ReadStudy("C:\\RIVER.VDK").ValueOr({}); }
+  fielddata::RawSections StoredReadings() const { return fielddata::ReadRawFile(data).ValueOr({}); }
 
   ScratchDrive drive;
   ScriptedUser user;
-  Ui ui;
-  CommonDataSet data = TrapezoidStudy(3);
+  fielddata::FieldData app{.Data = TrapezoidStudy(3),
+                           .Raw = fielddata::BlankRawSections(TrapezoidStudy(3).Study)};
+  Ui& ui = app.Ui;
+  CommonDataSet& data = app.Data;
 };
 
 }  // namespace vardune
