@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
@@ -23,16 +24,9 @@ std::array<float, 5> FiguresOf(const Study& study, int index) {
 }
 
 Lines NamesTable(const std::string& file_name, const Study& study) {
-  Lines lines = {file_name,
-                 DateText(),
-                 "",
-                 TrimText(study.Header.Title1),
-                 TrimText(study.Header.Title2),
-                 "",
-                 "Cross-Section Information:",
-                 "",
-                 " XS Name          Pts     Thalweg    High Pt.     S.Z.F.",
-                 Repeat(kRuleCharacter, 79)};
+  Lines lines = UnderTableHead(
+      file_name, study.Header, "Cross-Section Information:",
+      {" XS Name          Pts     Thalweg    High Pt.     S.Z.F.", Repeat(kRuleCharacter, 79)});
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
     const CrossSectionRecord& section = study.Section(number);
     lines.push_back(FormatPicture("### \\          \\ ####   ######.##   ######.##  ######.##",
@@ -44,10 +38,7 @@ Lines NamesTable(const std::string& file_name, const Study& study) {
 }
 
 void PrintNamesTable(const Ui& ui, const std::string& file_name, const Study& study) {
-  if (!WaitForPrinter()) return;
-  FastPrint(PadRight("Printing table. Please wait...", kScreenColumns), 25, 1,
-            ui.Colors.LauncherBarColor);
-  if (PrintLines(NamesTable(file_name, study), FormFeed::kYes)) return;
+  if (PrintSheetTable(ui, NamesTable(file_name, study))) return;
   ShowNotice(ui, ui.Owner == Program::kDop2vdk
                      ? Notice{" Printer Error! Hit key... ", 9, 0, Tone{200, 2}}
                      : Notice{" Printer Error! ", 9, 16});

@@ -2,6 +2,7 @@
 
 #include "graphs/reach_plan/reach_plan.h"
 #include "hydraulics/lib/velocity_calibration.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
@@ -141,20 +142,13 @@ void SwitchType(ReachSheet& reach) {
 
 Lines PrintedTable(const ReachSheet& reach) {
   const Study& study = reach.Data.Study;
-  Lines lines = {reach.Data.DataFileName,
-                 DateText(),
-                 "",
-                 TrimText(study.Header.Title1),
-                 TrimText(study.Header.Title2),
-                 "",
-                 "Distance, Weighting Factor, Slope Information",
-                 "",
-                 reach.ByPercentages() ? "Calculation Method: Percentages"
-                                       : "Calculation Method: Distance/Weighting Factors",
-                 "",
-                 " XS  XS           Upstream    Weight   Percent    Energy   Section        End",
-                 "NUM  Name         Distance    Factor  of Reach  Slope(%)    Length   Position",
-                 Repeat(kRuleCharacter, 79)};
+  Lines lines = UnderTableHead(
+      reach.Data.DataFileName, study.Header, "Distance, Weighting Factor, Slope Information",
+      {reach.ByPercentages() ? "Calculation Method: Percentages"
+                             : "Calculation Method: Distance/Weighting Factors",
+       "", " XS  XS           Upstream    Weight   Percent    Energy   Section        End",
+       "NUM  Name         Distance    Factor  of Reach  Slope(%)    Length   Position",
+       Repeat(kRuleCharacter, 79)});
   for (int index = 0; index < Count(reach.Rows); ++index) {
     const ReachRow& row = reach.Rows[index];
     lines.push_back(FormatPicture(
@@ -164,14 +158,6 @@ Lines PrintedTable(const ReachSheet& reach) {
   }
   lines.emplace_back();
   return lines;
-}
-
-void PrintTable(const ReachSheet& reach) {
-  if (!WaitForPrinter()) return;
-  ClearRow(25, reach.Ui.Colors.StatusLineColor);
-  FastPrint("Printing table. Please wait...", 25, 1, reach.Ui.Colors.LauncherBarColor);
-  // A printer that fails just ends the printout.
-  (void)PrintLines(PrintedTable(reach), FormFeed::kYes);
 }
 
 bool Store(ReachSheet& reach) {
@@ -236,7 +222,8 @@ void EditReachInformation(Ui& ui, CommonDataSet& data) {
   sheet.Set = [&](Cell cell, float value) { return SetValue(reach, cell, value); };
   sheet.AdjustCell = [&](Cell cell, SheetColumn& look) { AdjustCell(reach, cell, look); };
   sheet.Commands[key::Alt('M')] = [&] { SwitchType(reach); };
-  sheet.Commands[key::Alt('P')] = [&] { PrintTable(reach); };
+  // A printer that fails just ends the printout.
+  sheet.Commands[key::Alt('P')] = [&] { (void)PrintSheetTable(ui, PrintedTable(reach)); };
   sheet.Commands[key::Alt('G')] = [&] {
     graphs::PlotReachPlanView(ui, data.Study, reach.Rows);
     ResetTextScreen(ui);

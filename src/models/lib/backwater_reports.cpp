@@ -3,6 +3,7 @@
 #include <array>
 
 #include "models/lib/calibration_levels.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -121,25 +122,16 @@ void AddWorking(Lines& lines, const Profile& profile) {
 Lines ManningTableHead(const CommonDataSet& data) {
   const HeaderRecord& header = data.Study.Header;
   const auto flow = ManningCalibrationFlow(header);
-  return {data.DataFileName,
-          DateText(),
-          "",
-          TrimText(header.Title1),
-          TrimText(header.Title2),
-          "",
-          "Reach Manning Calibration Information",
-          "",
-          std::string("Manning calculation METHOD: ") +
-              (AtSections(header) ? "AT cross-sections (Must enter Manning at Start XS)"
-                                  : "BETWEEN cross-sections (Leave Manning at Start XS zero) "),
-          "WSL set to Use: " + SetName(header.ManningWslSet),
-          "Calibration Flow to Use:" + (flow ? FormatPicture("######.##", {*flow}) : "*none*"),
-          "",
-          FormatPicture("Starting XS: ######", {header.StartXs}),
-          "",
-          FormatPicture("Ending XS: ######", {header.EndXs}),
-          "",
-          " XS    CAL-WSL   WSP-WSL  MANNING  ElvChng  Expansion  Contraction  Code"};
+  return UnderTableHead(
+      data.DataFileName, header, "Reach Manning Calibration Information",
+      {std::string("Manning calculation METHOD: ") +
+           (AtSections(header) ? "AT cross-sections (Must enter Manning at Start XS)"
+                               : "BETWEEN cross-sections (Leave Manning at Start XS zero) "),
+       "WSL set to Use: " + SetName(header.ManningWslSet),
+       "Calibration Flow to Use:" + (flow ? FormatPicture("######.##", {*flow}) : "*none*"), "",
+       FormatPicture("Starting XS: ######", {header.StartXs}), "",
+       FormatPicture("Ending XS: ######", {header.EndXs}), "",
+       " XS    CAL-WSL   WSP-WSL  MANNING  ElvChng  Expansion  Contraction  Code"});
 }
 
 }  // namespace

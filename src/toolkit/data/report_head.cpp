@@ -10,4 +10,12 @@ Lines ReportHead(const CommonDataSet& data) {
           TrimText(header.Title2)};
 }
 
+Lines UnderTableHead(const std::string& file_name, const HeaderRecord& header,
+                     const std::string& title, const Lines& lines) {
+  Lines table = {file_name, DateText(), "", TrimText(header.Title1), TrimText(header.Title2)};
+  table.insert(table.end(), {"", title, ""});
+  table.insert(table.end(), lines.begin(), lines.end());
+  return table;
+}
+
 }  // namespace vardune

@@ -9,4 +9,9 @@ namespace vardune {
 // The date and time, "Filename: " with the data file's name, and the two titles.
 Lines ReportHead(const CommonDataSet& data);
 
+// For a worksheet's printed table: the data file's name, the date, the two titles and the table's
+// own, and then `lines`.
+Lines UnderTableHead(const std::string& file_name, const HeaderRecord& header,
+                     const std::string& title, const Lines& lines);
+
 }  // namespace vardune

@@ -29,4 +29,11 @@ Status PrintLines(const Lines& lines, FormFeed feed) {
   return PrintJob(job);
 }
 
+Status PrintSheetTable(const Ui& ui, const Lines& table) {
+  if (!WaitForPrinter()) return {};
+  ClearRow(kScreenRows, ui.Colors.StatusLineColor);
+  FastPrint("Printing table. Please wait...", kScreenRows, 1, ui.Colors.LauncherBarColor);
+  return PrintLines(table, FormFeed::kYes);
+}
+
 }  // namespace vardune

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/text/lines.h"
+#include "toolkit/ui/ui.h"
 
 namespace vardune {
 
@@ -12,5 +13,9 @@ bool WaitForPrinter();
 // is printed by PrintReportFile.
 enum class FormFeed { kNo, kYes };
 Status PrintLines(const Lines& lines, FormFeed feed);
+
+// A worksheet's Alt-P: waits for the printer, says so on row 25, and prints the table with a form
+// feed. Giving up the wait is no failure.
+Status PrintSheetTable(const Ui& ui, const Lines& table);
 
 }  // namespace vardune
