@@ -2,17 +2,9 @@
 #pragma once
 
 #include "fielddata/field_data.h"
+#include "fielddata/lib/resume_code.h"
 
 namespace vardune::fielddata {
-
-// The fourth line of the hand-off file: the menu entry from which TANBRIK was left.
-enum class ResumeCode {
-  kSectionOrder = 2,
-  kCrossSectionPlot = 81,
-  kRotatableView = 82,
-  kLongProfile = 83,
-  kVelocityHistogram = 84,
-};
 
 // These return only when the program is missing, a save failed or the user declined.
 void StartCrossSectionHelper(FieldData& app);

@@ -72,7 +72,8 @@ Status Rearrange(CommonDataSet& data, RawSections& raw, const std::vector<int>& 
 
   Result<FileChanges> files = StudyAndRawFiles(data.DataFileName, study, new_raw);
   if (!files) return files.Error();
-  const auto levels = hydraulics::RearrangeWslFile(data.DataFileName, data.Study, study, origins);
+  const auto levels =
+      hydraulics::RearrangeWslFile(data.DataFileName, data.Study, study, origins, added.Levels);
   if (!levels) return levels.Error();
   files->push_back(*levels);
   const std::string deck_path = data.SideFileName(kDeckFileExtension);
@@ -129,7 +130,11 @@ SectionCopy BlankSection() {
 Result<SectionCopy> CopySection(const CommonDataSet& data, const RawSections& raw, int number) {
   const Result<ImportedDeck> deck = ReadDeck(data);
   if (!deck) return deck.Error();
-  return SectionCopy{data.Study.Section(number), raw[number - 1], deck->Records[number - 1]};
+  const hydraulics::WslReading levels = hydraulics::ReadWslFile(data);
+  if (levels.Result == hydraulics::WslFileResult::kReadError) return ErrorCode::kDeviceError;
+  const int index = number - 1;
+  return SectionCopy{data.Study.Section(number), raw[index], deck->Records[index],
+                     levels.Table.OfSection(index)};
 }
 
 Status InsertSection(CommonDataSet& data, RawSections& raw, int number,

@@ -6,6 +6,7 @@
 
 #include "fielddata/lib/deck_file.h"
 #include "fielddata/lib/raw_file.h"
+#include "hydraulics/lib/wsl_table.h"
 #include "platform/disk/files.h"
 #include "toolkit/data/data_set.h"
 
@@ -29,6 +30,7 @@ struct SectionCopy {
   CrossSectionRecord Record;
   RawPoints Raw;
   DeckRecord Deck{};
+  hydraulics::SectionLevels Levels;
 };
 
 // A V of three points, so that plots and reports have something to work on.
@@ -41,7 +43,7 @@ Result<SectionCopy> CopySection(const CommonDataSet& data, const RawSections& ra
 // is out of range, is kSubscriptOutOfRange.
 Status InsertSection(CommonDataSet& data, RawSections& raw, int number, const SectionCopy& section);
 Status ReplaceSection(CommonDataSet& data, RawSections& raw, int number,
-                      const SectionCopy& section);  // The deck record stays.
+                      const SectionCopy& section);  // The deck record and the levels stay.
 Status RemoveSection(CommonDataSet& data, RawSections& raw, int number);
 
 }  // namespace vardune::fielddata

@@ -110,7 +110,8 @@ Status WriteStudyAndWsls(std::string_view data_file_name, const Study& study,
 }
 
 Result<FileChange> RearrangeWslFile(std::string_view data_file_name, const Study& before,
-                                    const Study& after, std::span<const int> origins) {
+                                    const Study& after, std::span<const int> origins,
+                                    const SectionLevels& added) {
   const std::string path = WithExtension(data_file_name, kWslFileExtension);
   if (!FileExists(path)) return FileChange{path, std::nullopt};
   const Result<std::string> old_bytes = ReadFile(path);
@@ -118,13 +119,12 @@ Result<FileChange> RearrangeWslFile(std::string_view data_file_name, const Study
   const WslTable old_table = DecodeWslFile(*old_bytes, before).Table;
 
   WslTable table;
-  RestoreTypedLevels(after, table);
   for (std::size_t section = 0; section < origins.size(); ++section) {
-    if (origins[section] == 0) continue;
-    const int origin = origins[section] - 1;
-    table.Conveyance[section] = old_table.Conveyance[origin];
-    table.Backwater[section] = old_table.Backwater[origin];
-    table.DirectEntry[section] = old_table.DirectEntry[origin];
+    const int origin = origins[section];
+    const SectionLevels levels = origin == 0 ? added : old_table.OfSection(origin - 1);
+    table.Conveyance[section] = levels.Conveyance;
+    table.Backwater[section] = levels.Backwater;
+    table.DirectEntry[section] = levels.DirectEntry;
   }
   const Result<std::string> bytes = EncodeWslFile(after, table);
   if (!bytes) return bytes.Error();

@@ -44,9 +44,10 @@ Status WriteStudyAndWsls(std::string_view data_file_name, const Study& study,
 
 // Keeps the WSL file in step when cross-sections are added, inserted or removed: the change to
 // save in one SaveFiles call with the data file. `before` is the study as it stands on disk.
-// `origins` gives, for each cross-section of `after`, its number in `before`, or 0 for a new one.
-// A study without a WSL file stays without one.
+// `origins` gives, for each cross-section of `after`, its number in `before`, or 0 for a new one,
+// which gets `added`. A study without a WSL file stays without one.
 Result<FileChange> RearrangeWslFile(std::string_view data_file_name, const Study& before,
-                                    const Study& after, std::span<const int> origins);
+                                    const Study& after, std::span<const int> origins,
+                                    const SectionLevels& added);
 
 }  // namespace vardune::hydraulics

@@ -15,10 +15,6 @@ constexpr int kPageStep = 32;
 constexpr char kCheckMark = '\xFB';
 constexpr Tone kNothingToChoose{100, 2};
 
-PickListLayout ListAt(const Ui& ui, int top, int left, int rows, int columns, int gap) {
-  return {top, left, rows, columns, gap, ui.Colors.ListRowColor, ui.Colors.BoxTextColor};
-}
-
 void DrawWindow(const Ui& ui, Rect frame, Attribute inside, Attribute frame_color) {
   SetRectAttribute({frame.Top, frame.Left, frame.Bottom + 1, frame.Right + 1},
                    ui.Colors.ShadowColor);
@@ -32,11 +28,37 @@ std::optional<int> ChooseIndex(const Lines& items, const PickListLayout& layout,
                                auto other_key) {
   PickListPosition position{start};
   while (true) {
+    const KeyCode code = PagedPickList(items, layout, position);
+    if (code == key::kEnter) return position.Current;
+    if (code == key::kEsc) return std::nullopt;
+    other_key(code, position.Current);
+  }
+}
+
+int NextStartingWith(const Lines& names, int current, KeyCode letter) {
+  for (int step = 1; step < Count(names); ++step) {
+    const int index = (current + step) % Count(names);
+    if (names[index].front() == letter) return index;
+  }
+  return current;
+}
+
+}  // namespace
+
+PickListLayout ListAt(const Ui& ui, int top, int left, int rows, int columns, int gap) {
+  return {top, left, rows, columns, gap, ui.Colors.ListRowColor, ui.Colors.BoxTextColor};
+}
+
+Lines PaddedFileNames(const std::string& mask) {
+  Lines names = ListFiles(mask).ValueOr({});
+  for (std::string& name : names) name = PadRight(name, kNameWidth);
+  return names;
+}
+
+KeyCode PagedPickList(const Lines& items, const PickListLayout& layout,
+                      PickListPosition& position) {
+  while (true) {
     switch (const KeyCode code = PickListGrid(items, layout, position)) {
-      case key::kEnter:
-        return position.Current;
-      case key::kEsc:
-        return std::nullopt;
       case key::kHome:
         position.Current = 0;
         break;
@@ -50,26 +72,10 @@ std::optional<int> ChooseIndex(const Lines& items, const PickListLayout& layout,
         position.Current += kPageStep;
         break;
       default:
-        other_key(code, position.Current);
+        return code;
     }
   }
 }
-
-int NextStartingWith(const Lines& names, int current, KeyCode letter) {
-  for (int step = 1; step < Count(names); ++step) {
-    const int index = (current + step) % Count(names);
-    if (names[index].front() == letter) return index;
-  }
-  return current;
-}
-
-Lines PaddedFileNames(const std::string& mask) {
-  Lines names = ListFiles(mask).ValueOr({});
-  for (std::string& name : names) name = PadRight(name, kNameWidth);
-  return names;
-}
-
-}  // namespace
 
 std::optional<std::string> PickFile(const Ui& ui, std::string_view title, std::string_view path,
                                     std::string_view mask) {

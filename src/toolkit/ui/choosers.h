@@ -28,4 +28,10 @@ std::optional<int> SelectCrossSection(const Ui& ui, const Study& study, int sect
 std::vector<int> MultiSelectList(const Ui& ui, Lines items, int top, int rows = 4, int left = 1,
                                  int columns = 1);
 
+// The parts of these, for a screen that arranges lists of its own: a layout in the scheme's list
+// colours, file names as list items, and PickListGrid with Home, End, PgUp and PgDn.
+PickListLayout ListAt(const Ui& ui, int top, int left, int rows, int columns, int gap);
+Lines PaddedFileNames(const std::string& mask);
+KeyCode PagedPickList(const Lines& items, const PickListLayout& layout, PickListPosition& position);
+
 }  // namespace vardune

@@ -76,7 +76,7 @@ TEST_F(StudyFiles, StayInStepWhenSectionsMove) {
   ASSERT_TRUE(RemoveSection(data, raw, 3));
   ASSERT_TRUE(InsertSection(data, raw, 1, third));
   ASSERT_TRUE(InsertSection(data, raw, 3, BlankSection()));
-  EXPECT_THAT(MarksOnDisk(), ElementsAre(ElementsAre(3, 3, 0, 3), ElementsAre(1, 1, 1, 1),
+  EXPECT_THAT(MarksOnDisk(), ElementsAre(ElementsAre(3, 3, 3, 3), ElementsAre(1, 1, 1, 1),
                                          ElementsAre(0, 0, 0, 0), ElementsAre(2, 2, 2, 2)));
   EXPECT_EQ(drive.Read("A.KLT").size(), 2736u);
   EXPECT_EQ(data.Study.Header.EndXs, 4);
