@@ -1,7 +1,5 @@
 #include "models/lib/backwater_reports.h"
 
-#include <array>
-
 #include "models/lib/calibration_levels.h"
 #include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
@@ -20,10 +18,9 @@ bool AtSections(const HeaderRecord& header) {
 }
 
 std::string SetName(ManningWslSet set) {
-  constexpr std::array kNames = {"Cal Stage/Flow", "Log/log Regression", "Channel Conveyance",
+  constexpr SetNames kNames = {"Cal Stage/Flow", "Log/log Regression", "Channel Conveyance",
                                  "Chan Convey Regression", "Direct Entry"};
-  const int index = static_cast<int>(set) - 1;
-  return index >= 0 && index < Count(kNames) ? kNames[index] : "*none*";
+  return std::string(NameOfSet(kNames, set));
 }
 
 // The failures that a run and the worksheet word alike.

@@ -34,6 +34,11 @@ bool IsUsable(const Study& study, const WslTable& table, FlowAndSet pair) {
 
 }  // namespace
 
+std::string_view NameOfSet(const SetNames& names, ManningWslSet set) {
+  const bool named = set >= ManningWslSet::kCalibrationStage && set <= ManningWslSet::kDirectEntry;
+  return named ? names[static_cast<int>(set) - 1] : "*none*";
+}
+
 float CalibrationWslOfSet(const Study& study, const WslTable& table, ManningWslSet set,
                           int flow_number, int section_number) {
   const auto found = std::ranges::find(kSets, set, &std::pair<ManningWslSet, WslMethod>::first);

@@ -1,13 +1,19 @@
 // The measured or modelled levels against which reach Manning values are calibrated.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "hydraulics/lib/wsl_table.h"
 #include "toolkit/data/study.h"
 
 namespace vardune::models {
+
+// Each screen and report words the five sets in its own way.
+using SetNames = std::array<std::string_view, 5>;
+std::string_view NameOfSet(const SetNames& names, ManningWslSet set);
 
 // 0 where the set has no level.
 float CalibrationWslOfSet(const Study& study, const hydraulics::WslTable& table, ManningWslSet set,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune {
@@ -76,6 +77,12 @@ void DrawAxisTitle(PixelBox area, Side side, const Axis& axis) {
   }
 }
 
+Tick LogTick(double logarithm, std::string_view mask) {
+  const double value = std::pow(10.0, logarithm);
+  const bool whole = value >= 100 || std::abs(value / std::round(value) - 1) < 1e-6;
+  return {logarithm, GraphNumber(value, whole ? mask : value < 0.099 ? "#.####" : "###.##")};
+}
+
 }  // namespace
 
 std::vector<Tick> EvenTicks(Range range, int intervals, std::string_view mask) {
@@ -100,6 +107,28 @@ std::vector<Tick> TicksAt(std::span<const float> values, std::string_view mask) 
   for (float value : values) {
     if (std::isfinite(value)) ticks.push_back({value, GraphNumber(value, mask)});
   }
+  return ticks;
+}
+
+std::vector<Tick> LogTicks(Range logarithms, std::string_view mask) {
+  constexpr double kWidestDecade = 40;
+  constexpr std::size_t kEnoughTicks = 4;
+  const int first = NearestInt(std::floor(std::clamp(logarithms.Low, -kWidestDecade, kWidestDecade)));
+  const int last = NearestInt(std::floor(std::clamp(logarithms.High, -kWidestDecade, kWidestDecade)));
+  const std::vector<double> finer_and_finer[] = {
+      {1}, {1, 2, 5}, {1, 1.5, 2, 3, 4, 5, 6, 8}, {1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9}};
+  for (const std::vector<double>& multiples : finer_and_finer) {
+    std::vector<Tick> ticks;
+    for (int decade = first; decade <= last; ++decade) {
+      for (const double multiple : multiples) {
+        const double place = decade + std::log10(multiple);
+        if (logarithms.Holds(place)) ticks.push_back(LogTick(place, mask));
+      }
+    }
+    if (ticks.size() >= kEnoughTicks) return ticks;
+  }
+  std::vector<Tick> ticks = EvenTicks(logarithms, kEnoughTicks, mask);
+  for (Tick& tick : ticks) tick = LogTick(tick.Value, mask);
   return ticks;
 }
 

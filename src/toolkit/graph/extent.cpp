@@ -7,6 +7,10 @@ namespace vardune {
 
 bool IsFinite(WorldPoint point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
 
+WorldPoint LogPoint(WorldPoint point) {
+  return point.X > 0 && point.Y > 0 ? WorldPoint{std::log10(point.X), std::log10(point.Y)} : kGap;
+}
+
 void Range::Include(double value) {
   if (!std::isfinite(value)) return;
   Low = std::min(Low, value);

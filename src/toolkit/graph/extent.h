@@ -24,6 +24,9 @@ inline WorldPoint LevelPoint(double x, double level) {
   return level > 0 ? WorldPoint{x, level} : kGap;
 }
 
+// The point in log10 of both coordinates; kGap unless both are above 0.
+WorldPoint LogPoint(WorldPoint point);
+
 // Starts without any value, so that Include finds the true minimum and maximum.
 struct Range {
   double Low = std::numeric_limits<double>::infinity();

@@ -1,0 +1,120 @@
+#include "models/vdkmsq/process_wsls.h"
+
+#include <functional>
+
+#include "hydraulics/editors/level_saving.h"
+#include "hydraulics/lib/levels.h"
+#include "models/lib/level_fits.h"
+#include "toolkit/graph/page.h"
+#include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/input.h"
+#include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/masks.h"
+#include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::models::vdkmsq {
+namespace {
+
+using enum ConveyanceStatusCode;
+
+std::string_view StatusText(ConveyanceStatusCode status) {
+  switch (status) {
+    case kOk:
+      return "OK.";
+    case kCancelled:
+      return "Aborted.";
+    case kZeroLevel:
+      return "One or more WSLs equalled zero.";
+    case kAboveLowBank:
+      return "One or more WSLs higher than low bank.";
+    case kAboveHighBank:
+      return "One or more WSLs higher than HIGH bank.";
+    case kNoConvergence:
+      return "Stuck after 20 iterations.";
+    case kTableAboveBanks:
+      return "WSL interpolation table above banks.";
+  }
+  return "other";
+}
+
+void ShowSectionOutcome(const ModelApp& app, int number, std::string_view text, bool failed) {
+  const ColorRoles& colors = app.Ui.Colors;
+  const CrossSectionRecord& section = app.Data.Study.Section(number);
+  ConsoleWrite(" xs" + SpacedNumber(number), colors.FieldColor);
+  ConsoleLine(std::string(text) + (section.Szf != section.Thalweg ? " SZF <> Thalweg." : ""),
+              failed ? colors.AccentColor3 : colors.FieldColor);
+}
+
+ConveyanceObserver ConsoleObserver(const ModelApp& app) {
+  return {.Finished =
+              [&app](int number, ConveyanceStatusCode status) {
+                ShowSectionOutcome(app, number, StatusText(status),
+                                   status != kOk && status != kAboveLowBank);
+              },
+          .Uncalibrated =
+              [&app](int number) {
+                const bool skip =
+                    ShowNotice(app.Ui, {"Your Calibration Stage or Given Flow for XS #" +
+                                            NumberText(number) +
+                                            " equals zero. Hit a key to skip this XS or <ESC> to "
+                                            "abort...",
+                                        9, 60, {100, 2}}) != key::kEsc;
+                ShowSectionOutcome(app, number, skip ? "Skipped." : StatusText(kCancelled), true);
+                return skip;
+              },
+          .Cancelled = EscapePressed};
+}
+
+// A fit that floods far above the banks at the last calibration flow is of no use.
+void OfferToDiscardPoorFit(const Ui& ui, Study& study, int number) {
+  CrossSectionRecord& section = study.Section(number);
+  const float flow = study.Header.CalibrationFlows[study.Header.CalibrationFlowCount - 1];
+  const float level = hydraulics::RatingLevel(section, WslMethod::kConveyanceRegression, flow);
+  if (level == 0 || level <= HighestCredibleLevel(section)) return;
+  const std::string question =
+      "   Cross-section #" + SpacedNumber(number) + TrimText(section.SectionName) +
+      " high bank =" + NumberText(section.HighPoint) +
+      ". Channel Conveyance *Regression* WSL for flow" + NumberText(flow) + " = " +
+      TrimLeft(FormatField(level, "######.##")) + ". " + kLineBreak +
+      "   Channel Conveyance Regression Coefficients are a poor fit. Recommend discarding "
+      "Regression for this cross-section. Would you like to discard (reset) CC Regression "
+      "Coefficients for this cross-section, <Y>es or <N>o?";
+  if (AskNotice(ui, {question, 8, 60, {100, 2}}) == Answer::kYes) {
+    section.ConveyanceFitA = section.ConveyanceFitB = 0;
+  }
+}
+
+}  // namespace
+
+RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
+  const Ui& ui = app.Ui;
+  if (app.Data.Study.Header.CalibrationFlowCount == 0) {
+    ShowNotice(ui, {"   You don't have any Calibration Flows to process WSLs and regression "
+                    "coefficients. Hit a key... ",
+                    6, 60});
+    return RunOutcome::kNoFlows;
+  }
+  ShowGraphHeading(ui, "Calculating Channel Conveyance WSLS for Calibration Flows...");
+  HideCursor();
+  FlushKeyboard();
+  hydraulics::EditedLevels results{app.Data.Study, app.Levels};
+  if (!ProcessConveyanceWsls(results.Study, results.Table, active, ConsoleObserver(app))) {
+    ShowRunCancelled();
+    return RunOutcome::kNothingSaved;
+  }
+  ConsoleLine(Repeat(kRuleCharacter, kScreenColumns), ui.Colors.ShadowColor);
+  ConsoleLine("Done calculating WSLs. Hit any key to continue...", ui.Colors.FieldColor);
+  ReadKeyCode();
+
+  ConsoleLine("Calculating Channel Conveyance regression coefficients...", ui.Colors.FieldColor);
+  RegressConveyanceWsls(results.Study, results.Table, active,
+                        std::bind_front(GoOnAfterFitFailure, std::cref(ui)));
+  for (int number = 1; number <= results.Study.CrossSectionCount(); ++number) {
+    OfferToDiscardPoorFit(ui, results.Study, number);
+  }
+  return SaveEditedLevels(ui, app.Data, app.Levels, results) ? RunOutcome::kSaved
+                                                             : RunOutcome::kNothingSaved;
+}
+
+}  // namespace vardune::models::vdkmsq
