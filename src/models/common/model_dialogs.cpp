@@ -8,17 +8,18 @@ namespace vardune::models {
 
 ReportNaming ModelReportNaming(std::string default_name, std::string label,
                                std::string path_title) {
-  return {.DefaultName = std::move(default_name),
-          .Label = std::move(label),
-          .PathTitle = std::move(path_title),
-          .Choices = {" <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort ", 6, 0, {200, 2}},
-          .Invalid = {" is not a valid filename. Hit key.", 16, 0, {200, 2}}};
+  return {
+      .DefaultName = std::move(default_name),
+      .Label = std::move(label),
+      .PathTitle = std::move(path_title),
+      .Choices = {" <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort ", 6, 0, {200, 2}},
+      .Invalid = {" is not a valid filename. Hit key.", 16, 0, {200, 2}}};
 }
 
 ReportDialog WslTableDialog(std::string default_name, std::string path_title,
                             std::string saving_text) {
-  return {.Naming =
-              ModelReportNaming(std::move(default_name), " WSL table file: ", std::move(path_title)),
+  return {.Naming = ModelReportNaming(std::move(default_name),
+                                      " WSL table file: ", std::move(path_title)),
           .SavingText = std::move(saving_text),
           .SavingRow = 4,
           .FileError = {"WSLtable file error!", 12, 0, {200, 2}},

@@ -19,7 +19,7 @@ bool AtSections(const HeaderRecord& header) {
 
 std::string SetName(ManningWslSet set) {
   constexpr SetNames kNames = {"Cal Stage/Flow", "Log/log Regression", "Channel Conveyance",
-                                 "Chan Convey Regression", "Direct Entry"};
+                               "Chan Convey Regression", "Direct Entry"};
   return std::string(NameOfSet(kNames, set));
 }
 

@@ -32,15 +32,6 @@ std::optional<std::vector<float>> EndLevels(const HeaderRecord& header,
   return levels;
 }
 
-// The last step is twice the others.
-std::vector<float> TestLevels(float lowest, float highest, int count) {
-  const float step = (highest - lowest) / static_cast<float>(count);
-  std::vector<float> levels;
-  for (int i = 0; i + 1 < count; ++i) levels.push_back(lowest + static_cast<float>(i) * step);
-  levels.push_back(highest);
-  return levels;
-}
-
 std::vector<float> RegressionFlows(const CrossSectionRecord& section,
                                    const std::vector<float>& levels) {
   const hydraulics::PowerLaw law{section.LogLogFlowA, section.LogLogFlowB};
@@ -67,18 +58,24 @@ void AddCurveOfSet(RatingCurves& curves, const HeaderRecord& header,
 
 }  // namespace
 
-std::optional<RatingCurves> ComputeRatingFlows(const HeaderRecord& header,
-                                               const CrossSectionRecord& section, RatingRange range,
-                                               int level_count, const CancelCheck& cancelled) {
+std::optional<std::vector<float>> RatingTestLevels(const HeaderRecord& header,
+                                                   const CrossSectionRecord& section,
+                                                   RatingRange range, int count,
+                                                   const CancelCheck& cancelled) {
   const auto ends = EndLevels(header, section, range, cancelled);
-  if (!ends) return std::nullopt;
-  RatingCurves curves;
-  if (ends->empty()) {
-    curves.Status = RatingStatus::kRadiusTooSmall;
-    return curves;
-  }
+  if (!ends || ends->empty()) return ends;
   const auto [lowest, highest] = std::ranges::minmax(*ends);
-  curves.Levels = TestLevels(lowest, highest, level_count);
+  const float step = (highest - lowest) / static_cast<float>(count);
+  std::vector<float> levels;
+  for (int i = 0; i + 1 < count; ++i) levels.push_back(lowest + static_cast<float>(i) * step);
+  levels.push_back(highest);
+  return levels;
+}
+
+RatingCurves ComputeRatingFlows(const HeaderRecord& header, const CrossSectionRecord& section,
+                                const std::vector<float>& levels) {
+  if (levels.empty()) return {.Status = RatingStatus::kRadiusTooSmall};
+  RatingCurves curves{.Levels = levels};
   curves.RegressionFlows = RegressionFlows(section, curves.Levels);
   for (const int set : CalibrationSetNumbers(section)) AddCurveOfSet(curves, header, section, set);
   return curves;

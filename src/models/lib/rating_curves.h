@@ -29,9 +29,14 @@ struct RatingCurves {
   RatingStatus Status{};
 };
 
-// Nothing when cancelled.
-std::optional<RatingCurves> ComputeRatingFlows(const HeaderRecord& header,
-                                               const CrossSectionRecord& section, RatingRange range,
-                                               int level_count, const CancelCheck& cancelled = {});
+// `count` levels from the lowest to the highest at which any set's rating meets an end of the
+// range; none where no set gives a rating. Nothing when cancelled.
+std::optional<std::vector<float>> RatingTestLevels(const HeaderRecord& header,
+                                                   const CrossSectionRecord& section,
+                                                   RatingRange range, int count,
+                                                   const CancelCheck& cancelled = {});
+
+RatingCurves ComputeRatingFlows(const HeaderRecord& header, const CrossSectionRecord& section,
+                                const std::vector<float>& levels);
 
 }  // namespace vardune::models

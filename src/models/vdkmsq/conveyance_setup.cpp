@@ -19,7 +19,8 @@ std::string_view AdjustmentName(BetaAdjustment adjustment) {
 bool Ask(const Ui& ui, const std::string& question, int width, std::string_view choices,
          const std::function<void(int)>& take) {
   while (true) {
-    const KeyCode pressed = key::Upper(ShowNotice(ui, {question, 9, width, {}, NoticeStyle::kInfo}));
+    const KeyCode pressed =
+        key::Upper(ShowNotice(ui, {question, 9, width, {}, NoticeStyle::kInfo}));
     if (pressed == key::kEnter || pressed == key::kEsc) return pressed == key::kEnter;
     for (int index = 0; index < static_cast<int>(choices.size()); ++index) {
       if (choices[index] != pressed) continue;
@@ -51,7 +52,8 @@ void EditConveyanceSetup(const Ui& ui, Study& study, const std::function<void()>
   };
   HeaderRecord& header = study.Header;
   const Question questions[] = {
-      {"Choose an Conveyance Equation Method:\xFE<1> ... Manning (0.6666667)\xFE<2> ... Chezy (0.5)",
+      {"Choose an Conveyance Equation Method:\xFE<1> ... Manning (0.6666667)\xFE<2> ... Chezy "
+       "(0.5)",
        40, "12",
        [&](int choice) {
          header.ConveyanceEquation =
@@ -65,15 +67,16 @@ void EditConveyanceSetup(const Ui& ui, Study& study, const std::function<void()>
        [&](int choice) { header.ReduceRadiusAtSzf = choice == 0; }},
       {" Use Weighted Area method, <Y>es or <N>o? ", 0, "YN",
        [&](int choice) { header.UseWeightedAreaRadius = choice == 0; }},
-      {"  You may wish to set all Cal Sets to Use to the highest or lowest available Given Flows.\xFE"
+      {"  You may wish to set all Cal Sets to Use to the highest or lowest available Given "
+       "Flows.\xFE"
        "  Choose...\xFE"
        "   <H> ... Use HIGHEST available CalSet flow\xFE"
        "   <L> ... Use LOWEST available CalSet flow\xFE"
        "   <ENTER> or <ESC> ... Do not change any CalSets",
        56, "HL", [&](int choice) {
          for (CrossSectionRecord& section : study.Sections) {
-           section.CalSet =
-               SetWithGivenFlow(section, choice == 0 ? FlowExtreme::kHighest : FlowExtreme::kLowest);
+           section.CalSet = SetWithGivenFlow(
+               section, choice == 0 ? FlowExtreme::kHighest : FlowExtreme::kLowest);
          }
        }}};
   for (const Question& question : questions) {

@@ -121,13 +121,18 @@ bool MayLeave(ConveyanceSheet& sheet) {
   const Answer again = AskNotice(
       ui, {"   You have changed your data but have NOT re-processed your Channel Conveyance WSLs. "
            "Re-process now, <Y>es or <N>o or <ESC> to return to worksheet?",
-           14, 60, {100, 2}});
+           14,
+           60,
+           {100, 2}});
   if (again != Answer::kYes) return again == Answer::kNo;
   if (Process(sheet) == RunOutcome::kNothingSaved) return false;
   while (true) {
     const KeyCode choice = ShowNotice(
-        ui, {"  <1>  Return to Channel Conveyance Worksheet \xFE <ESC> Exit to MORLEX Main Menu", 14,
-             48, {}, NoticeStyle::kInfo});
+        ui, {"  <1>  Return to Channel Conveyance Worksheet \xFE <ESC> Exit to MORLEX Main Menu",
+             14,
+             48,
+             {},
+             NoticeStyle::kInfo});
     if (choice == '1' || choice == key::kEsc) return choice == key::kEsc;
   }
 }

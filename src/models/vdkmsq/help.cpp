@@ -26,7 +26,8 @@ constexpr HelpBox kFieldHelp[] = {
 };
 
 constexpr std::string_view kRatingGraphHelp =
-    "   Your Channel Conveyance Rating Curve is shown in an X/Y graph. A set of 10 or 30 (depending "
+    "   Your Channel Conveyance Rating Curve is shown in an X/Y graph. A set of 10 or 30 "
+    "(depending "
     "on Scale Precision) discharge values are calculated for a range of WSLs. The range of WSLs "
     "will either be the Calibration Stages or the thalweg to lowest bank, depending on Y-scale "
     "option.\xFE"

@@ -59,7 +59,9 @@ ConveyanceObserver ConsoleObserver(const ModelApp& app) {
                                             NumberText(number) +
                                             " equals zero. Hit a key to skip this XS or <ESC> to "
                                             "abort...",
-                                        9, 60, {100, 2}}) != key::kEsc;
+                                        9,
+                                        60,
+                                        {100, 2}}) != key::kEsc;
                 ShowSectionOutcome(app, number, skip ? "Skipped." : StatusText(kCancelled), true);
                 return skip;
               },

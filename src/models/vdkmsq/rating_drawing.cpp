@@ -1,6 +1,5 @@
 #include "models/vdkmsq/rating_drawing.h"
 
-
 #include "toolkit/data/derived_values.h"
 #include "toolkit/graph/axes.h"
 #include "toolkit/text/masks.h"
@@ -72,11 +71,12 @@ Extent ExtentOf(const RatingPicture& picture, const RatingCurves& curves,
   return extent;
 }
 
-Axis AxisOf(const std::string& title, Range range, bool logarithmic, int intervals) {
+Axis AxisOf(const std::string& title, Range range, bool logarithmic, int intervals,
+            std::string_view log_mask) {
   Axis axis = EvenAxis(title, range, kMargin, intervals, MaskForSize(range.High, {100, 10, 0.5}));
   if (logarithmic) {
     axis.Title += " (log/log)";
-    axis.Ticks = LogTicks(axis.Window, "#######");
+    axis.Ticks = LogTicks(axis.Window, log_mask);
   }
   axis.Grid = kDottedGrid;
   return axis;
@@ -119,8 +119,9 @@ void DrawRating(const GraphPage& page, const Study& study, int section_number,
   const std::vector<Series> all = SeriesOf(picture, curves);
   const Extent extent = ExtentOf(picture, curves, all);
   DrawPanel(study, section_number);
-  Plot plot = DrawPlotFrame(CurveArea(page), AxisOf("DISCHARGE", extent.X, switches.Logarithmic, 5),
-                            AxisOf("STAGE - SZF", extent.Y, switches.Logarithmic, 8));
+  Plot plot = DrawPlotFrame(CurveArea(page),
+                            AxisOf("DISCHARGE", extent.X, switches.Logarithmic, 5, "#######"),
+                            AxisOf("STAGE - SZF", extent.Y, switches.Logarithmic, 8, "####.##"));
 
   const double bank = picture.PointOf(1, picture.Section.LowBank).Y;
   PlotHorizontal(plot, bank, kBankPen);
@@ -132,7 +133,8 @@ void DrawRating(const GraphPage& page, const Study& study, int section_number,
   }
   for (const int set : CalibrationSetNumbers(picture.Section)) {
     PlotMarker(plot, picture.Measured(set), kSetColors[set - 1], Marker::kSquare);
-    LabelPoint(plot, IntToText(set), picture.Measured(set), kSetColors[set - 1], {Align::kCenter, 15});
+    LabelPoint(plot, IntToText(set), picture.Measured(set), kSetColors[set - 1],
+               {Align::kCenter, 15});
   }
   DrawLegend(legend, plot.Area.Bottom + 36);
 }

@@ -35,13 +35,19 @@ struct RatingView {
   CrossSectionRecord& ShownRecord() { return Study.Section(Shown().Number); }
 };
 
-Reaction Recompute(const RatingView& view, RatedSection& section) {
-  const std::optional<RatingCurves> curves = ComputeRatingFlows(
-      view.Study.Header, view.Study.Section(section.Number),
-      view.Switches.WideRange ? kWideRatingRange : kUsualRatingRange, view.LevelCount, EscapePressed);
-  if (!curves) return Reaction::kLeave;
-  section.Curves = *curves;
-  return Reaction::kRedraw;
+// False on Esc.
+bool FindLevels(const RatingView& view, RatedSection& section) {
+  const auto levels =
+      RatingTestLevels(view.Study.Header, view.Study.Section(section.Number),
+                       view.Switches.WideRange ? kWideRatingRange : kUsualRatingRange,
+                       view.LevelCount, EscapePressed);
+  if (levels) section.Curves.Levels = *levels;
+  return levels.has_value();
+}
+
+void FindFlows(const Study& study, RatedSection& section) {
+  section.Curves =
+      ComputeRatingFlows(study.Header, study.Section(section.Number), section.Curves.Levels);
 }
 
 Reaction RecomputeAll(RatingView& view) {
@@ -59,7 +65,13 @@ Reaction RecomputeAll(RatingView& view) {
   ConsoleWrite("Calculating WSL's from Q range for XS:", colors.FieldColor);
   for (RatedSection& section : view.Sections) {
     ConsoleWrite(NumberText(section.Number));
-    if (Recompute(view, section) == Reaction::kLeave) return Reaction::kLeave;
+    if (!FindLevels(view, section)) return Reaction::kLeave;
+  }
+  ConsoleLine();
+  ConsoleWrite("Calculating Q's from test WSL array for XS:", colors.FieldColor);
+  for (RatedSection& section : view.Sections) {
+    ConsoleWrite(NumberText(section.Number));
+    FindFlows(view.Study, section);
   }
   return Reaction::kRedraw;
 }
@@ -90,7 +102,9 @@ Reaction EnterBeta(RatingView& view) {
     beta = 0;
   }
   view.ShownRecord().ConveyanceBeta = beta;
-  return Recompute(view, view.Shown());
+  if (!FindLevels(view, view.Shown())) return Reaction::kLeave;
+  FindFlows(view.Study, view.Shown());
+  return Reaction::kRedraw;
 }
 
 Reaction OnKey(RatingView& view, KeyCode code) {
@@ -159,7 +173,8 @@ void PlotConveyanceRatingCurve(const Ui& ui, Study& study, const ActiveSections&
   if (!RequireGraphics(ui, " Hit any key...") || RecomputeAll(view) == Reaction::kLeave) return;
   RunGraph(ui, {.Draw =
                     [&](const GraphPage& page) {
-                      DrawRating(page, study, view.Shown().Number, view.Shown().Curves, view.Switches);
+                      DrawRating(page, study, view.Shown().Number, view.Shown().Curves,
+                                 view.Switches);
                       return true;
                     },
                 .KeyLines = KeyLines,

@@ -12,13 +12,13 @@ void WriteWslTable(const ModelApp& app) {
   const bool by_section =
       AnswersWith(app.Ui, 'X', " Display WSL Table by <F>lows or <X>-sections ?", 6);
   const std::string rule = Repeat(kRuleCharacter, 14);
-  Lines lines = by_section
-                    ? WslTablesBySection(study, app.Levels,
-                                         {rule, hydraulics::kSectionTableHeadings, "#######.##", true},
-                                         WslColumns::kWithLevels)
-                    : WslTablesByFlow(study, app.Levels,
-                                      {rule, hydraulics::kFlowTableHeadings, "######.##"},
-                                      WslColumns::kWithLevelsAtAnyFlow);
+  Lines lines =
+      by_section
+          ? WslTablesBySection(study, app.Levels,
+                               {rule, hydraulics::kSectionTableHeadings, "#######.##", true},
+                               WslColumns::kWithLevels)
+          : WslTablesByFlow(study, app.Levels, {rule, hydraulics::kFlowTableHeadings, "######.##"},
+                            WslColumns::kWithLevelsAtAnyFlow);
   lines.insert(lines.begin(), {TrimText(study.Header.Title1), TrimText(study.Header.Title2), ""});
   RunReportDialog(
       app.Ui,

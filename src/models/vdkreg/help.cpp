@@ -12,7 +12,8 @@ namespace {
 constexpr HelpBox kFieldHelp[] = {
     {701, "   Enter the Stage for the Cal/Vel Set and cross-section."},
     {702,
-     "   Enter the Given Flow (best estimate of flow) for the Cal/Vel Set and cross-section. If you "
+     "   Enter the Given Flow (best estimate of flow) for the Cal/Vel Set and cross-section. If "
+     "you "
      "wish to calibrate to the Calculated Flow enter it, instead. "},
     {703,
      "   Enter the Stage-of-zero-flow for the cross-section. The SZF cannot be lower than the "

@@ -62,9 +62,10 @@ void ShowGrip(Editing& editing, Grip grip) {
   DrawText("XS: " + TrimText(section.SectionName) + "  CAL:" + NumberText(grip.Set) +
                "  Thalweg: " + FormatField(section.Thalweg, "######.##"),
            {left, top}, style);
-  DrawText(FormatPicture("SZF: #######.##  STG: #######.##  FLOW: #######.##",
-                         {section.Szf, section.CalStage[grip.Set - 1], section.GivenFlow[grip.Set - 1]}),
-           {left, top + 12}, style);
+  DrawText(
+      FormatPicture("SZF: #######.##  STG: #######.##  FLOW: #######.##",
+                    {section.Szf, section.CalStage[grip.Set - 1], section.GivenFlow[grip.Set - 1]}),
+      {left, top + 12}, style);
   const Pixel point = PixelOf(editing, grip);
   MouseMoveTo(point.X, point.Y);
 }

@@ -22,7 +22,8 @@ constexpr int kCalculatedColor = 3;
 
 // The relations of a section that are on show.
 std::vector<FlowSource> SourcesOf(const CrossSectionRecord& section, const RegressionView& view) {
-  if (view.Dual && section.DualLogLogFlowA != 0) return {FlowSource::kGiven, FlowSource::kCalculated};
+  if (view.Dual && section.DualLogLogFlowA != 0)
+    return {FlowSource::kGiven, FlowSource::kCalculated};
   return {FlowSource::kGiven};
 }
 
@@ -114,7 +115,8 @@ Extent RegressionWindow(const Study& study, const RegressionView& view) {
     }
   };
   Extent extent;
-  for_each_relation([&](const auto& section, auto source) { extent.Include(PointsOf(section, source)); });
+  for_each_relation(
+      [&](const auto& section, auto source) { extent.Include(PointsOf(section, source)); });
   const Range flows{extent.X.Low + std::log10(view.WideScale ? 0.4 : 0.99),
                     extent.X.High + std::log10(view.WideScale ? 2.5 : 1.01)};
   for_each_relation([&](const auto& section, auto source) {
@@ -129,9 +131,10 @@ Plot DrawRegression(const GraphPage& page, const Study& study, const RegressionV
   const std::string flow_title = std::string(view.Dual ? "GIVEN DISCHARGE" : "DISCHARGE") +
                                  (units == Units::kUs ? " (cfs)" : " (cms)");
   DrawTitles(study, view);
-  Plot plot = DrawPlotFrame(
-      ProfileArea(page), {flow_title, window.X, LogTicks(window.X, "#######"), kDottedGrid},
-      {"Stage-SZF" + LengthUnitSuffix(units), window.Y, LogTicks(window.Y, "####.##"), kDottedGrid});
+  Plot plot = DrawPlotFrame(ProfileArea(page),
+                            {flow_title, window.X, LogTicks(window.X, "#######"), kDottedGrid},
+                            {"Stage-SZF" + LengthUnitSuffix(units), window.Y,
+                             LogTicks(window.Y, "####.##"), kDottedGrid});
   const auto color_of = [&](int number) {
     return view.Single ? kGivenColor : CyclePen(number - 1).Color;
   };

@@ -32,7 +32,9 @@ bool FitSection(const Ui& ui, CrossSectionRecord& section, bool dual) {
   const hydraulics::RegressionOutcome outcome = hydraulics::RegressCrossSection(section, dual);
   const std::string name = TrimText(section.SectionName);
   const auto tell = [&ui](const std::string& problem, int frequency) {
-    return ShowNotice(ui, {problem + " Hit key to continue to next XS or <ESC> to abort...", 9, 60,
+    return ShowNotice(ui, {problem + " Hit key to continue to next XS or <ESC> to abort...",
+                           9,
+                           60,
                            {frequency, 1}}) != key::kEsc;
   };
   if (section.CalSetCount < 2) {
@@ -42,7 +44,7 @@ bool FitSection(const Ui& ui, CrossSectionRecord& section, bool dual) {
   }
   if (outcome.GivenFailed) return tell("   REGRESSION ERROR at Cross-section " + name + ".", 200);
   return !outcome.DualFailed ||
-         tell("   Dual-SDR CalcFlow REGRESSION ERROR at Cross-section " + name +
+         tell("   Dual-SDR CalcFlow REGRESSION ERROR at Cross-section" + name +
                   ". You must have a Given Stage and a *CALCULATED* Flow.",
               300);
 }
@@ -79,8 +81,9 @@ Reaction Restart(GraphState& graph) {
     FormGroup(graph);
   }
   if (!graph.View.Group.empty()) return Reaction::kRedraw;
-  ShowNotice(ui, {" Errors at ALL cross-sections. Hit any key to exit graph routine.... ", 9, 0,
-                  {100, 2}});
+  ShowNotice(
+      ui,
+      {" Errors at ALL cross-sections. Hit any key to exit graph routine.... ", 9, 0, {100, 2}});
   return Reaction::kLeave;
 }
 
@@ -106,7 +109,10 @@ Reaction EditMeasurements(GraphState& graph, bool with_mouse) {
     EditStagesAndResetModels(app.Ui, app.Data, app.Levels);
   }
   if (app.Levels != levels) {
-    ShowNotice(app.Ui, {" Channel Conveyance and Step-Backwater WSLs have been reset. ", 8, 0, {},
+    ShowNotice(app.Ui, {" Channel Conveyance and Step-Backwater WSLs have been reset. ",
+                        8,
+                        0,
+                        {},
                         NoticeStyle::kInfo});
   }
   return Restart(graph);
@@ -173,12 +179,13 @@ Reaction OnKey(GraphState& graph, KeyCode code) {
 std::vector<KeyLine> KeyLines(const GraphState& graph) {
   const bool dual = graph.Study.Header.DualSdrMethod;
   const bool mouse = graph.App.Ui.MousePresent;
-  return {{"<    /    >next/prevXS   < >cale  < >ll/single  < >ineType  < >ames",
-           " PgUp PgDn                S        A             L           N"},
-          KeyLine{"< >ualSDR   ", " D"} + (dual ? KeyLine{"<     >Display Dual", " ALT-D"} : KeyLine{}),
-          KeyLine{"< >roup  < >alibrate  < >egression  < >rint  < >elp  < >uit",
-                  " G        C            R             P        H       Q"} +
-              (mouse ? KeyLine{"   < >ouse", "    M"} : KeyLine{})};
+  return {
+      {"<    /    >next/prevXS   < >cale  < >ll/single  < >ineType  < >ames",
+       " PgUp PgDn                S        A             L           N"},
+      KeyLine{"< >ualSDR   ", " D"} + (dual ? KeyLine{"<     >Display Dual", " ALT-D"} : KeyLine{}),
+      KeyLine{"< >roup  < >alibrate  < >egression  < >rint  < >elp  < >uit",
+              " G        C            R             P        H       Q"} +
+          (mouse ? KeyLine{"   < >ouse", "    M"} : KeyLine{})};
 }
 
 }  // namespace

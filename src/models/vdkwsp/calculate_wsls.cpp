@@ -9,6 +9,7 @@
 #include "models/vdkwsp/report_files.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/data_file_screens.h"
@@ -26,9 +27,9 @@ void ShowProfileOutcome(const ModelApp& app, const Profile& profile) {
   }
   for (const int number : SectionsBelowSzf(app.Data.Study, profile)) {
     const std::string name = TrimText(app.Data.Study.Section(number).SectionName);
-    ConsoleLine("XS: " + (name.empty() ? NumberText(number) : name) +
-                    " --- WSL < SZF. Setting to SZF",
-                colors.FieldColor);
+    ConsoleLine(
+        "XS: " + (name.empty() ? NumberText(number) : name) + " --- WSL < SZF. Setting to SZF",
+        colors.FieldColor);
   }
 }
 
@@ -68,7 +69,8 @@ void CalculateBackwaterWsls(ModelApp& app) {
     return;
   }
   const Answer wants_report = AskNotice(
-      ui, {"Would you like a Calculation Report File, <Y>es or <N>o?", 8, 0, {}, NoticeStyle::kInfo});
+      ui,
+      {"Would you like a Calculation Report File, <Y>es or <N>o?", 8, 0, {}, NoticeStyle::kInfo});
   if (wants_report == Answer::kCancel) return;
   std::optional<std::string> report;
   if (wants_report == Answer::kYes) {

@@ -13,12 +13,18 @@ void EditCalibrationFlows(ModelApp& app) {
        .Mask = "#######.##",
        .VisibleRows = 15,
        .Help = {"   You are entering Calibration Flows your file.", 4, 60, {}, NoticeStyle::kInfo},
-       .NoDefaults = {"   Unable to set any Calibration Flows. You need calibration Stages and Given "
-                      "Flows or QARDs and WSLs from the Direct Entry routine. Hit a key...",
-                      11, 60, {200, 2}},
+       .NoDefaults =
+           {"   Unable to set any Calibration Flows. You need calibration Stages and Given "
+            "Flows or QARDs and WSLs from the Direct Entry routine. Hit a key...",
+            11,
+            60,
+            {200, 2}},
        .Saved = {"   Calibration WSLs, regression coefficients and Starting WSLs have been reset. "
                  "You will have to re-calibrate to process changes. ",
-                 8, 60, {}, NoticeStyle::kInfo}});
+                 8,
+                 60,
+                 {},
+                 NoticeStyle::kInfo}});
 }
 
 }  // namespace vardune::models::vdkwsp

@@ -33,7 +33,8 @@ constexpr HelpBox kFieldHelp[] = {
      "reach.",
      9},
     {topic::kManningMethod,
-     "   AT cross-sections: every cross-section has its own Reach Manning, and a reach averages the "
+     "   AT cross-sections: every cross-section has its own Reach Manning, and a reach averages "
+     "the "
      "friction at its two ends. You must enter the value at the Starting XS.\xFE"
      "   BETWEEN cross-sections: one value serves the whole reach down to the next cross-section, "
      "so there is one less, and the Starting XS has none."},

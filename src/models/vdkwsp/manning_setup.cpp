@@ -28,8 +28,8 @@ constexpr SetNames kListNames = {"Cal Stages         ", "Log/Log Regression ",
 
 // False on Esc.
 bool ChooseManningMethod(ModelApp& app) {
-  const Notice question{"<A>t cross-sections      \xFE<B>etween cross-sections ", 3, 26, {},
-                        NoticeStyle::kInfo};
+  const Notice question{
+      "<A>t cross-sections      \xFE<B>etween cross-sections ", 3, 26, {}, NoticeStyle::kInfo};
   KeyCode choice = key::kNone;
   while ((choice = key::Upper(ShowNotice(app.Ui, question))) == key::kF1) {
     app.Ui.ShowFieldHelp(topic::kManningMethod);
@@ -67,8 +67,9 @@ void ChooseFlowWslSet(ModelApp& app) {
   int current = 0;
   for (const FlowAndSet pair : pairs) {
     if (pair == ChosenPair(header)) current = Count(items);
-    items.push_back(" FLOW:" + FormatField(header.CalibrationFlows[pair.FlowNumber - 1], "#######.##") +
-                    "   WSL set: " + std::string(NameOfSet(kListNames, pair.Set)));
+    items.push_back(
+        " FLOW:" + FormatField(header.CalibrationFlows[pair.FlowNumber - 1], "#######.##") +
+        "   WSL set: " + std::string(NameOfSet(kListNames, pair.Set)));
   }
 
   const PickListLayout list{.Top = 6,
@@ -92,8 +93,8 @@ std::optional<int> AskSectionNumber(const ModelApp& app, int row, int number, in
   const int count = app.Data.Study.CrossSectionCount();
   FastPrint(Blanks(6), row, kRangeColumn, app.Ui.Colors.FieldColor);
   while (true) {
-    const auto entry = EditField({row, kRangeColumn, "###", app.Ui.Colors.FieldColor},
-                                 static_cast<float>(number));
+    const auto entry =
+        EditField({row, kRangeColumn, "###", app.Ui.Colors.FieldColor}, static_cast<float>(number));
     const int typed = NearestInt(entry.Value);
     if (entry.Key == key::kEsc) return std::nullopt;
     if (entry.Key == key::kF1) {
@@ -101,7 +102,8 @@ std::optional<int> AskSectionNumber(const ModelApp& app, int row, int number, in
     } else if (typed >= lowest && typed <= count) {
       return typed;
     } else {
-      ShowNotice(app.Ui, {"Out of Range: Acceptable values are" + refusal + NumberText(count), row + 1});
+      ShowNotice(app.Ui,
+                 {"Out of Range: Acceptable values are" + refusal + NumberText(count), row + 1});
     }
   }
 }

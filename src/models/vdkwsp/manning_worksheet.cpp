@@ -130,8 +130,8 @@ void CalculateManning(ManningSheet& sheet) {
   const std::optional<float> flow = RequireCalibrationFlow(sheet.App);
   if (!flow) return;
   ClearStatusLines(ui);
-  FastPrint(std::string("Calculating WSP Manning values ") + (sheet.AtSections() ? "AT" : "BETWEEN") +
-                " cross-sections. Please wait...",
+  FastPrint(std::string("Calculating WSP Manning values ") +
+                (sheet.AtSections() ? "AT" : "BETWEEN") + " cross-sections. Please wait...",
             24, 1, ui.Colors.StatusLineColor);
   ComputeProfileForFlow(
       sheet, CalibrateReachManning(sheet.Study, *flow, sheet.Calculated.CalibrationLevels));
@@ -194,7 +194,10 @@ void ExplainCodes(ManningSheet& sheet) {
               "   33 = Calculated flow exceeds Critical Flow.\xFE"
               "   44 = No wetted area for WSL at XS.\xFE"
               "   66 = Water flows uphill. You need to change WSL elevation at XS.",
-              8, 68, {}, NoticeStyle::kInfo});
+              8,
+              68,
+              {},
+              NoticeStyle::kInfo});
 }
 
 void AddCommands(ManningSheet& manning) {
@@ -248,10 +251,12 @@ void PrepareStudy(ModelApp& app) {
   if (!ValidateCalibrationWslSet(study, app.Levels)) {
     ShowNotice(
         app.Ui,
-        {"   Cannot find a Calibration Given Stage and Given Flow to set for all cross-sections.\xFE"
+        {"   Cannot find a Calibration Given Stage and Given Flow to set for all "
+         "cross-sections.\xFE"
          "   You should only Calibrate Step-Backwater WSLs if you have a single Given Flow and "
          "Calibration Stages for all cross-sections. \xFE"
-         "   Recommend returning to MORLEX and setting Calibration Stages/Given Flows. However, you "
+         "   Recommend returning to MORLEX and setting Calibration Stages/Given Flows. However, "
+         "you "
          "may choose one of your other Q/WSL pair sets from Log/Log Regression or Channel "
          "Conveyance models, if available.",
          8, 68});

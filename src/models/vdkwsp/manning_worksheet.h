@@ -1,4 +1,5 @@
-// The worksheet in which reach Manning values are tuned until the profile meets the measured levels.
+// The worksheet in which reach Manning values are tuned until the profile meets the measured
+// levels.
 #pragma once
 
 #include "models/common/model_app.h"

@@ -7,8 +7,9 @@ namespace vardune::models::vdkwsp {
 
 bool RequireFlowsAndSections(const ModelApp& app) {
   if (app.Data.Study.Header.CalibrationFlowCount == 0) {
-    ShowNotice(app.Ui,
-               {" You don't have any Calibration Flows. Please run Edit Calibration Flows first. ", 8});
+    ShowNotice(
+        app.Ui,
+        {" You don't have any Calibration Flows. Please run Edit Calibration Flows first. ", 8});
     return false;
   }
   if (HasBackwaterRange(app.Data.Study)) return true;

@@ -13,8 +13,8 @@
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
-#include "toolkit/ui/data_file_screens.h"
 #include "toolkit/text/texts.h"
+#include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/worksheet.h"
 
@@ -77,20 +77,23 @@ bool SetCell(StartLevelsSheet& sheet, Cell cell, float value) {
 }
 
 void FillStartLevels(StartLevelsSheet& sheet) {
-  const KeyCode choice = ShowNotice(sheet.App.Ui,
-                                    {"   Please choose one of the following WSL methods: \xFE"
-                                     "        <1> Calibration Stages \xFE"
-                                     "        <2> Log/log Regression WSLs\xFE"
-                                     "        <3> Channel Conveyance WSLs\xFE"
-                                     "        <4> Chan Conv regression WSLs\xFE"
-                                     "        <5> Direct Entry WSLs\xFE"
-                                     "        <ESC> cancel ",
-                                     8, 40, {}, NoticeStyle::kInfo});
+  const KeyCode choice =
+      ShowNotice(sheet.App.Ui, {"   Please choose one of the following WSL methods: \xFE"
+                                "        <1> Calibration Stages \xFE"
+                                "        <2> Log/log Regression WSLs\xFE"
+                                "        <3> Channel Conveyance WSLs\xFE"
+                                "        <4> Chan Conv regression WSLs\xFE"
+                                "        <5> Direct Entry WSLs\xFE"
+                                "        <ESC> cancel ",
+                                8,
+                                40,
+                                {},
+                                NoticeStyle::kInfo});
   if (choice < '1' || choice > '5') return;
   for (const int flow : AllFlowIndices(sheet.Header)) {
-    sheet.Header.StartWsls[flow] =
-        CalibrationWslOfSet(sheet.App.Data.Study, sheet.App.Levels,
-                            static_cast<ManningWslSet>(choice - '0'), flow + 1, sheet.Header.StartXs);
+    sheet.Header.StartWsls[flow] = CalibrationWslOfSet(sheet.App.Data.Study, sheet.App.Levels,
+                                                       static_cast<ManningWslSet>(choice - '0'),
+                                                       flow + 1, sheet.Header.StartXs);
   }
 }
 

@@ -113,10 +113,15 @@ std::vector<Tick> TicksAt(std::span<const float> values, std::string_view mask) 
 std::vector<Tick> LogTicks(Range logarithms, std::string_view mask) {
   constexpr double kWidestDecade = 40;
   constexpr std::size_t kEnoughTicks = 4;
-  const int first = NearestInt(std::floor(std::clamp(logarithms.Low, -kWidestDecade, kWidestDecade)));
-  const int last = NearestInt(std::floor(std::clamp(logarithms.High, -kWidestDecade, kWidestDecade)));
+  const int first =
+      NearestInt(std::floor(std::clamp(logarithms.Low, -kWidestDecade, kWidestDecade)));
+  const int last =
+      NearestInt(std::floor(std::clamp(logarithms.High, -kWidestDecade, kWidestDecade)));
   const std::vector<double> finer_and_finer[] = {
-      {1}, {1, 2, 5}, {1, 1.5, 2, 3, 4, 5, 6, 8}, {1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9}};
+      {1},
+      {1, 2, 5},
+      {1, 1.5, 2, 3, 4, 5, 6, 8},
+      {1, 1.2, 1.4, 1.6, 1.8, 2, 2.5, 3, 3.5, 4, 4.5, 5, 6, 7, 8, 9}};
   for (const std::vector<double>& multiples : finer_and_finer) {
     std::vector<Tick> ticks;
     for (int decade = first; decade <= last; ++decade) {

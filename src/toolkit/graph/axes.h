@@ -28,8 +28,8 @@ std::vector<Tick> SteppedTicks(Range range, double step, std::string_view mask);
 // Where two labels collide the earlier one stays.
 std::vector<Tick> TicksAt(std::span<const float> values, std::string_view mask);
 
-// For an axis that is laid out in log10: round values (1, 2, 5, 10...), each labelled with the value
-// itself. Fractions get their decimals whatever the mask.
+// For an axis that is laid out in log10: round values (1, 2, 5, 10...), each labelled with the
+// value itself. Fractions get their decimals whatever the mask.
 std::vector<Tick> LogTicks(Range logarithms, std::string_view mask);
 
 // No decimals above the first limit, one above the second, two above the third, else three.

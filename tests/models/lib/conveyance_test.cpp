@@ -85,7 +85,11 @@ TEST(RatingCurves, SpanTheRangeOfFlowsForEverySet) {
   CrossSectionRecord section = VSection();
   section.LogLogFlowA = 25;
   section.LogLogFlowB = 2;
-  const RatingCurves curves = ComputeRatingFlows({}, section, kUsualRatingRange, 10).value();
+  const auto compute = [&] {
+    return ComputeRatingFlows({}, section,
+                              RatingTestLevels({}, section, kUsualRatingRange, 10).value());
+  };
+  const RatingCurves curves = compute();
   ASSERT_EQ(curves.Levels.size(), 10U);
   EXPECT_NEAR(curves.Flows[0].front(), 40, 0.2);
   EXPECT_NEAR(curves.Flows[0].back(), 250, 1.25);
@@ -94,9 +98,9 @@ TEST(RatingCurves, SpanTheRangeOfFlowsForEverySet) {
   EXPECT_NEAR(curves.CriticalFlows.back(), 5 * depth * depth * std::sqrt(32.2 * depth / 2), 0.01);
   EXPECT_NEAR(curves.RegressionFlows.back(), 25 * depth * depth, 0.01);
 
-  EXPECT_FALSE(ComputeRatingFlows({}, section, kWideRatingRange, 30, [] { return true; }));
+  EXPECT_FALSE(RatingTestLevels({}, section, kWideRatingRange, 30, [] { return true; }));
   section.CalStage[0] = 99;
-  EXPECT_NE(ComputeRatingFlows({}, section, kUsualRatingRange, 10)->Status, RatingStatus::kOk);
+  EXPECT_NE(compute().Status, RatingStatus::kOk);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "models/programs/model_test.h"
+
+namespace vardune::models {
+namespace {
+
+using Vdkmsq = ModelTest;
+
+Study TwoVees() { return StudyOf({VSection(), VSection()}, {40, 250, 400}); }
+
+TEST_F(Vdkmsq, ProcessesTheActiveSectionsByEitherEquation) {
+  Give(TwoVees());
+  ASSERT_TRUE(Run("vdkmsq", R"(
+      key Alt-P
+      expect xs 2 OK.
+      key Space Alt-W X
+      expect 250.00 │     102.82      102.82)")
+                  .IsWaiting());
+  EXPECT_NEAR(SavedLevels().Conveyance[1][0], 101.418, 0.007);
+  EXPECT_NEAR(SavedLevels().Conveyance[1][2], 103.363, 0.007);
+  EXPECT_NEAR(SavedStudy().Section(2).ConveyanceFitB, 1 / 2.667, 0.003);
+
+  ASSERT_TRUE(Run("vdkmsq", R"(
+      key Alt-E 2 Esc Down Tab Tab N Esc Y
+      expect NOT re-processed
+      key Y Space
+      expect Return to Channel Conveyance Worksheet)")
+                  .IsWaiting());
+  EXPECT_NEAR(SavedLevels().Conveyance[0][2], 103.482, 0.007);
+  EXPECT_EQ(SavedLevels().Conveyance[1][2], 0);
+  EXPECT_EQ(SavedStudy().Section(2).ConveyanceFitA, 0);
+}
+
+TEST_F(Vdkmsq, ACancelledRunWritesNothing) {
+  hydraulics::WslTable table;
+  table.Conveyance[0][0] = 101;
+  Give(TwoVees(), table);
+  const std::string before = BothFiles();
+  ASSERT_TRUE(Run("vdkmsq", R"(
+      key Alt-P
+      ahead Esc
+      expect xs 1 Aborted.
+      key Space Alt-W X
+      expect 40.00 │     101.00)")
+                  .IsWaiting());
+  EXPECT_EQ(BothFiles(), before);
+}
+
+TEST_F(Vdkmsq, NoGoesBackToTheLastSave) {
+  Give(TwoVees());
+  ASSERT_TRUE(Run("vdkmsq", R"(
+      key 3 Enter
+      expect no Given Stage or Flow for that set
+      key Space Tab 2 Enter
+      expect Range is -1.0 to 1.0
+      key Space
+      type 0.25
+      key Alt-E 2 Esc Alt-G Y A C L Y S + B
+      type -0.5
+      key Enter Esc
+      expect -0.5000
+      key Alt-E 1 Esc Alt-P N N Space)")
+                  .IsWaiting());
+  const Study saved = SavedStudy();
+  EXPECT_EQ(saved.Header.ConveyanceEquation, ConveyanceEquation::kChezy);
+  EXPECT_EQ(saved.Section(1).ConveyanceBeta, 0.25F);
+  EXPECT_EQ(saved.Section(2).ConveyanceBeta, 0);
+}
+
+// A flat bed under a wide flood plain: the power law through the levels overshoots the last one.
+TEST_F(Vdkmsq, OffersToDiscardAFitThatFloodsTheBanks) {
+  CrossSectionRecord section = VSection();
+  section.Points = {{0, 102.2F}, {1, 102}, {5000, 102}, {5000, 100}, {5010, 100}, {5010, 102.2F}};
+  Study study = StudyOf({section}, {0.1F, 1, 10, 100, 4000});
+  study.Header.UseWeightedAreaRadius = true;
+  study.Section(1).HighPoint = study.Section(1).LowBank = 102.2F;
+  Give(study);
+  ASSERT_TRUE(Run("vdkmsq", "key Alt-P Space\n expect Recommend discarding\n key Y").IsWaiting());
+  EXPECT_GT(SavedLevels().Conveyance[0][4], 102);
+  EXPECT_EQ(SavedStudy().Section(1).ConveyanceFitA, 0);
+}
+
+}  // namespace
+}  // namespace vardune::models

@@ -1,0 +1,107 @@
+#include "hydraulics/lib/stage_discharge.h"
+#include "models/programs/model_test.h"
+#include "models/vdkreg/regression_drawing.h"
+#include "toolkit/text/masks.h"
+
+namespace vardune::models {
+namespace {
+
+using testing::HasSubstr;
+
+class Vdkreg : public ModelTest {
+ protected:
+  // Depths 1, 2 and 4 at flows 10, 50 and 100, over a thalweg half a foot below the SZF.
+  Vdkreg() {
+    CrossSectionRecord section = Rectangle(99.5F);
+    section.Szf = 100;
+    section.CalStage = {101, 102, 104};
+    section.GivenFlow = {10, 50, 100};
+    section.ConveyanceFitA = 0.3F;
+    study_ = StudyOf({section}, {50});
+    hydraulics::WslTable table;
+    table.Backwater[0][0] = 102;
+    Give(study_, table);
+  }
+
+  // Script lines that take hold of the middle point and drag it to a flow and a depth.
+  std::string Drag(int buttons, WorldPoint to) const {
+    Study fitted = study_;
+    hydraulics::RegressAllStageDischarge(fitted);
+    const Plot plot{ProfileArea({}), vdkreg::RegressionWindow(fitted, {.Group = {1}})};
+    const auto mouse = [&plot](WorldPoint point, int held) {
+      const Pixel at = ToPixel(plot, LogPoint(point));
+      return FormatPicture("mouse ### ### #\n", {at.X, at.Y, held});
+    };
+    return "key M\n" + mouse({50, 2}, buttons) + mouse(to, buttons) + mouse(to, 0);
+  }
+
+  Study study_;
+};
+
+TEST_F(Vdkreg, FitsReportsAndSavesWithOrWithoutGraphics) {
+  for (const bool graphics : {true, false}) {
+    ASSERT_TRUE(RemoveFile("C:\\IFG-REG.TXT"));
+    Give(study_);
+    ASSERT_TRUE((graphics ? Run("vdkreg", "key PgUp L S R Esc Esc Q")
+                          : Run("vdkreg", "key Space Esc Esc", {{"VARDUNE_ADAPTER", "1"}}))
+                    .IsWaiting());
+    const std::string report = drive_.Read("IFG-REG.TXT");
+    EXPECT_THAT(report, testing::ContainsRegex(
+                            "FLUME +3 +11.6(499|50.) +1.6610 +19.77[23]. .* 5.6(69|70)"));
+    EXPECT_THAT(report, HasSubstr(" * Flow ** 0.60206 + 100.0000"));
+    EXPECT_NEAR(SavedStudy().Section(1).LogLogFlowB, 1.66096, 1e-5);
+    EXPECT_EQ(SavedStudy().Section(1).ConveyanceFitA, 0.3F);
+  }
+}
+
+TEST_F(Vdkreg, DraggingChangesOneValueAndResetsTheOtherModels) {
+  struct Case {
+    int Buttons;
+    WorldPoint To;
+    float Flow;
+    float Stage;
+    float Szf;
+  };
+  for (const Case& c : {Case{1, {30, 3}, 30, 102, 100}, Case{2, {30, 3}, 50, 103, 100},
+                        Case{3, {30, 1.5}, 50, 102, 100.5F}, Case{3, {30, 4}, 50, 102, 99.5F},
+                        Case{3, {30, 0.9}, 50, 102, 100.99F}}) {
+    Give(study_);
+    ASSERT_TRUE(Run("vdkreg", Drag(c.Buttons, c.To) + "key Enter Y").IsWaiting());
+    const CrossSectionRecord saved = SavedStudy().Section(1);
+    EXPECT_NEAR(saved.GivenFlow[1], c.Flow, c.Buttons == 1 ? 0.15 : 0);
+    EXPECT_NEAR(saved.CalStage[1], c.Stage, c.Buttons == 2 ? 0.015 : 0);
+    EXPECT_NEAR(saved.Szf, c.Szf, 0.008);
+    EXPECT_EQ(saved.ConveyanceFitA, 0);
+  }
+}
+
+TEST_F(Vdkreg, OnlySavedEditsResetTheOtherModels) {
+  ASSERT_TRUE(Run("vdkreg", Drag(2, {50, 3}) + "key Enter N N Q").IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(1).CalStage[1], 102);
+  EXPECT_EQ(SavedLevels().Backwater[0][0], 102);
+
+  ASSERT_TRUE(
+      Run("vdkreg", "key C\n type 100.5\n key Enter Esc Y\n expect have been reset").IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(1).CalStage[0], 100.5F);
+  EXPECT_EQ(SavedLevels().Backwater[0][0], 0);
+}
+
+TEST_F(Vdkreg, SectionsWithoutAFitAreNamedAndLeftOut) {
+  study_.Sections = {study_.Sections[0], VSection(), study_.Sections[0]};
+  study_.Section(3).Szf = 101;
+  study_.Section(3).LogLogFlowA = 5;
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      expect VEE. Less than two
+      key Space
+      expect REGRESSION ERROR at Cross-section FLUME.
+      key Space G Down Enter Esc Space Space
+      expect has no dimensions
+      key Space PgUp PgDn D Space Q)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(3).LogLogFlowA, 0);
+  EXPECT_TRUE(SavedStudy().Header.DualSdrMethod);
+}
+
+}  // namespace
+}  // namespace vardune::models

@@ -1,0 +1,154 @@
+#include "models/programs/model_test.h"
+
+namespace vardune::models {
+namespace {
+
+using testing::HasSubstr;
+using Vdkwsp = ModelTest;
+
+// Measured at kUniformFlow, and ready to run at half of it with twice the roughness, and at 400.
+Study ThreeFlows() {
+  Study study = UniformReach();
+  HeaderRecord& header = study.Header;
+  header.CalibrationFlowCount = 3;
+  header.CalibrationFlows = {49.73F, kUniformFlow, 400};
+  header.StartWsls = {102, 102, 102};
+  header.Rmods[0] = 2;
+  header.ManningCalibrationFlow = 2;
+  header.ManningWslSet = ManningWslSet::kCalibrationStage;
+  return study;
+}
+
+TEST_F(Vdkwsp, CalibratesReportsAndPrintsTheManningValues) {
+  Study study = UniformReach();
+  study.Section(2).ReachManning = study.Section(3).ReachManning = 0;
+  Give(study);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C M
+      expect Reach Manning = 0 at XS 2
+      key Space Alt-C
+      expect 102.200    102.200  0.0300 no
+      key Down Alt-L Alt-P Alt-I
+      expect 102.100     320.87  0.1000
+      key Esc Esc Esc Y
+      expect Free memory)")
+                  .IsWaiting());
+  EXPECT_NEAR(SavedStudy().Section(3).ReachManning, 0.03, 2e-5);
+  EXPECT_TRUE(SavedStudy().Section(2).ManningLocked);
+  EXPECT_TRUE(drive_.Has("SBCALRPT.TXT"));
+  EXPECT_TRUE(drive_.Has("PRINTER"));
+}
+
+TEST_F(Vdkwsp, ManningWorksheetChecksEntriesAndForgetsThemOnNo) {
+  Study study = ThreeFlows();
+  study.Section(1).ManningLocked = true;
+  Give(study);
+  const std::string before = BothFiles();
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C M Down Tab Tab 2 Enter
+      expect Out of range. Expansion/contraction
+      key Space Alt-E B Enter 9 Enter
+      expect Acceptable values are 1 to: 3
+      key Space 2 Enter Enter Shift-Tab Shift-Tab 1 Enter
+      expect Manning for Starting XS is
+      key Space Alt-F
+      type 0.05
+      key Enter
+      expect 0.0500
+      key Esc N N
+      expect Free memory)")
+                  .IsWaiting());
+  EXPECT_EQ(BothFiles(), before);
+}
+
+TEST_F(Vdkwsp, CalculatesAndTabulatesEveryFlow) {
+  hydraulics::WslTable table;
+  table.Conveyance[1][1] = 102.5F;
+  Give(ThreeFlows(), table);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C Y
+      expect Flow: 49.73 OK
+      expect Flow: 400.00 Exceeds Critical Flow for WSL at XS 1 Froud = 1.246
+      key Space
+      expect Regression Error at XS # 1. Less than two Q/WSL pairs.
+      key N
+      expect CALCULATIONS FOR FLOW = 49.73
+      key Esc Esc Alt-S T F S
+      expect Step-Back    S-B Regress)")
+                  .IsWaiting());
+  for (const int flow : {0, 1}) {
+    EXPECT_NEAR(SavedLevels().Backwater[1][flow], 102.1, 5e-4);
+    EXPECT_NEAR(SavedLevels().Backwater[2][flow], 102.2, 5e-4);
+  }
+  EXPECT_EQ(SavedLevels().Backwater[2][2], 0);
+  EXPECT_EQ(SavedLevels().Conveyance[1][1], 102.5F);
+  EXPECT_THAT(drive_.Read("SB-WSL.TXT"), HasSubstr("  3 FLUME        \xB3      102.20"));
+}
+
+TEST_F(Vdkwsp, TrialsAndACancelledRunLeaveFitsAndLocksAlone) {
+  Study study = ThreeFlows();
+  study.Section(2).ManningLocked = true;
+  study.Section(2).BackwaterFitA = 0.2F;
+  Give(study);
+  const std::string before = BothFiles();
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C S Alt-G Esc Alt-C
+      expect less than two Given Stage/Flow
+      key Space Esc Alt-S C Y
+      ahead Esc
+      expect CANCELLED
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(BothFiles(), before);
+  EXPECT_FALSE(drive_.Has("SB-RPT.TXT"));
+}
+
+TEST_F(Vdkwsp, StartLevelsComeFromTheMeasuredStagesOrARating) {
+  Study study = ThreeFlows();
+  study.Header.StartWsls = {};
+  study.Section(1).LogLogStageA = 0.2F;
+  study.Section(1).LogLogStageB = 0.5F;
+  Give(study);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C S
+      expect 99.46     102.00    0.0300     0.0300     102.000
+      key Down 1 Enter
+      expect WARNING: Normally, you should set your Starting WSL
+      key Space Alt-G Esc
+      expect Flow: 99.459 StartLevel = 0 or < Thalweg
+      key Alt-F 2 Alt-R Esc Y)")
+                  .IsWaiting());
+  EXPECT_NEAR(SavedStudy().Header.StartWsls[2], 104, 1e-4);
+  EXPECT_EQ(SavedStudy().Header.Rmods[0], 1);
+}
+
+TEST_F(Vdkwsp, AWslFileOfOtherFlowsIsReplacedButTypedLevelsStay) {
+  Give(ThreeFlows());
+  Study study = UniformReach();
+  study.Section(2).WslMethod = WslMethod::kDirectEntry;
+  study.Section(2).DirectWsls[0] = 103;
+  ASSERT_TRUE(WriteStudy("C:\\REACH.VDK", study));
+  ASSERT_TRUE(Run("vdkwsp", "key Alt-S C N Space N").IsWaiting());
+  EXPECT_NEAR(SavedLevels().Backwater[1][0], 102.1, 5e-4);
+  EXPECT_EQ(SavedLevels().DirectEntry[1][0], 103);
+}
+
+TEST_F(Vdkwsp, NewFlowsLoseTheOldLevels) {
+  Study study = ThreeFlows();
+  study.Section(1).DirectWsls[0] = 101;
+  hydraulics::WslTable table;
+  table.Backwater[0][0] = 101;
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E 7 Enter Esc Y
+      expect have been reset
+      key Space F1 Enter
+      expect STEP-BACKWATER WATER-SURFACE PROFILES)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[0], 7);
+  EXPECT_EQ(SavedStudy().Section(1).DirectWsls[0], 0);
+  EXPECT_EQ(SavedLevels(), hydraulics::WslTable{});
+}
+
+}  // namespace
+}  // namespace vardune::models
