@@ -85,7 +85,7 @@ Axis FlowAxis(const FlowWuaPlot& content) {
   return {.Title = "SIMULATED DISCHARGE",
           .Window = Padded(range, 20),
           .Ticks = TicksAt(flows, MaskForSize(range.High, {500, 50, 10})),
-          .Grid = kMarkGrid};
+          .Grid = content.Grid.value_or(kMarkGrid)};
 }
 
 void DrawTitles(const Ui& ui, const FlowWuaPlot& content, const View& view) {
@@ -182,8 +182,9 @@ void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& content) {
     DrawTitles(ui, content, view);
     const std::string title =
         view.Percent ? "PERCENT OF TOTAL AREA" : "WEIGHTED USABLE AREA PER 1000";
-    Plot plot = DrawPlotFrame(CurveArea(page), FlowAxis(content),
-                              ValueAxis(title, ValueRange(content, view)));
+    Axis values = ValueAxis(title, ValueRange(content, view));
+    values.Grid = content.Grid.value_or(values.Grid);
+    Plot plot = DrawPlotFrame(CurveArea(page), FlowAxis(content), values);
     DrawCurves(ui, plot, content, view);
     return true;
   };

@@ -34,6 +34,7 @@ struct FlowWuaPlot {
   std::string Title;  // With one, the set's title moves from the top line to the third.
   std::string DistanceUnits = "distance units";
   std::vector<Scale> Scales = FourScales();
+  std::optional<Pen> Grid;  // In place of the usual grids of both axes.
   std::vector<KeyLine> KeyLines;
   int HelpTopic = 0;
 

@@ -11,8 +11,7 @@ namespace vardune::graphs {
 namespace {
 
 std::optional<int> AskGraphNumber(const Ui& ui, const GraphMenu& menu) {
-  FastPrint(menu.Parent + " Graphics Program", 1, 1, ui.Colors.AccentColor1);
-  FastPrint(Repeat(kRuleCharacter, kScreenColumns), 2, 1, ui.Colors.ShadowColor);
+  ShowGraphProgramTitle(ui, menu.Parent);
   FastPrint("Data File: " + menu.DataFileName, 3, 1, ui.Colors.FieldColor);
   std::string text;
   for (const GraphMenuEntry& entry : menu.Entries) text += entry.Text + kLineBreak;
@@ -25,6 +24,11 @@ std::optional<int> AskGraphNumber(const Ui& ui, const GraphMenu& menu) {
 }
 
 }  // namespace
+
+void ShowGraphProgramTitle(const Ui& ui, const std::string& parent) {
+  FastPrint(parent + " Graphics Program", 1, 1, ui.Colors.AccentColor1);
+  FastPrint(Repeat(kRuleCharacter, kScreenColumns), 2, 1, ui.Colors.ShadowColor);
+}
 
 void RunGraphMenu(Ui& ui, const GraphMenu& menu, int first_number) {
   for (std::optional<int> number = first_number; number; number = AskGraphNumber(ui, menu)) {

@@ -20,6 +20,9 @@ struct GraphMenu {
   std::vector<GraphMenuEntry> Entries;
 };
 
+// Rows 1 and 2.
+void ShowGraphProgramTitle(const Ui& ui, const std::string& parent);
+
 // Runs the entry of this number, then the ones that the user picks, until Esc.
 void RunGraphMenu(Ui& ui, const GraphMenu& menu, int first_number);
 

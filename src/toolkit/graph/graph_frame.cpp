@@ -50,7 +50,8 @@ void RunGraph(const Ui& ui, const Graph& graph) {
   Reaction reaction = Reaction::kRedraw;
   while (reaction != Reaction::kLeave) {
     if (reaction == Reaction::kRedraw && !ShowPage(ui, graph)) return;
-    reaction = React(ui, graph, key::Upper(ReadKeyCode()));
+    const std::optional<KeyCode> interruption = graph.TakeInterruption();
+    reaction = React(ui, graph, key::Upper(interruption ? *interruption : ReadKeyCode()));
   }
 }
 

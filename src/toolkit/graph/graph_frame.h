@@ -87,6 +87,9 @@ struct Graph {
 
   // A warning to put over the finished picture until a key is pressed. Asked after each drawing.
   std::function<std::optional<GraphWarning>()> Warning = [] { return std::nullopt; };
+
+  // A key that interrupted Draw. It is taken in place of the next one, so that it is not lost.
+  std::function<std::optional<KeyCode>()> TakeInterruption = [] { return std::nullopt; };
 };
 
 // Returns with the screen still in graphics mode.
