@@ -17,7 +17,8 @@ std::vector<Band> LayOutBands(const Project& project, GraphViewPosition position
     const double start = end;
     end += std::max(reach.ReachLength, 0.0f);
     position.Section = index;
-    if (index >= first) bands.push_back({station, {start, end}, RateCells(project, position, view)});
+    if (index >= first)
+      bands.push_back({station, {start, end}, RateCells(project, position, view)});
   }
   return bands;
 }

@@ -61,10 +61,10 @@ Reaction MoveWindow(ReachWindow& window, KeyCode code) {
 
 bool GoesOnWithout(const CrossSectionRecord& section) {
   const std::vector<std::uint8_t> picture = TheDisplay().Pixels;
-  const KeyCode answer = GraphMessage(
-      NoLevelText(section) +
-          "Cannot calculate or plot. Hit <ESC> to abort or other key to continue... ",
-      {40, 80, 200});
+  const KeyCode answer =
+      GraphMessage(NoLevelText(section) +
+                       "Cannot calculate or plot. Hit <ESC> to abort or other key to continue... ",
+                   {40, 80, 200});
   TheDisplay().Pixels = picture;
   return answer != key::kEsc;
 }

@@ -70,15 +70,15 @@ Reaction OnKey(const Ui& ui, const Project& project, Browser& browser, KeyCode c
 }
 
 std::vector<KeyLine> KeyLines(const Ui& ui) {
-  return {{"<  /  > prev/next XS    <  /  > prev/next Flow    <  /   > prev/next CurveSet",
-           " F1 F2                   F5 F6                     F9 F10"},
-          {"<  /  > first/last XS   <  /  > first/last Flow   <   /   > first/last CurveSet",
-           " F3 F4                   F7 F8                     F11 F12"},
-          {"< >elSF   < >epthSF   < >ttribSF   < >ombined   Cycle Detai< >s",
-           " V         D           A            C                       L"},
-          KeyLine{"< >cale   < >rint    < >elp    <   >Quit ",
-                  " S         P          H         ESC"} +
-              ZoomKey(ui)};
+  return {
+      {"<  /  > prev/next XS    <  /  > prev/next Flow    <  /   > prev/next CurveSet",
+       " F1 F2                   F5 F6                     F9 F10"},
+      {"<  /  > first/last XS   <  /  > first/last Flow   <   /   > first/last CurveSet",
+       " F3 F4                   F7 F8                     F11 F12"},
+      {"< >elSF   < >epthSF   < >ttribSF   < >ombined   Cycle Detai< >s",
+       " V         D           A            C                       L"},
+      KeyLine{"< >cale   < >rint    < >elp    <   >Quit ", " S         P          H         ESC"} +
+          ZoomKey(ui)};
 }
 
 }  // namespace
