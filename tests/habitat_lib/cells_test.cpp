@@ -89,7 +89,7 @@ TEST(CellRating, CombinesOnlyTheVariablesThatCount) {
 
 TEST(CellRating, RatesAnEddyByItsSpeed) {
   FlumeProject project;
-  project.Library.CurveSets[0].Curves = {Curve{{0, 0}, {4, 1}}};
+  project.Library.CurveSets[0].Curves = {CurvePairs{{0, 0}, {4, 1}}};
   EXPECT_FLOAT_EQ(CsfOf(project, {}, -3), 0.75);
 }
 
@@ -103,7 +103,7 @@ TEST(CellRating, AnAttributeCurveGoesByNameThenByHandThenByPosition) {
                {"SHADE", AttributeAssignment::kNone, 0.1f}};
   for (const auto& test : cases) {
     FlumeProject project;
-    project.Library.CurveSets[0].Curves = {Curve{}, {}, {{0, 0}, {10, 1}}};
+    project.Library.CurveSets[0].Curves = {CurvePairs{}, {}, {{0, 0}, {10, 1}}};
     project.Library.CurveSets[0].SetAttributeName1 = test.CurveName;
     project.Job.Selections[0].AttributeAssignment = test.ByHand;
     EXPECT_NEAR(CsfOf(project, {.Attribute1 = 1, .Attribute2 = 2}), test.Rated, 1e-6);
@@ -141,7 +141,7 @@ TEST(FeedingStation, LooksBothWaysAlike) {
 }
 
 TEST(FeedingStation, TakesAMissingInitialVelocityFromTheCurve) {
-  const CurveSetRecord set{.Curves = {Curve{{0, 0}, {0.3f, 0}, {0.7f, 0.1f}, {2, 1}}}};
+  const CurveSetRecord set{.Curves = {CurvePairs{{0, 0}, {0.3f, 0}, {0.7f, 0.1f}, {2, 1}}}};
   EXPECT_EQ(InitialVelocity({}, set), 0.7f);
   EXPECT_EQ(InitialVelocity({.V0 = 0.2f}, set), 0.2f);
 }

@@ -108,7 +108,7 @@ TEST(JobFile, OnlyASuccessfulSaveRemovesTheStaleResults) {
 TEST(CurveLibraryFile, HasItsTablesAtTheirOffsetsAndRefusesDamage) {
   CurveLibrary library = FlumeProject().Library;
   library.CurveLibraryUnits = Units::kMetric;
-  library.CurveSets.push_back({.Curves = {Curve{}, {{1, 0}, {2, 1}, {3, 0}}, {}, {{7, 0.5}}},
+  library.CurveSets.push_back({.Curves = {CurvePairs{}, {{1, 0}, {2, 1}, {3, 0}}, {}, {{7, 0.5}}},
                                .AttributeCount = 2,
                                .SetAttributeName2 = "COVER"});
   const std::string file = *EncodeCurveLibrary(library);

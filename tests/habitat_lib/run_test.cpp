@@ -55,8 +55,8 @@ TEST(WuaRun, CombinesTheSuitabilitiesByEachMethod) {
 
 TEST(WuaRun, RatesDepthAndVelocityCellByCell) {
   FlumeProject project;
-  project.Library.CurveSets = {{.Curves = {Curve{{0, 0}, {8, 1}}}},
-                               {.Curves = {Curve{}, {{0, 0}, {4, 1}}}}};
+  project.Library.CurveSets = {{.Curves = {CurvePairs{{0, 0}, {8, 1}}}},
+                               {.Curves = {CurvePairs{}, {{0, 0}, {4, 1}}}}};
   project.ResetJob();
   // 160 through 40 x 2 is a velocity of 2.
   EXPECT_NEAR(ComputeWua(project.Inputs())->Table.WuaTable[0][0], 10000, 0.1);

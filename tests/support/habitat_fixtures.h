@@ -15,7 +15,7 @@ inline std::vector<PointRecord> BedProfile(const std::vector<float>& elevations)
   return points;
 }
 
-inline Curve LevelCurve(float suitability) { return {{0, suitability}, {100, suitability}}; }
+inline CurvePairs LevelCurve(float suitability) { return {{0, suitability}, {100, suitability}}; }
 
 // Two flumes 40 wide and 100 apart with their bed at 100, in which a flow of 160 stands 2 deep.
 // Wherever it looks, the one curve set finds velocity 0.5, depth 0.8 and substrate 0.25.

@@ -52,7 +52,7 @@ bool CountsAreValid(const CurveSetRecord& set, const StoredCounts& counts) {
 }  // namespace
 
 int CurveSetRecord::CurveRowCount() const {
-  return Count(*std::ranges::max_element(Curves, {}, &Curve::size));
+  return Count(*std::ranges::max_element(Curves, {}, &CurvePairs::size));
 }
 
 Result<CurveLibrary> DecodeCurveLibrary(std::string_view bytes) {

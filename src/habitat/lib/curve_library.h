@@ -31,12 +31,12 @@ struct CurvePair {
 };
 
 // By ascending value; empty when the set has no curve for that variable.
-using Curve = std::vector<CurvePair>;
+using CurvePairs = std::vector<CurvePair>;
 
 // The preferences of one species at one life stage.
 struct CurveSetRecord {
   CurveSetLabel Label;
-  std::array<Curve, kVariables.size()> Curves;
+  std::array<CurvePairs, kVariables.size()> Curves;
   int AttributeCount = 0;  // 0..2
   std::string SetAttributeName1;
   std::string SetAttributeName2;

@@ -1,6 +1,7 @@
 #include "habitat/lib/habitat_handoff.h"
 
 #include "platform/disk/files.h"
+#include "toolkit/data/handoff_file.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -31,13 +32,13 @@ std::string EncodeHabitatHandoff(const HabitatHandoff& handoff) {
 }
 
 Result<HabitatHandoff> ReadHabitatHandoff() {
-  const Result<std::string> bytes = ReadFile(kHabitatHandoffFile);
+  const Result<std::string> bytes = ReadFile(kHabitatHandoff);
   if (!bytes) return bytes.Error();
   return DecodeHabitatHandoff(*bytes);
 }
 
 Status WriteHabitatHandoff(const HabitatHandoff& handoff) {
-  return SaveFile(kHabitatHandoffFile, EncodeHabitatHandoff(handoff));
+  return SaveFile(kHabitatHandoff, EncodeHabitatHandoff(handoff));
 }
 
 }  // namespace vardune::habitat

@@ -9,8 +9,6 @@
 
 namespace vardune::habitat {
 
-constexpr std::string_view kHabitatHandoffFile = "!HABACT!.ACT";
-
 enum class HabitatTask {
   kNone = 0,
   kFlowGraph = 1,

@@ -2,6 +2,7 @@
 
 #include "hydraulics/lib/cell_velocities.h"
 #include "hydraulics/lib/levels.h"
+#include "toolkit/data/derived_values.h"
 
 namespace vardune::habitat {
 
@@ -21,8 +22,9 @@ float WslAtFlow(const HeaderRecord& header, const CrossSectionRecord& section, i
 }
 
 hydraulics::VelocityModel CalibrateForHabitat(const Study& study, int section_index) {
-  return hydraulics::CalibrateCrossSection(study.Header, study.Sections[section_index],
-                                           hydraulics::kHabitatRules);
+  CrossSectionRecord section = study.Sections[section_index];
+  FillMissingExtremes(section);
+  return hydraulics::CalibrateCrossSection(study.Header, section, hydraulics::kHabitatRules);
 }
 
 SectionAtFlow SimulateFlow(const HeaderRecord& header, const hydraulics::VelocityModel& model,

@@ -1,5 +1,7 @@
 #include "habitat/lib/job.h"
 
+#include <algorithm>
+
 namespace vardune::habitat {
 
 std::vector<int> UsedCurveSets(const Job& job, const CurveLibrary& library) {
@@ -16,6 +18,13 @@ std::vector<int> ActiveSections(const Job& job) {
     if (job.Reaches[section].ReachActive) active.push_back(section);
   }
   return active;
+}
+
+bool UsesAnyAttribute(const Job& job, const CurveLibrary& library) {
+  return std::ranges::any_of(UsedCurveSets(job, library), [&](int set) {
+    const auto& use = job.Selections[set].UseVariable;
+    return use[kAttribute1] || use[kAttribute2];
+  });
 }
 
 float TotalReachLength(const Job& job) {

@@ -47,7 +47,6 @@ struct CurveSelection {
   float Vlim = 0;
   float V0 = 0;  // 0: taken from the velocity curve
 
-  bool UsesAttribute() const { return UseVariable[kAttribute1] || UseVariable[kAttribute2]; }
   bool operator==(const CurveSelection&) const = default;
 };
 
@@ -78,6 +77,9 @@ struct Job {
 // The indices of the library's curve sets that the job uses, and of its active cross-sections.
 std::vector<int> UsedCurveSets(const Job& job, const CurveLibrary& library);
 std::vector<int> ActiveSections(const Job& job);
+
+// Whether a curve set in use has an attribute switched on.
+bool UsesAnyAttribute(const Job& job, const CurveLibrary& library);
 
 // Over the active cross-sections.
 float TotalReachLength(const Job& job);

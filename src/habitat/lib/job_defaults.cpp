@@ -1,5 +1,6 @@
 #include "habitat/lib/job_defaults.h"
 
+#include "habitat/lib/curve_choice.h"
 #include "habitat/lib/job_reach.h"
 #include "hydraulics/lib/calibration_flows.h"
 #include "toolkit/text/paths.h"
@@ -22,11 +23,7 @@ Job DefaultJob(const CommonDataSet& data) {
 std::array<CurveSelection, kMaxCurveSets> DefaultSelections(const CurveLibrary& library) {
   std::array<CurveSelection, kMaxCurveSets> selections{};
   for (int index = 0; index < library.CurveSetCount(); ++index) {
-    const CurveSetRecord& set = library.CurveSets[index];
-    CurveSelection& selection = selections[index];
-    selection.CurveSetUsed = true;
-    for (Variable variable : kVariables) selection.UseVariable[variable] = set.HasCurve(variable);
-    if (set.HasCurve(kAttribute1)) selection.UseVariable[kAttribute2] = false;
+    SwitchCurveSet(selections[index], library.CurveSets[index], true);
   }
   return selections;
 }

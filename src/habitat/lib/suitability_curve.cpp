@@ -5,7 +5,7 @@
 
 namespace vardune::habitat {
 
-SuitabilityCurve::SuitabilityCurve(const Curve& curve)
+SuitabilityCurve::SuitabilityCurve(const CurvePairs& curve)
     : first_(curve.front()), last_(curve.back()) {
   if (last_.Value <= first_.Value) return;
   slots_per_unit_ = kSlotCount / (last_.Value - first_.Value);

@@ -13,7 +13,7 @@ namespace vardune::habitat {
 class SuitabilityCurve {
  public:
   // The curve has 1 to kMaxCurvePairs pairs.
-  explicit SuitabilityCurve(const Curve& curve);
+  explicit SuitabilityCurve(const CurvePairs& curve);
 
   // Linear between the pairs, and level beyond the first and the last.
   float At(float value) const {

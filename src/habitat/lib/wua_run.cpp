@@ -23,13 +23,15 @@ struct UsedSet {
 bool AddSection(const RunInputs& inputs, int section_index, std::span<const UsedSet> sets,
                 const RunObserver& observer, WuaRun& run) {
   const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section_index);
+  const CrossSectionRecord& section = model.Section;
   const float length = inputs.Job.Reaches[section_index].ReachLength;
   for (int flow = 0; flow < inputs.Job.SimulationFlowCount(); ++flow) {
     SectionAtFlow state = SimulateFlow(inputs.Study.Header, model, inputs.Job, flow);
     for (const UsedSet& set : sets) {
-      RatedSection step{section_index, flow, set.Index, state.Wsl};
+      RatedSection step{section_index,    flow, set.Index, state.Wsl, section.LowBank,
+                        section.HighPoint};
       if (state.HasWater() && length > 0) {
-        step.Areas = CellSuitabilityAndWua(set.Rating, model.Section.Points, length, state.Cells);
+        step.Areas = CellSuitabilityAndWua(set.Rating, section.Points, length, state.Cells);
       }
       // The gross area is the same for every curve set.
       if (&set == &sets.front()) run.Table.GrossAreaTable[flow] += step.Areas.Gross;

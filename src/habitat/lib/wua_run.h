@@ -44,6 +44,8 @@ struct RatedSection {
   int FlowIndex = 0;
   int CurveSetIndex = 0;
   float Wsl = 0;
+  float LowBank = 0;  // Above these two the water has left the surveyed channel.
+  float HighPoint = 0;
   SectionAreas Areas;  // 0, and the cells not rated, without water or without reach length
 };
 

@@ -1,0 +1,53 @@
+#include "habitat/lib/report_parts.h"
+
+#include <array>
+
+#include "toolkit/text/masks.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::habitat {
+
+std::string PageRule() { return Repeat(kRuleCharacter, 80); }
+
+std::string YesOrNo(bool value) { return value ? "YES" : "NO "; }
+
+std::string CsfMethodName(CsfMethod method) {
+  switch (method) {
+    case CsfMethod::kStandard:
+      return "STANDARD";
+    case CsfMethod::kGeometricMean:
+      return "GEOMETRIC MEAN";
+    case CsfMethod::kLowestLimit:
+      return "LOWEST LIMIT";
+    default:
+      return "WEIGHTED AVERAGE";
+  }
+}
+
+Lines CsfMethodLines(const WuaMethods& methods, int name_width) {
+  Lines lines = {"Combined Suitability Factor Method: " +
+                 PadRight(CsfMethodName(methods.CsfMethod), name_width)};
+  if (methods.CsfMethod == CsfMethod::kWeightedAverage) {
+    const auto text = [](float weight) { return TrimLeft(FormatField(weight, "###.##")); };
+    lines.push_back("VelWeight: " + text(methods.VelWeight) + "   DepthWeight: " +
+                    text(methods.DepthWeight) + "   AttrWeight: " + text(methods.AttrWeight));
+  }
+  return lines;
+}
+
+std::string ScanMethodName(VelocityScanMethod method) {
+  constexpr std::array kNames = {"None       ", "Vel => VLIM", "Vel =< VLIM"};
+  return kNames[static_cast<int>(method)];
+}
+
+std::string VelocityLimitMethodText(VelocityLimitMethod method) {
+  return method == VelocityLimitMethod::kZero
+             ? "If Velocity Limit not found then WUA for cell = 0.0"
+             : "If Velocity Limit not found process Initial Velocity.";
+}
+
+std::string ZeroAttributesLine(const WuaMethods& methods) {
+  return "Use ZERO criteria values for Attribute(s): " + YesOrNo(methods.UseZeroAttributes);
+}
+
+}  // namespace vardune::habitat

@@ -1,0 +1,34 @@
+// The wording that the habitat reports and screens share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "habitat/lib/job.h"
+#include "toolkit/text/lines.h"
+
+namespace vardune::habitat {
+
+constexpr int kCsfMethodNameWidth = 16;
+
+// A single line across the page.
+std::string PageRule();
+
+// "YES" or "NO ".
+std::string YesOrNo(bool value);
+
+// "GEOMETRIC MEAN", without padding.
+std::string CsfMethodName(CsfMethod method);
+
+// The method's name, padded to `name_width`, and under WEIGHTED AVERAGE the weights.
+Lines CsfMethodLines(const WuaMethods& methods, int name_width = kCsfMethodNameWidth);
+
+// "None       ", "Vel => VLIM" or "Vel =< VLIM".
+std::string ScanMethodName(VelocityScanMethod method);
+
+// A whole sentence.
+std::string VelocityLimitMethodText(VelocityLimitMethod method);
+
+std::string ZeroAttributesLine(const WuaMethods& methods);
+
+}  // namespace vardune::habitat

@@ -1,0 +1,196 @@
+#include "habitat/runs.h"
+
+#include <new>
+
+#include "habitat/lib/cell_details.h"
+#include "habitat/lib/wua_tables.h"
+#include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/input.h"
+#include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/numbers.h"
+#include "toolkit/text/paths.h"
+#include "toolkit/ui/report_dialog.h"
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/viewer.h"
+
+namespace vardune::habitat {
+namespace {
+
+constexpr Tone kErrorTone{200, 2};
+constexpr long kMostNumbersWithoutWarning = 20000;
+
+enum class Table { kSummary, kCellDetails, kSectionSummaries };
+
+struct RunKind {
+  habitat::Table Table;
+  std::string Title = "Processing Weighted Usable Area:";
+  std::string Waiting = "Please wait. You may hit <ESC> to cancel...";
+  std::string Saving = "Saving WUA Table file: ";
+  std::string Finished = "Finished calculating Weighted Usable Areas";
+  std::string Choices = " <1> View WUA Results file,  <2> Print WUA Results File ";
+  int ChoicesWidth = 68;
+};
+
+std::string_view ProblemText(RunProblem problem) {
+  switch (problem) {
+    case RunProblem::kNoCurveSets:
+      return "No active Curve Sets. Load a Curve Set file and/or use Curve Sets and Variables in "
+             "Setup Menu. ";
+    case RunProblem::kNoFlows:
+      return "No Simulation Flows. Use Setup Menu. ";
+    case RunProblem::kNoActiveSections:
+      return "No Active cross-sections. You must select active cross-sections in the "
+             "XS/Dist/Weight Worksheet under the Edit Menu. ";
+    case RunProblem::kNoWslMethod:
+      return "One or more cross-sections does not have a chosen WSL Method. You must return to "
+             "MORLEX. ";
+    case RunProblem::kNoReachLength:
+      return "Sum of Reach Lengths equals zero. You must set Weight Factors and Distances in the "
+             "XS/Dist/Weight Worksheet under the Edit Menu. ";
+    case RunProblem::kNotCalibrationFlows:
+      return "The Simulation Flows are no longer the Calibration Flows, but one or more "
+             "cross-sections has WSLs at those flows only. Restore them with Simulation Flows in "
+             "the Setup Menu. ";
+  }
+  return "";
+}
+
+ReportDialog TableDialog(const RunKind& kind) {
+  return {.Naming = {"WUA-JOB.TXT",
+                     "   WUA Results file: ",
+                     " SAVE WUA table file: ",
+                     {"   <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort...", 6, 71,
+                      {}, NoticeStyle::kInfo}},
+          .SavingText = kind.Saving,
+          .FileError = {"WUA table file error!", 12, 0, kErrorTone},
+          .Review = {.Menu = {kind.Choices + kLineBreak + " <ESC> Finished ", 8, kind.ChoicesWidth},
+                     .PrintError = {" Printing Error! ", 12, 0, kErrorTone},
+                     .ViewsFirst = false}};
+}
+
+bool AcceptsLongTable(const HabitatApp& app) {
+  const long numbers = EstimateCellDetailNumbers(app.Inputs());
+  const Notice warning{" WARNING: file will contain up to" + NumberText(numbers) +
+                           " numbers. \xFE   Continue anyway, <Y>es or <N>o?",
+                       14, 68};
+  return numbers <= kMostNumbersWithoutWarning || AskNotice(app.Ui, warning) == Answer::kYes;
+}
+
+void ShowProgress(const HabitatApp& app, const RatedSection& step) {
+  const Attribute color = app.Ui.Colors.FieldColor;
+  const float flow = app.Job.SimulationFlows[step.FlowIndex];
+  FastPrint(PadRight("XS:" + NumberText(step.SectionIndex + 1), 10), 3, 1, color);
+  FastPrint(PadRight("FLOW =" + NumberText(flow), 22), 3, 11, color);
+  FastPrint(PadRight("CurveSet:" + NumberText(step.CurveSetIndex + 1), 12), 3, 33, color);
+}
+
+struct Outcome {
+  WuaRun Run;
+  Lines Table;
+};
+
+// Nothing after an overflow, or when the table does not fit into memory.
+std::optional<Outcome> Compute(const HabitatApp& app, Table table) try {
+  const RunInputs inputs = app.Inputs();
+  const int first_set = UsedCurveSets(app.Job, app.Library).front();
+  Lines cell_blocks;
+  Result<WuaRun> run = ComputeWua(inputs, [&](const RatedSection& step, auto cells) {
+    // A step of the summary is over far sooner than the screen could show it.
+    if (step.CurveSetIndex == first_set || table == Table::kCellDetails) ShowProgress(app, step);
+    if (table == Table::kCellDetails) AppendLines(cell_blocks, CellDetailsBlock(inputs, step, cells));
+    return !EscapePressed();
+  });
+  if (!run) return std::nullopt;
+  Lines lines = table == Table::kSummary ? SummaryTable(inputs, *run)
+                : table == Table::kCellDetails
+                    ? CellDetailsTable(inputs, *run, std::move(cell_blocks))
+                    : SectionSummariesTable(inputs, *run);
+  return Outcome{*std::move(run), std::move(lines)};
+} catch (const std::bad_alloc&) {
+  return std::nullopt;
+}
+
+// A job without a file has no result files either, which is no failure.
+bool SaveResults(const HabitatApp& app) {
+  if (!app.HasJobFile()) return true;
+  const Ui& ui = app.Ui;
+  const std::string name = WithExtension(app.JobFileName, kWuaResultExtension);
+  ConsoleLine("Saving WUA binary file: " + FlowWuaFileName(app.JobFileName), ui.Colors.FieldColor);
+  ConsoleLine("Saving ZEP binary file: " + name, ui.Colors.FieldColor);
+  if (!WriteResultFiles(app.JobFileName, app.Inputs(), app.Results)) {
+    ShowNotice(ui, {"ZEP file error!", 12, 0, kErrorTone});
+    return false;
+  }
+  const std::string saved = " has been saved for use in the VARDUNE Compare Module (VDKZEP.EXE.)";
+  const int used = Count(UsedCurveSets(app.Job, app.Library));
+  if (used > kMaxResultCurveSets) {
+    ShowNotice(ui, {"   A WUA data file " + name + saved +
+                        " \xFE   However, a maximum of 10 active Curve Sets are allowed in a ZEP "
+                        "data file and you are processing" +
+                        NumberText(used) + " Curve Sets. \xFE   Please note that " + name +
+                        " is truncated at 10 Curve Sets. Hit key...",
+                    4, 60, kErrorTone, NoticeStyle::kInfo});
+  }
+  ShowNotice(ui, {"   ZEP data file: " + name + saved, 6, 60, {}, NoticeStyle::kInfo});
+  return true;
+}
+
+bool RunWua(HabitatApp& app, const RunKind& kind) {
+  const Ui& ui = app.Ui;
+  const ReportDialog dialog = TableDialog(kind);
+  ShowReportTitle(ui, kind.Title);
+  if (!CheckRunData(app)) return false;
+  ClearStatusLines(ui);
+  const std::optional<ReportFile> file = ChooseReportFile(ui, dialog.Naming);
+  if (!file) return false;
+  if (file->LookOnly) {
+    ViewTextFile(ui, file->Path);
+    ReviewReport(ui, file->Path, dialog.Review);
+    return false;
+  }
+  if (kind.Table == Table::kCellDetails && !AcceptsLongTable(app)) return false;
+
+  app.WuaResultsCurrent = false;
+  ShowReportTitle(ui, kind.Waiting);
+  const std::optional<Outcome> outcome = Compute(app, kind.Table);
+  if (!outcome) {
+    ShowNotice(ui, {" Memory or calculation error. ", 12, 0, kErrorTone});
+    return false;
+  }
+  // The partial sums of a cancelled run go into the table, which says so, and nowhere else.
+  ClearScreen();
+  app.Results = outcome->Run.Table;
+  app.WuaResultsCurrent = !outcome->Run.Cancelled;
+  const bool saved = app.WuaResultsCurrent && SaveResults(app);
+  if (!SaveReport(ui, dialog, file->Path, outcome->Table)) return false;
+
+  ShowReportTitle(ui, outcome->Run.Cancelled ? ">>> CANCELLED <<<" : kind.Finished);
+  ReviewReport(ui, file->Path, dialog.Review);
+  return saved;
+}
+
+}  // namespace
+
+bool CheckRunData(const HabitatApp& app) {
+  const std::vector<RunProblem> problems = FindRunProblems(app.Inputs());
+  if (problems.empty()) return true;
+  std::string text = "   Problem with data. \xFE";
+  for (RunProblem problem : problems) {
+    text += "   --> " + std::string(ProblemText(problem)) + kLineBreak;
+  }
+  ShowNotice(app.Ui, {text, 3, 72});
+  return false;
+}
+
+bool RunWuaSummary(HabitatApp& app) { return RunWua(app, {Table::kSummary}); }
+
+bool RunWuaCellDetails(HabitatApp& app) { return RunWua(app, {Table::kCellDetails}); }
+
+bool RunWuaXsSummaries(HabitatApp& app) {
+  const std::string choices = " <1> View WUA by XS Results file,  <2> Print WUA File ";
+  return RunWua(app, {Table::kSectionSummaries, "Processing Weighted Usable Area by Cross-Section:",
+                      "You may cancel by hitting <ESC> during processing.", "Saving WUA file: ",
+                      "Finished calculating Weighted Usable Areas...", choices, Count(choices)});
+}
+
+}  // namespace vardune::habitat
