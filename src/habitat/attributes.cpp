@@ -112,7 +112,10 @@ void MatchByHand(HabitatApp& app, const std::vector<int>& open) {
   ShowNotice(app.Ui, {"   Done. All Attributes assigned. You will not need to return to Assign "
                       "Attributes unless you change Curve Sets to use, Curve Set Attributes to use "
                       "or load another Curve Set file. Hit key...",
-                      8, 60, {}, NoticeStyle::kInfo});
+                      8,
+                      60,
+                      {},
+                      NoticeStyle::kInfo});
 }
 
 void MatchAll(HabitatApp& app) {

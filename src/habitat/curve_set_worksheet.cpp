@@ -91,7 +91,10 @@ void WarnOfUnknownAttributes(CurveSetSheet& sets) {
               "Names. These Curve Set Attribute variables cannot be used in processing and are "
               "marked as \"xxx\". \xFE   You can edit VDK data file Attribute Names in TANBRIK or "
               "you can edit Curve Set Attribute Names in SOLVIGAN.",
-              8, 68, {}, NoticeStyle::kInfo});
+              8,
+              68,
+              {},
+              NoticeStyle::kInfo});
 }
 
 // `whole_column` has no meaning in the column of the names.
@@ -109,13 +112,10 @@ void Switch(CurveSetSheet& sets, bool on, bool whole_column) {
 
 void PrintTable(const CurveSetSheet& sets) {
   const HabitatApp& app = sets.App;
-  if (!WaitForPrinter()) return;
-  FastPrint(PadRight(" Printing table. Please wait... ", kScreenColumns), 25, 1,
-            app.Ui.Colors.LauncherBarColor);
-  // A printer that fails just ends the printout.
-  static_cast<void>(PrintLines(
-      ActiveCurveSetsTable({app.Data.Study, sets.Job, app.Library}, app.JobFileName),
-      FormFeed::kYes));
+  const Lines table =
+      ActiveCurveSetsTable({app.Data.Study, sets.Job, app.Library}, app.JobFileName);
+  static_cast<void>(
+      PrintSheetTable(app.Ui, table));  // A printer that fails just ends the printout.
 }
 
 bool Leave(CurveSetSheet& sets) {

@@ -101,19 +101,19 @@ KeyCode AskScanMethod(const Ui& ui, VelocityScanMethod& method) {
 
 KeyCode AskLimitMethod(const Ui& ui, VelocityLimitMethod& method) {
   const KeyCode choice = AskMethod(
-      ui, {3,
-           "Velocity Limit Method:",
-           method == VelocityLimitMethod::kZero
-               ? "If Velocity Limit not found then WUA for cell = 0.0 "
-               : "If Velocity Limit not found process Initial Vel. ",
-           {"Choose a Velocity Limit Method:", "Method 1: If VelLimit not found then WUA for cell = 0",
-            "Method 2: If VelLimit not found process Initial Vel. If InitVel = 0 then calc a",
-            "          VelLimit by looking for nearest non-zero Vel Suitability Factor and",
-            "          interpolate a multiplier for WUA based on found Vel value."},
-           "<1> ... If VelLimit not found then WUA for cell = 0.0 \xFE"
-           "<2> ... If VelLimit not found then process Initial Vel",
-           55,
-           kLimitMethodTopic});
+      ui,
+      {3,
+       "Velocity Limit Method:",
+       method == VelocityLimitMethod::kZero ? "If Velocity Limit not found then WUA for cell = 0.0 "
+                                            : "If Velocity Limit not found process Initial Vel. ",
+       {"Choose a Velocity Limit Method:", "Method 1: If VelLimit not found then WUA for cell = 0",
+        "Method 2: If VelLimit not found process Initial Vel. If InitVel = 0 then calc a",
+        "          VelLimit by looking for nearest non-zero Vel Suitability Factor and",
+        "          interpolate a multiplier for WUA based on found Vel value."},
+       "<1> ... If VelLimit not found then WUA for cell = 0.0 \xFE"
+       "<2> ... If VelLimit not found then process Initial Vel",
+       55,
+       kLimitMethodTopic});
   if (choice == '1') method = VelocityLimitMethod::kZero;
   if (choice == '2') method = VelocityLimitMethod::kProcessInitialVelocity;
   return choice;

@@ -37,7 +37,10 @@ void AfterLoadCheck(HabitatApp& app) {
       "can replicate your runs.    Job Files are not required (parameters are stored in memory), "
       "but you will lose these settings when exiting the program.\xFE   Would you like to save a "
       "Job File, <Y>es or <N>o?",
-      6, 68, {}, NoticeStyle::kInfo};
+      6,
+      68,
+      {},
+      NoticeStyle::kInfo};
   if (AskNotice(app.Ui, offer) == Answer::kYes) app.JobFileName = AskJobFileName(app).value_or("");
   if (MatchAttributes(app)) return;
   ShowNotice(app.Ui, {"   Unable to automatically match Attribute Names from Curve Sets to VDK "
@@ -62,7 +65,10 @@ void ResolveJobAfterCurveLoad(HabitatApp& app) {
                      "You may <C>ontinue using current Job File, choose <N>ew Job File name, or "
                      "<ESC> to reset Job File. \xFE   Please choose <C>ontinue, <N>ew or <ESC> "
                      "Reset...",
-                 14, 68, {}, NoticeStyle::kInfo}));
+                 14,
+                 68,
+                 {},
+                 NoticeStyle::kInfo}));
     if (choice == 'C') break;
     if (choice == key::kEsc) ResetJobDefaults(app);
     if (choice != 'N') continue;

@@ -33,10 +33,11 @@ void DrawAroundList(const Ui& ui, int count) {
 void RefuseOtherFlows(HabitatApp& app, const std::vector<float>& calibration_flows) {
   DrawTitle(app.Ui);
   if (app.Job.SimulationFlows != calibration_flows) {
-    const Notice offer{"   The Simulation Flows of this job are no longer the Calibration Flows of "
-                       "the data file, but one or more cross-sections has WSLs at those flows only."
-                       "\xFE   Restore the Calibration Flows, <Y>es or <N>o?",
-                       8, 68};
+    const Notice offer{
+        "   The Simulation Flows of this job are no longer the Calibration Flows of "
+        "the data file, but one or more cross-sections has WSLs at those flows only."
+        "\xFE   Restore the Calibration Flows, <Y>es or <N>o?",
+        8, 68};
     if (AskNotice(app.Ui, offer) == Answer::kYes) {
       app.Job.SimulationFlows = calibration_flows;
       AskSaveJobChanges(app);

@@ -44,9 +44,9 @@ void DrawWindow(const Ui& ui) {
 
 void DrawRanges(const Ui& ui, const IdRanges& ranges) {
   for (int place = 0; place < Count(ranges); ++place) {
-    FastPrint(kRangeLabels[place] + CodeText(ranges[place].Low) + " to " +
-                  CodeText(ranges[place].High),
-              kFirstRangeRow + place, kTextColumn, ui.Colors.FieldColor);
+    FastPrint(
+        kRangeLabels[place] + CodeText(ranges[place].Low) + " to " + CodeText(ranges[place].High),
+        kFirstRangeRow + place, kTextColumn, ui.Colors.FieldColor);
   }
 }
 
@@ -80,14 +80,18 @@ void OfferMatches(const Ui& ui, const CurveLibrary& library, const IdRanges& ran
     return IsInRanges(set.Label.CurveSetId, ranges);
   });
   if (count == 0) {
-    ShowNotice(ui, {"   NO Curve Sets match search ranges. No change will occur. Hit key...", 8, 60});
+    ShowNotice(ui,
+               {"   NO Curve Sets match search ranges. No change will occur. Hit key...", 8, 60});
     return;
   }
   const Notice question{"  " + NumberText(count) +
                             " Curve Sets found matching search ranges. You may <A>dd them to "
                             "current active Curve Sets or use <O>nly those found. \xFE   Please "
                             "choose <A>dd, <O>nly or <ESC> to cancel...",
-                        14, 62, {}, NoticeStyle::kInfo};
+                        14,
+                        62,
+                        {},
+                        NoticeStyle::kInfo};
   KeyCode choice = key::kNone;
   while (choice != 'A' && choice != 'O') {
     choice = key::Upper(ShowNotice(ui, question));

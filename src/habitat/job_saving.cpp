@@ -56,11 +56,9 @@ Answer AskToSave(const HabitatApp& app) {
       AskNotice(app.Ui, {"   Save changes to Job File: " + app.JobFileName + ", <Y>es or <N>o?", 7,
                          68, Tone{100, 2}, NoticeStyle::kInfo});
   if (answer != Answer::kNo) return answer;
-  return AskNotice(
-      app.Ui,
-      {"Let's be sure about this. \xFE"
-       "Do you want to SAVE your changes, <Y>es or <N>o? ",
-       9, 68});
+  return AskNotice(app.Ui, {"Let's be sure about this. \xFE"
+                            "Do you want to SAVE your changes, <Y>es or <N>o? ",
+                            9, 68});
 }
 
 }  // namespace
@@ -121,18 +119,20 @@ bool SaveJobAs(HabitatApp& app) {
 
 bool OfferJobSave(HabitatApp& app) {
   if (app.HasJobFile() || !app.JobChangedFlag) return true;
-  const Notice offer{"   Job information has changed, but you have not saved a Job File. Would you "
-                     "like to save a Job Information File, <Y>es or <N>o?",
-                     7, 57, Tone{200, 1}};
+  const Notice offer{
+      "   Job information has changed, but you have not saved a Job File. Would you "
+      "like to save a Job Information File, <Y>es or <N>o?",
+      7, 57, Tone{200, 1}};
   return AskNotice(app.Ui, offer) != Answer::kYes || SaveJobAs(app);
 }
 
 bool OfferJobSaveBeforeClear(HabitatApp& app) {
   if (!app.JobChangedFlag) return true;
   ClearStatusLines(app.Ui);
-  const Notice offer{"   Job information has changed, but you have not saved your Job File. Would "
-                     "you like to save a Job information File, <Y>es or <N>o?",
-                     7, 57, Tone{200, 1}};
+  const Notice offer{
+      "   Job information has changed, but you have not saved your Job File. Would "
+      "you like to save a Job information File, <Y>es or <N>o?",
+      7, 57, Tone{200, 1}};
   if (AskNotice(app.Ui, offer) != Answer::kYes) return true;
   const std::optional<std::string> path = AskJobFileName(app);
   return !path || SaveJobFile(app, *path);

@@ -64,8 +64,11 @@ Menu FileMenu(HabitatApp& app) {
 
 Menu SetupMenu(HabitatApp& app) {
   const MenuAction in_morlex = [&] {
-    ShowNotice(app.Ui, {"No longer implemented in PELDOR. Return to MORLEX for function.", 6, 0,
-                        {}, NoticeStyle::kInfo});
+    ShowNotice(app.Ui, {"No longer implemented in PELDOR. Return to MORLEX for function.",
+                        6,
+                        0,
+                        {},
+                        NoticeStyle::kInfo});
   };
   return {"Setup  ",
           {{"Edit Job Notes", NeedsBoth(app, EditJobNotes)},

@@ -80,16 +80,16 @@ Step AskCsfMethod(const Ui& ui, WuaMethods& methods) {
 void ExplainWeights(const Ui& ui) {
   ClearFromRow(4);
   FastPrint("VelWeight:       DepthWeight:        AttrWeight:", 4, 1, ui.Colors.AccentColor1);
-  PrintRows({"   WEIGHTED AVERAGE Method:", "",
-             "   CSF = ((V * Vw) * (D * Dw) * (A * Aw)) / SumWeights", "",
-             "   V, D and A are Suitability values (0 to 1.0) for Velocity, Depth, and",
-             "Active Attribute (if any). Vw, Dw, and Aw are Weighting Factors (ratios.)",
-             "   If all weights are 1.0 then the Combined Suitability Factor (CSF) will",
-             "equal the Standard method.",
-             "   SumWeights is the sum of weights for active variables, thus the CSF will",
-             "remain standardized to 0.0 to 1.0 for all combinations of active variables",
-             "and weights."},
-            6, 1, ui.Colors.FieldColor);
+  PrintRows(
+      {"   WEIGHTED AVERAGE Method:", "", "   CSF = ((V * Vw) * (D * Dw) * (A * Aw)) / SumWeights",
+       "", "   V, D and A are Suitability values (0 to 1.0) for Velocity, Depth, and",
+       "Active Attribute (if any). Vw, Dw, and Aw are Weighting Factors (ratios.)",
+       "   If all weights are 1.0 then the Combined Suitability Factor (CSF) will",
+       "equal the Standard method.",
+       "   SumWeights is the sum of weights for active variables, thus the CSF will",
+       "remain standardized to 0.0 to 1.0 for all combinations of active variables",
+       "and weights."},
+      6, 1, ui.Colors.FieldColor);
 }
 
 Step AskWeights(HabitatApp& app) {
@@ -104,7 +104,8 @@ Step AskWeights(HabitatApp& app) {
   }
 
   for (int index = 0; index < Count(weights);) {
-    const auto entry = EditField({4, kColumns[index], picture, ui.Colors.FieldColor}, *weights[index]);
+    const auto entry =
+        EditField({4, kColumns[index], picture, ui.Colors.FieldColor}, *weights[index]);
     const bool in_range = entry.Value >= 0.1f && entry.Value <= 10;
     if (in_range) *weights[index] = entry.Value;
     if (entry.Key == key::kEsc) return Step::kDone;
@@ -143,22 +144,22 @@ Step AskZeroAttributes(const Ui& ui, WuaMethods& methods) {
 void ExplainCellPositions(const Ui& ui) {
   ClearFromRow(7);
   FastPrint("Cell Position Method:", 7, 1, ui.Colors.AccentColor1);
-  PrintRows({"  1 ... Cells Offset at verticals", "  2 ... Cells Centered over verticals", "",
-             "   You may choose to have your cells centered over verticals (x-coordinates)",
-             "or offset to right (cell boundaries at verticals.) ",
-             "   If you choose CENTERED, all velocities will remain as calculated for",
-             "each cell. You will also have the option of using the Feeding Station algorithm",
-             "(PHABSIM's HABTAV program.)",
-             "   If you choose the OFFSET method, the velocities will be averaged with the",
-             "velocity at the next cell to the right. Furthermore, in order to remain",
-             "consistant with PHABSIM, cell suitabilities for your Attribute variable will",
-             "use the Attribute value for the next vertical to the right (not the vertical ",
-             "at the point!)",
-             "   With either method, cross-section hydraulic parameters (Wetted Area,",
-             "Conveyance, Hydraulic Raduis, etc.) are calculated using OFFSET cells (in",
-             "order to remain consistent with PHABSIM methodology.)",
-             "   Please select a Cell Position method, <1> or <2>, or hit <ESC> to cancel..."},
-            8, 1, ui.Colors.FieldColor);
+  PrintRows(
+      {"  1 ... Cells Offset at verticals", "  2 ... Cells Centered over verticals", "",
+       "   You may choose to have your cells centered over verticals (x-coordinates)",
+       "or offset to right (cell boundaries at verticals.) ",
+       "   If you choose CENTERED, all velocities will remain as calculated for",
+       "each cell. You will also have the option of using the Feeding Station algorithm",
+       "(PHABSIM's HABTAV program.)",
+       "   If you choose the OFFSET method, the velocities will be averaged with the",
+       "velocity at the next cell to the right. Furthermore, in order to remain",
+       "consistant with PHABSIM, cell suitabilities for your Attribute variable will",
+       "use the Attribute value for the next vertical to the right (not the vertical ",
+       "at the point!)", "   With either method, cross-section hydraulic parameters (Wetted Area,",
+       "Conveyance, Hydraulic Raduis, etc.) are calculated using OFFSET cells (in",
+       "order to remain consistent with PHABSIM methodology.)",
+       "   Please select a Cell Position method, <1> or <2>, or hit <ESC> to cancel..."},
+      8, 1, ui.Colors.FieldColor);
 }
 
 Step AskCellPosition(const Ui& ui, WuaMethods& methods) {

@@ -11,6 +11,7 @@
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/notice.h"
 #include "toolkit/ui/screen.h"
+#include "toolkit/ui/text_printing.h"
 
 namespace vardune::habitat {
 namespace {
@@ -163,7 +164,9 @@ void AddCommands(ReachSheet& reach) {
   sheet.Commands[key::Alt('R')] = [&] { TakeReachOf(reach, DefaultJob(app.Data)); };
   sheet.Commands[key::Alt('J')] = [&] { TakeReachOf(reach, app.Job); };
   sheet.Commands[key::Alt('P')] = [&] {
-    hydraulics::PrintReachTable(app.Ui, ReachTable({app.Data.Study, reach.Job, app.Library}));
+    // A printer that fails just ends the printout.
+    static_cast<void>(
+        PrintSheetTable(app.Ui, ReachTable({app.Data.Study, reach.Job, app.Library})));
   };
   sheet.Commands[key::Alt('G')] = [&] { GraphReachSetup(reach); };
   sheet.Commands[key::kF10] = [&] { Recompute(reach); };
@@ -188,7 +191,10 @@ void EditReachSetup(HabitatApp& app) {
                 "method. \xFE   If you wish to change the Distance you must either use another WSL "
                 "method (Channel Conveyance, or Log/Log Regression) or return to MORLEX and "
                 "re-process the Step-Backwater model with new Distances.",
-                8, 68, {}, NoticeStyle::kInfo});
+                8,
+                68,
+                {},
+                NoticeStyle::kInfo});
   }
   RunWorksheet(app.Ui, reach.Sheet);
   FillMissingPercents(app.Data.Study, app.Job);

@@ -59,8 +59,11 @@ ReportDialog TableDialog(const RunKind& kind) {
   return {.Naming = {"WUA-JOB.TXT",
                      "   WUA Results file: ",
                      " SAVE WUA table file: ",
-                     {"   <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort...", 6, 71,
-                      {}, NoticeStyle::kInfo}},
+                     {"   <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort...",
+                      6,
+                      71,
+                      {},
+                      NoticeStyle::kInfo}},
           .SavingText = kind.Saving,
           .FileError = {"WUA table file error!", 12, 0, kErrorTone},
           .Review = {.Menu = {kind.Choices + kLineBreak + " <ESC> Finished ", 8, kind.ChoicesWidth},
@@ -97,7 +100,8 @@ std::optional<Outcome> Compute(const HabitatApp& app, Table table) try {
   Result<WuaRun> run = ComputeWua(inputs, [&](const RatedSection& step, auto cells) {
     // A step of the summary is over far sooner than the screen could show it.
     if (step.CurveSetIndex == first_set || table == Table::kCellDetails) ShowProgress(app, step);
-    if (table == Table::kCellDetails) AppendLines(cell_blocks, CellDetailsBlock(inputs, step, cells));
+    if (table == Table::kCellDetails)
+      AppendLines(cell_blocks, CellDetailsBlock(inputs, step, cells));
     return !EscapePressed();
   });
   if (!run) return std::nullopt;

@@ -40,7 +40,10 @@ Answer AskToUseOldResults(const HabitatApp& app, const std::string& path) {
            "\xFE\xFE   If you have not modified your Job File since last calculation of WUAs you "
            "may use the .YOM file for graphs, otherwise you should re-calculate WUAs.\xFE\xFE   "
            "Would you like to use .YOM file?  <Y>es loads .YOM, <N>o re-calcs WUAs, <ESC> quits.",
-       8, 72, {}, NoticeStyle::kInfo});
+       8,
+       72,
+       {},
+       NoticeStyle::kInfo});
 }
 
 // The name of the file from which the graphs are drawn. It is empty when none could be written;
@@ -100,8 +103,9 @@ HabitatTask ResumeJob(HabitatApp& app) {
   RemoveHandoffs({kHabitatHandoff});
   LoadJobFile(app, handoff.JobFileName);
   if (app.HasJobFile()) {
-    const Result<FlowWuaTable> results = LoadFlowWuaFile(
-        FlowWuaFileName(app.JobFileName), app.Job.SimulationFlowCount(), app.Library.CurveSetCount());
+    const Result<FlowWuaTable> results =
+        LoadFlowWuaFile(FlowWuaFileName(app.JobFileName), app.Job.SimulationFlowCount(),
+                        app.Library.CurveSetCount());
     app.Results = results.ValueOr({});
     app.WuaResultsCurrent = static_cast<bool>(results);
   }

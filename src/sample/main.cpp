@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "sample/sample_habitat.h"
 #include "sample/sample_study.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     fs::create_directories(argv[2]);
     fs::current_path(argv[2]);  // It is drive C: from here on.
 
-    WriteSampleStudy(source);
+    WriteSampleHabitat(source, WriteSampleStudy(source));
   } catch (const std::exception& error) {
     std::cerr << "make_sample: " << error.what() << '\n';
     return 1;

@@ -4,6 +4,7 @@
 
 #include "habitat/lib/job_reach.h"
 #include "habitat/lib/report_parts.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -157,11 +158,10 @@ Lines ActiveCurveSetsTable(const RunInputs& inputs, const std::string& job_file_
 Lines ReachTable(const RunInputs& inputs) {
   const Job& job = inputs.Job;
   const bool by_percents = job.JobReachCalcType == ReachCalcType::kPercentages;
-  Lines lines = {job.Sources.DataFileName(), DateText(), "", TrimText(inputs.Study.Header.Title1),
-                 TrimText(inputs.Study.Header.Title2)};
-  AppendLines(lines, {"", "Distance, Weighting Factors", "",
-                      std::string("Calculation Method: ") +
-                          (by_percents ? "Percentages" : "Distance/Weighting Factors"),
+  Lines lines =
+      UnderTableHead(job.Sources.DataFileName(), inputs.Study.Header, "Distance, Weighting Factors",
+                     {by_percents ? "Calculation Method: Percentages"
+                                  : "Calculation Method: Distance/Weighting Factors",
                       "", " XS  XS           Upstream    Weight   Percent   Section        End",
                       "NUM  Name         Distance    Factor  of Reach    Length   Position",
                       Repeat(kRuleCharacter, 79)});

@@ -23,10 +23,6 @@ constexpr SummaryPictures kWidePictures = {"Cell Scan Distance =#####.##",
                                            "              VLIM =#####.##",
                                            "#######.##   ##########.##  #########.##  #######.##"};
 
-float PercentUsable(float gross, float usable) {
-  return gross > 0 && usable > 0 ? 100 * (usable / gross) : 0;
-}
-
 // Water above a bank has left the survey, so its habitat is not counted.
 Lines BankWarning(std::span<const RatedSection> steps) {
   const auto some_step_above = [&](float RatedSection::*bank) {
@@ -89,7 +85,7 @@ void AppendSummaryBlocks(Lines& lines, const RunInputs& inputs, const WuaRun& ru
       const float gross = run.Table.GrossAreaTable[flow];
       const float usable = run.Table.WuaTable[flow][index];
       lines.push_back(FormatPicture(
-          pictures.Row, {job.SimulationFlows[flow], gross, usable, PercentUsable(gross, usable)}));
+          pictures.Row, {job.SimulationFlows[flow], gross, usable, PercentOfGross(usable, gross)}));
     }
     lines.push_back(PageRule());
   }
@@ -141,7 +137,7 @@ Lines FlowBlock(const Job& job, float flow, std::span<const RatedSection> steps)
     lines.push_back(FormatPicture(
         "### ######.## ######.# #########.# #########.# ########.# #########.#   ####.##",
         {step.SectionIndex + 1, step.Wsl, length, gross, usable, gross * factor, usable * factor,
-         PercentUsable(gross, usable)}));
+         PercentOfGross(usable, gross)}));
     sum.Gross += gross;
     sum.Usable += usable;
   }
@@ -149,7 +145,7 @@ Lines FlowBlock(const Job& job, float flow, std::span<const RatedSection> steps)
   lines.push_back(FormatPicture(
       "TOTALS     ########.## #########.# #########.# ########.# #########.#  #####.##",
       {TotalReachLength(job), sum.Gross, sum.Usable, sum.Gross * factor, sum.Usable * factor,
-       PercentUsable(sum.Gross, sum.Usable)}));
+       PercentOfGross(sum.Usable, sum.Gross)}));
   AppendLines(lines, BankWarning(steps));
   AppendLines(lines, {"", ""});
   return lines;

@@ -2,6 +2,7 @@
 
 #include "graphs/reach_plan/reach_plan.h"
 #include "hydraulics/lib/velocity_calibration.h"
+#include "hydraulics/reach_sheet/reach_entry.h"
 #include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
@@ -14,9 +15,8 @@
 namespace vardune::hydraulics {
 namespace {
 
-enum Column { kName, kDistance, kWeight, kPercent, kSlope, kLength, kEndPosition };
+enum Column { kSlopeColumn = kPercentColumn + 1, kLengthColumn };
 
-constexpr Attribute kDerivedColor = 3;
 constexpr Attribute kCurrentNameColor = 15;
 
 struct ReachSheet {
@@ -33,15 +33,15 @@ struct ReachSheet {
 float& ValueAt(ReachSheet& reach, Cell cell) {
   ReachRow& row = reach.Rows[cell.Row];
   switch (cell.Column) {
-    case kDistance:
+    case kDistanceColumn:
       return row.Distance;
-    case kWeight:
+    case kWeightColumn:
       return row.Weight;
-    case kPercent:
+    case kPercentColumn:
       return row.Percent;
-    case kSlope:
+    case kSlopeColumn:
       return reach.Slopes[cell.Row];
-    case kLength:
+    case kLengthColumn:
       return row.Length;
     default:
       return row.EndPosition;
@@ -90,53 +90,26 @@ Study EditedStudy(const ReachSheet& reach) {
   return study;
 }
 
-// Empty for a value that is in range.
-std::string_view Objection(int column, float value) {
-  if (column == kDistance) return value < 0 ? " Uh uh. Must be greater than zero." : "";
-  if (column == kPercent) return value < 0 || value > 100 ? " Uh uh. Range is 0 to 100." : "";
-  return value < 0 || value > 1 ? " Uh uh. Range is 0 to 1.0" : "";
-}
-
 bool SetValue(ReachSheet& reach, Cell cell, float value) {
-  const std::string_view objection = Objection(cell.Column, value);
-  if (!objection.empty()) return RefuseEntry(reach.Ui, objection, 10);
+  if (!AcceptReachValue(reach.Ui, cell.Column, value)) return false;
   ValueAt(reach, cell) = value;
   RecomputeReach(reach.Rows, reach.Type);
   return true;
 }
 
 void AdjustCell(const ReachSheet& reach, Cell cell, SheetColumn& look) {
-  const bool derived = reach.ByPercentages() ? cell.Column == kDistance || cell.Column == kWeight
-                                             : cell.Column == kPercent;
-  if (derived) {
-    look.Kind = CellKind::kReadOnly;
-    look.Color = kDerivedColor;
-  }
-  if (cell.Column == kName && cell.Row == reach.Sheet.Cursor.Row) look.Color = kCurrentNameColor;
+  LockDerivedColumn(reach.Type, cell.Column, look);
+  if (cell.Column == kNameColumn && cell.Row == reach.Sheet.Cursor.Row)
+    look.Color = kCurrentNameColor;
 }
 
 void DrawSums(const ReachSheet& reach) {
-  const ColorRoles& colors = reach.Ui.Colors;
   const float length = reach.Rows.empty() ? 0 : reach.Rows.back().EndPosition;
-  FastPrint(
-      reach.ByPercentages() ? "Calculation type = PERCENTAGES " : "Calculation type = DIST/WEIGHT ",
-      24, 2, colors.ListWindowColor);
-  FastPrint(" Percentage sum =" + FormatField(PercentageSum(reach), "#######.#") + " ", 24, 50,
-            colors.InfoTextColor);
-  FastPrint("   Distance sum =" + FormatField(length, "#######.#") + " ", 25, 50,
-            colors.InfoTextColor);
+  DrawReachSums(reach.Ui, 24, reach.Type, PercentageSum(reach), length);
 }
 
 void SwitchType(ReachSheet& reach) {
-  const std::string change =
-      reach.ByPercentages()
-          ? "   Changing from Percentage to Weight/Distance Method. "
-          : "   Changing from Weight/Distance to Percentage Method. All Weights will be changed to "
-            "1.0, except the second-to-last which will be calculated. Distances will be reset to "
-            "add up to 1000. ";
-  const std::string question = change + kLineBreak + "   Proceed, <Y>es or <N>o?";
-  if (YesNoBox(question, 8, 60, AlertColors(reach.Ui)) != Answer::kYes) return;
-  reach.Type = reach.ByPercentages() ? ReachCalcType::kDistances : ReachCalcType::kPercentages;
+  reach.Type = AskOtherReachType(reach.Ui, reach.Type).value_or(reach.Type);
   RecomputeReach(reach.Rows, reach.Type);
 }
 
@@ -172,12 +145,8 @@ bool Store(ReachSheet& reach) {
 }
 
 bool Leave(ReachSheet& reach) {
-  const float sum = PercentageSum(reach);
-  if (reach.ByPercentages() && !reach.Rows.empty() && (sum > 101 || sum < 99)) {
-    return RefuseEntry(reach.Ui,
-                       "   Percentages MUST add up to 100. If you wish to leave the routine, first "
-                       "hit <ALT-M> to switch to Weighting/Distances mode. Hit key...",
-                       8, 44);
+  if (!reach.Rows.empty() && !AcceptPercentageSum(reach.Ui, reach.Type, PercentageSum(reach))) {
+    return false;
   }
   reach.Sheet.Changed = EditedStudy(reach) != reach.Data.Study;
   return SettleChanges(reach.Ui, reach.Sheet);
@@ -186,13 +155,9 @@ bool Leave(ReachSheet& reach) {
 void LayOut(Worksheet& sheet) {
   sheet.Title = {"REACH INFORMATION: Distances, Weighting, Percentages and Slopes"};
   sheet.Hints = {{"<ALT-M> Method   <ALT-G> Graph", 25, 2}};
-  sheet.Columns = {{"XS  Name         "},
-                   {" Distance ", "######.##", CellKind::kNumber, 901},
-                   {" Weight  ", "####.##", CellKind::kNumber, 902},
-                   {" % of Reach", "#####.##", CellKind::kNumber, 903},
-                   {" Slope (%) ", "####.#####", CellKind::kNumber, 904},
-                   {"  Length ", "######.#"},
-                   {" End Pos ", "######.#"}};
+  sheet.Columns = ReachColumns();
+  sheet.Columns.insert(sheet.Columns.begin() + kSlopeColumn,
+                       {" Slope (%) ", "####.#####", CellKind::kNumber, 904});
   sheet.Rules = {.VisibleRows = 21,
                  .Paging = {.Step = 19,
                             .NearTop = 23,
@@ -215,9 +180,7 @@ void EditReachInformation(Ui& ui, CommonDataSet& data) {
   LayOut(sheet);
   sheet.DrawUnder = [&] { DrawSums(reach); };
   sheet.RowCount = [&] { return Count(reach.Rows); };
-  sheet.GetText = [&](Cell cell) {
-    return FormatPicture("### ", {cell.Row + 1}) + data.Study.Sections[cell.Row].SectionName;
-  };
+  sheet.GetText = [&](Cell cell) { return ReachRowName(data.Study, cell.Row); };
   sheet.Get = [&](Cell cell) { return ValueAt(reach, cell); };
   sheet.Set = [&](Cell cell, float value) { return SetValue(reach, cell, value); };
   sheet.AdjustCell = [&](Cell cell, SheetColumn& look) { AdjustCell(reach, cell, look); };

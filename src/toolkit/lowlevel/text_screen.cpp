@@ -80,6 +80,10 @@ void PrintAtCursor(std::string_view text, Attribute color) {
   FastPrint(text, cursor.Row, cursor.Column, color);
 }
 
+void PrintRows(const std::vector<std::string>& texts, int row, int column, Attribute color) {
+  for (const std::string& text : texts) FastPrint(text, row++, column, color);
+}
+
 void PrintCentered(std::string_view text, int row, Attribute color) {
   FastPrint(text, row, std::max(1, kScreenColumns / 2 - Count(text) / 2), color);
 }

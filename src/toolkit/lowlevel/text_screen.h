@@ -2,6 +2,7 @@
 // screen is clipped. Nothing here moves the cursor unless its name says so.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,9 @@ constexpr Rect FullRows(int top, int bottom) { return {top, 1, bottom, kScreenCo
 // A text longer than its row runs on into the next.
 void FastPrint(std::string_view text, int row, int column, Attribute color);
 void PrintAtCursor(std::string_view text, Attribute color);
+
+// One below the other, from `row` down.
+void PrintRows(const std::vector<std::string>& texts, int row, int column, Attribute color);
 
 // At column 40 - length / 2.
 void PrintCentered(std::string_view text, int row, Attribute color);
