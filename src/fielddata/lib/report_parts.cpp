@@ -7,11 +7,6 @@ namespace vardune::fielddata {
 
 std::string ReportRule() { return Repeat(kRuleCharacter, 80); }
 
-std::string SectionHeading(const Study& study, int number) {
-  return "CROSS-SECTION #" + FormatField(number, "###") + "  " +
-         TrimText(study.Section(number).SectionName);
-}
-
 std::string FieldOrBlank(float value, std::string_view mask) {
   return value != 0 ? FormatField(value, mask) : Blanks(Count(mask));
 }

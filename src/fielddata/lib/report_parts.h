@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/data/study.h"
+#include "toolkit/data/report_head.h"
 
 namespace vardune::fielddata {
 
@@ -13,9 +13,6 @@ constexpr int kNameLength = 12;
 
 // A single line across the page.
 std::string ReportRule();
-
-// "CROSS-SECTION #  3  RIFFLE"
-std::string SectionHeading(const Study& study, int number);
 
 // A column in which 0 means "not measured" and stays blank.
 std::string FieldOrBlank(float value, std::string_view mask);

@@ -1,5 +1,6 @@
 #include "toolkit/data/report_head.h"
 
+#include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune {
@@ -16,6 +17,11 @@ Lines UnderTableHead(const std::string& file_name, const HeaderRecord& header,
   table.insert(table.end(), {"", title, ""});
   table.insert(table.end(), lines.begin(), lines.end());
   return table;
+}
+
+std::string SectionHeading(const Study& study, int number) {
+  return "CROSS-SECTION #" + FormatField(number, "###") + "  " +
+         TrimText(study.Section(number).SectionName);
 }
 
 }  // namespace vardune

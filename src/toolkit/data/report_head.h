@@ -14,4 +14,7 @@ Lines ReportHead(const CommonDataSet& data);
 Lines UnderTableHead(const std::string& file_name, const HeaderRecord& header,
                      const std::string& title, const Lines& lines);
 
+// "CROSS-SECTION #  3  RIFFLE"
+std::string SectionHeading(const Study& study, int number);
+
 }  // namespace vardune
