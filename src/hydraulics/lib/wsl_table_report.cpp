@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hydraulics/lib/levels.h"
+#include "hydraulics/lib/method_names.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -23,14 +24,8 @@ int MethodIndex(WslMethod method) { return static_cast<int>(method) - 1; }
 bool IsMethod(WslMethod method) { return std::ranges::count(kWslMethods, method) > 0; }
 
 std::string MethodName(WslMethod method) {
-  constexpr std::array kNames = {"Calibration Stage/Discharge",
-                                 "Log/Log Regression",
-                                 "Channel Conveyance",
-                                 "Channel Conveyance Regression",
-                                 "Step-Backwater",
-                                 "Step-Backwater Regression",
-                                 "Direct Entry WSLs"};
-  return IsMethod(method) ? kNames[MethodIndex(method)] : "*WSL Method not set*";
+  if (method == WslMethod::kCalibrationStage) return "Calibration Stage/Discharge";
+  return WslMethodName(method, "*WSL Method not set*");
 }
 
 Places PlacesWhere(const Study& study, auto wanted) {

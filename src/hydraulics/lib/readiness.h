@@ -1,0 +1,18 @@
+// What a study still lacks for the next step, in the words of the box that tells of it. Each of
+// these is empty when nothing is amiss.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "toolkit/data/study.h"
+
+namespace vardune::hydraulics {
+
+// Velocities need a SettledLevel, not below the thalweg, at each flow of these cross-sections.
+std::string MissingLevelText(const Study& study, std::span<const int> section_numbers);
+
+// The first SZF that falls going upstream, the first zero distance and the first zero slope.
+std::string BackwaterWarnings(const Study& study);
+
+}  // namespace vardune::hydraulics

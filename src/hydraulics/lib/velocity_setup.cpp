@@ -1,0 +1,57 @@
+#include "hydraulics/lib/velocity_setup.h"
+
+#include <algorithm>
+
+#include "toolkit/data/derived_values.h"
+
+namespace vardune::hydraulics {
+namespace {
+
+std::vector<int> VelocitySetNumbers(const CrossSectionRecord& section) {
+  std::vector<int> numbers;
+  for (int number = 1; number <= kSetCount; ++number) {
+    if (HasVelocitySet(section, number)) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::vector<int> UsableSets(const CrossSectionRecord& section) {
+  return section.VelocityMethod == VelocityMethod::kDepth ? CalibrationSetNumbers(section)
+                                                          : VelocitySetNumbers(section);
+}
+
+bool CompleteVelocitySetup(CrossSectionRecord& section) {
+  const CrossSectionRecord before = section;
+  RecountVelocitySets(section);
+  if (section.VelocityMethod == VelocityMethod::kNone) {
+    section.VelocityMethod = VelocityMethod::kOneVelocity;
+  }
+  if (section.VelSet == 0) {
+    section.VelocityMethod = VelocityMethod::kDepth;
+    const std::vector<int> sets = CalibrationSetNumbers(section);
+    if (!sets.empty()) section.VelSet = sets.front();
+  }
+  return section != before;
+}
+
+VelocityMethod FeasibleMethod(const CrossSectionRecord& section, VelocityMethod wanted) {
+  if (wanted == VelocityMethod::kOneVelocity && !HasVelocitySet(section, section.VelSet)) {
+    return VelocityMethod::kDepth;
+  }
+  if (wanted == VelocityMethod::kRegression && section.VelSetCount < 2) {
+    return section.VelSetCount == 1 ? VelocityMethod::kOneVelocity : VelocityMethod::kDepth;
+  }
+  return wanted;
+}
+
+int VelocitySetAt(const CrossSectionRecord& section, FlowExtreme extreme) {
+  const std::vector<int> sets = VelocitySetNumbers(section);
+  if (sets.empty()) return section.VelSet;
+  const auto flow = [&](int number) { return section.GivenFlow[number - 1]; };
+  return extreme == FlowExtreme::kLowest ? std::ranges::min(sets, {}, flow)
+                                         : std::ranges::max(sets, {}, flow);
+}
+
+}  // namespace vardune::hydraulics
