@@ -205,8 +205,7 @@ void DrawSettings(const SetupSheet& setup) {
 
 Lines PrintedTable(const SetupSheet& setup) {
   const HeaderRecord& header = setup.Edited.Header;
-  Lines lines = PrintedTableHead(setup.App.Data, kTitle);
-  AppendLines(lines, {"Velocity ALGORITHM:  " + VelocityAlgorithmName(header.VelocityAlgorithm),
+  Lines lines = UnderTableHead(setup.App.Data.DataFileName, header, kTitle, {"Velocity ALGORITHM:  " + VelocityAlgorithmName(header.VelocityAlgorithm),
                       "Variable Roughness Coefficient:" + FormatField(header.VRC, kParameterMask),
                       "Regression BMAX: " + FormatField(header.BMAX, kParameterMask),
                       "BETA Control: " + NumberedBetaControl(header) + (header.BetaControl == kAverageForFew ? "." : ""),
@@ -269,7 +268,7 @@ void EditVelocitySetupTable(Morlex& app) {
   };
   sheet.Commands[key::Alt('E')] = [&] { EditGlobalParameters(setup); };
   sheet.Commands[key::Alt('F')] = [&] { FillColumn(setup); };
-  sheet.Commands[key::Alt('P')] = [&] { (void)PrintTable(app.Ui, PrintedTable(setup)); };
+  sheet.Commands[key::Alt('P')] = [&] { (void)PrintSheetTable(app.Ui, PrintedTable(setup)); };
   sheet.Save = [&] { return SaveEditedStudy(app.Ui, app.Data, setup.Edited); };
   RunWorksheet(app.Ui, sheet);
 }

@@ -123,8 +123,7 @@ void ResetModels(MethodSheet& methods) {
 }
 
 Lines PrintedTable(const MethodSheet& methods) {
-  Lines lines = PrintedTableHead(methods.App.Data, "WSL Method Table");
-  lines.push_back(" XS  Method   Type");
+  Lines lines = UnderTableHead(methods.App.Data.DataFileName, methods.Edited.Header, "WSL Method Table", {" XS  Method   Type"});
   for (const int number : AllSectionNumbers(methods.Edited)) {
     const WslMethod method = methods.Edited.Section(number).WslMethod;
     lines.push_back(FormatPicture("###   ###      ", {number, static_cast<int>(method)}) + Label(method));
@@ -167,7 +166,7 @@ void ChooseWslMethods(Morlex& app) {
   sheet.Set = [&](Cell cell, float value) { return SetMethod(methods, cell.Row, value); };
   sheet.Commands[key::Alt('S')] = [&] { SetAll(methods); };
   sheet.Commands[key::Alt('R')] = [&] { ResetModels(methods); };
-  sheet.Commands[key::Alt('P')] = [&] { (void)PrintTable(app.Ui, PrintedTable(methods)); };
+  sheet.Commands[key::Alt('P')] = [&] { (void)PrintSheetTable(app.Ui, PrintedTable(methods)); };
   sheet.Save = [&] {
     SettleLevels(edited, app.Table);
     return SaveEditedStudy(app.Ui, app.Data, edited);

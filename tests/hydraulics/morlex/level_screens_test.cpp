@@ -1,0 +1,98 @@
+#include "hydraulics/level_commands.h"
+#include "hydraulics/morlex/fixture.h"
+#include "hydraulics/wsl_method_worksheet.h"
+#include "hydraulics/wsl_worksheet.h"
+
+namespace vardune::hydraulics {
+namespace {
+
+TEST_F(MorlexTest, DefaultFlowsThatAreNotSavedChangeNothing) {
+  study.Header.CalibrationFlows[0] = 12;
+  app.Table.Conveyance[0][0] = 99;
+  const EditedLevels before = app.WorkingCopy();
+  Drive(EditFlows, "key Alt-D Y\nexpect 10.00\nkey Esc N N");
+  EXPECT_EQ(study, before.Study);
+  EXPECT_EQ(app.Table, before.Table);
+  EXPECT_FALSE(app.Data.ChangedFlag);
+}
+
+TEST_F(MorlexTest, NewFlowsEraseLevelsThatCannotFollowThem) {
+  study.Sections[1].WslMethod = WslMethod::kDirectEntry;
+  Drive(EditFlows, R"(
+      expect WARNING: You have Direct Entry
+      key Enter Ctrl-Del Ctrl-Del
+      type 2000
+      key Esc Y
+      expect the WSL table has been erased
+      key Enter)");
+  EXPECT_EQ(Saved().Header.CalibrationFlows, (FlowValues{400, 1000, 2000}));
+  EXPECT_EQ(Saved().Sections[1].DirectWsls, FlowValues{});
+}
+
+TEST_F(MorlexTest, EditedStagesResetTheModelsOnDisk) {
+  app.Table.Conveyance[0][0] = app.Table.Backwater[1][0] = app.Table.DirectEntry[0][0] = 99;
+  study.Sections[1].BackwaterFitA = 1;
+  Drive(EditStages, "type 99.1\nkey Esc Y\nexpect have been reset\nkey Enter");
+  WslTable typed_only;
+  typed_only.DirectEntry[0][0] = 99;
+  EXPECT_EQ(SavedTable(), typed_only);
+  EXPECT_EQ(Saved().Sections[1].BackwaterFitA, 0);
+  EXPECT_GT(Saved().Sections[0].LogLogStageA, 0.21f);
+}
+
+TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {
+  app.Table.Backwater[0] = {99, 100, 101, 102, 103};
+  study.Sections[1].WslMethod = WslMethod::kConveyance;
+  Drive(ChooseWslMethods, R"(
+      key 3 Enter
+      expect Not an available method
+      key Enter 9 Enter
+      expect Range is 1 to 7
+      key Enter 5 Enter Alt-P Esc Y)");
+  EXPECT_EQ(Saved().Sections[0].DirectWsls, app.Table.Backwater[0]);
+  EXPECT_EQ(Saved().Sections[1].WslMethod, WslMethod::kDirectEntry);
+  const auto job = *std::filesystem::directory_iterator(drive.Root() / "PRINTER");
+  EXPECT_THAT(drive.Read(job.path()), testing::HasSubstr("\n  1     5      <5>  Step-Backwater"));
+}
+
+TEST_F(MorlexTest, OnlyATypedLevelMakesASectionDirectEntry) {
+  const float crossed = study.Sections[0].DirectWsls[0];
+  Drive(EditWslWorksheet, "key Enter\ntype 98.7\nkey Down\nexpect Direct Entry\nkey Esc Y");
+  const Study saved = Saved();
+  EXPECT_EQ(saved.Sections[0].WslMethod, WslMethod::kLogLog);
+  EXPECT_EQ(saved.Sections[0].DirectWsls[0], crossed);
+  EXPECT_EQ(saved.Sections[1].WslMethod, WslMethod::kDirectEntry);
+  EXPECT_EQ(saved.Sections[1].DirectWsls[0], 98.7f);
+  EXPECT_EQ(SavedTable().DirectEntry[1], saved.Sections[1].DirectWsls);
+}
+
+TEST_F(MorlexTest, AFailedSaveKeepsTheFilesAndTheEdits) {
+  const Study before = study;
+  const auto on_full_disk = [](Morlex& morlex) {
+    SetDiskFaultHook([](DiskStep, std::string_view path) {
+      return path.ends_with("YPD") ? ErrorCode::kDiskFull : ErrorCode::kNone;
+    });
+    EditWslWorksheet(morlex);
+  };
+  Drive(on_full_disk, R"(
+      type 98.7
+      key Esc Y
+      expect ERROR saving C:\RIVER.YPD
+      key Enter
+      expect 98.700
+      key Esc N N)");
+  EXPECT_EQ(study, before);
+  EXPECT_EQ(Saved().Sections[0].WslMethod, WslMethod::kLogLog);
+}
+
+TEST_F(MorlexTest, ResetAllLeavesOnlyTheSurvey) {
+  app.Table.DirectEntry[0][0] = 99;
+  Drive(EraseAllWsls, "key Y");
+  EXPECT_EQ(SavedTable(), WslTable{});
+  CrossSectionRecord section = Saved().Sections[0];
+  section.SectionName = TrapezoidSection().SectionName;
+  EXPECT_EQ(section, TrapezoidSection());
+}
+
+}  // namespace
+}  // namespace vardune::hydraulics

@@ -1,0 +1,114 @@
+#include "hydraulics/reports.h"
+
+#include <cstring>
+
+#include "hydraulics/morlex/fixture.h"
+#include "hydraulics/tape_export.h"
+
+namespace vardune::hydraulics {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::HasSubstr;
+
+TEST_F(MorlexTest, HydraulicReports) {
+  study.Sections[1].WslMethod = WslMethod::kBackwater;
+  ASSERT_TRUE(Run("key Alt-R C Esc Esc Alt-R W Esc Esc Alt-R S Esc Esc").IsWaiting());
+  EXPECT_THAT(
+      drive.Read("HY-CAL.TXT"),
+      AllOf(HasSubstr("Points = 5   Slope = .0025   SZF = 98\r\n"),
+            HasSubstr(" 2     100.00     100.00    3       30.77      50.00     30.00       1.76    1.67")));
+  EXPECT_THAT(
+      drive.Read("HY-FLOW.TXT"),
+      AllOf(HasSubstr("    100.00    100.00    3      30.77      50.00     30.00       1.76    1.67"),
+            HasSubstr("WSL = 0. Calculation error")));
+  EXPECT_THAT(drive.Read("CAL-SUMM.TXT"),
+              AllOf(HasSubstr("WSL = 0.2000 * Flow ^ 0.5000 + 98.00"),
+                    HasSubstr("Manning Type: At cross-sections."), HasSubstr("VelSet:  2")));
+}
+
+TEST_F(MorlexTest, Tables) {
+  ASSERT_TRUE(Run(R"(
+      key Alt-W V X C Esc Esc
+      key Alt-V V A Y O Esc Esc
+      key Alt-V D S Down Enter Esc Esc)")
+                  .IsWaiting());
+  EXPECT_THAT(drive.Read("WSL.TXT"), HasSubstr("   1000.00 \xB3     104.32\r\n"));
+  // At 100 the wet verticals run at 2.22, and the offset cell of the bank at half of that.
+  EXPECT_THAT(drive.Read("VEL.TXT"),
+              AllOf(HasSubstr("Wet Cells:          3          3          3          3          5"),
+                    testing::ContainsRegex("102\\.00 [^0-9]+0\\.[0-9]+ +0\\.[0-9]+ +1\\.11 "),
+                    HasSubstr("    20.0 \xB3     0.0593")));
+  EXPECT_THAT(drive.Read("VAF.TXT"),
+              AllOf(HasSubstr("     100.00        100.00         90.00       1.1111"),
+                    HasSubstr("XS # 2"), testing::Not(HasSubstr("XS # 1"))));
+}
+
+TEST_F(MorlexTest, AMissingLevelStopsBeforeAnyFileIsWritten) {
+  study.Sections[1].WslMethod = WslMethod::kDirectEntry;
+  study.Sections[1].DirectWsls[0] = 97;
+  Drive(WriteVafTable, "key A\nexpect You don't have a WSL for XS # 2\nkey Enter");
+  study.Sections[0].WslMethod = WslMethod::kNone;
+  Drive(ExportTape3Tape4, "key N\nexpect You haven't chosen a WSL\nkey Enter");
+  EXPECT_THAT(drive.Names(), ElementsAre("RIVER.VDK", "RIVER.YPD"));
+}
+
+template <typename T>
+T At(const std::string& bytes, std::size_t offset) {
+  T value;
+  std::memcpy(&value, bytes.substr(offset, sizeof value).data(), sizeof value);
+  return value;
+}
+
+// The data of each record of a tape.
+std::vector<std::string> Records(std::string tape) {
+  std::vector<std::string> records;
+  while (!tape.empty()) {
+    const auto length = At<std::uint32_t>(tape, 0);
+    EXPECT_EQ(At<std::uint32_t>(tape, length - 4), length);
+    records.push_back(tape.substr(4, length - 8));
+    tape = tape.substr(length);
+  }
+  return records;
+}
+
+// The words of a record, of which one is a count.
+std::vector<float> Words(const std::string& record, std::size_t count_index) {
+  std::vector<float> words;
+  for (std::size_t i = 0; i < record.size() / 4; ++i) {
+    words.push_back(i == count_index ? At<std::int32_t>(record, 4 * i) : At<float>(record, 4 * i));
+  }
+  return words;
+}
+
+TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
+  study.Header.Title1 = "  Creek";
+  study.Sections[1].UpstreamDistance = 70;
+  study.Sections[1].WeightingFactor = 0.5f;
+  study.Sections[1].Points[1].Attribute1 = 6;
+  Drive(ExportTape3Tape4, "key N");
+  const auto tape3 = Records(drive.Read("RIVER.TP3"));
+  ASSERT_EQ(tape3.size(), 3u);
+  EXPECT_EQ(tape3[0], "Creek" + std::string(155, ' '));
+  EXPECT_THAT(Words(tape3[2], 1),
+              ElementsAre(70, 5, 70, 0.5, 0, 102, 0, 10, 98, 6, 20, 98, 0, 30, 98, 0, 40, 102, 0));
+
+  const auto near = [](std::vector<float> words) { return testing::Pointwise(FloatNear(1e-3f), words); };
+  const auto tape4 = Records(drive.Read("RIVER.TP4"));
+  ASSERT_EQ(tape4.size(), 10u);
+  EXPECT_THAT(Words(tape4[7], 2), near({70, 100, 3, 100, 2.222f, 2.222f, 2.222f}));
+
+  Drive(ExportTape3Tape4, R"(
+      key Y O N Enter
+      type RIVER.TP3
+      key Enter O
+      expect You cannot give your Tape3 and Tape4
+      key Enter O O)");
+  EXPECT_THAT(Words(Records(drive.Read("RIVER.TP4"))[7], 2),
+              near({70, 100, 4, 100, 1.111f, 2.222f, 2.222f, 1.111f}));
+}
+
+}  // namespace
+}  // namespace vardune::hydraulics
