@@ -62,7 +62,10 @@ void EditFlows(Morlex& app) {
 
 void EditStages(Morlex& app) {
   if (!RequireSections(app) || !EditStagesAndResetModels(app.Ui, app.Data, app.Table)) return;
-  ShowNotice(app.Ui, {" Channel Conveyance and Step-Backwater WSLs have been reset. ", 8, 61, {},
+  ShowNotice(app.Ui, {" Channel Conveyance and Step-Backwater WSLs have been reset. ",
+                      8,
+                      61,
+                      {},
                       NoticeStyle::kInfo});
 }
 

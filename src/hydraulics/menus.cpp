@@ -103,7 +103,9 @@ Menu VelocityMenu(Morlex& app) {
 }
 
 Menu PlotMenu(Morlex& app) {
-  const auto plot = [&](int item) { return NeedsFile(app, [item](Morlex& morlex) { StartPlot(morlex, item); }); };
+  const auto plot = [&](int item) {
+    return NeedsFile(app, [item](Morlex& morlex) { StartPlot(morlex, item); });
+  };
   return {"Plot  ",
           {
               {"Rating Curve (WSLs vs. Flow)", plot(1)},
@@ -129,14 +131,15 @@ Menu ReportMenu(Morlex& app) {
 }
 
 Menu SetupMenu(Morlex& app) {
-  return {"Setup ",
-          {
-              {"Data path", [&] { ChangeDataPath(app); }},
-              kSeparator,
-              ColorSchemeEntry(app.Ui),
-              kSeparator,
-              {"Save to VARDUNE.CFG", [&] { WriteConfig(app.Ui, app.Data.Study.Header.UnitsFlag); }},
-          }};
+  return {
+      "Setup ",
+      {
+          {"Data path", [&] { ChangeDataPath(app); }},
+          kSeparator,
+          ColorSchemeEntry(app.Ui),
+          kSeparator,
+          {"Save to VARDUNE.CFG", [&] { WriteConfig(app.Ui, app.Data.Study.Header.UnitsFlag); }},
+      }};
 }
 
 Menu HelpMenu(const Ui& ui) {

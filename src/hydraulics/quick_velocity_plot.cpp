@@ -45,7 +45,8 @@ std::vector<Series> VelocitySeries(const View& view) {
   for (int set = 1; set <= kSetCount; ++set) {
     const bool chosen = view.IsCalibratedTo(set);
     if (!HasVelocitySet(view.Section(), set) || !(chosen || view.AllSetsShown)) continue;
-    series.push_back({VelocityCurve(view.Section(), set), chosen ? kChosenSetPen : Pen{kVelocityColor, kSparse}});
+    series.push_back({VelocityCurve(view.Section(), set),
+                      chosen ? kChosenSetPen : Pen{kVelocityColor, kSparse}});
   }
   std::vector<float> velocities = view.Result.Cells.Velocities;
   if (view.OffsetCells) AverageToRight(velocities);
@@ -56,7 +57,8 @@ std::vector<Series> VelocitySeries(const View& view) {
 Axis VelocityAxis(const View& view, const std::vector<Series>& series) {
   Extent extent;
   for (const Series& each : series) extent.Include(each.Points);
-  Axis axis = EvenAxis("VELOCITY" + VelocityUnitSuffix(view.Header.UnitsFlag), VelocityRange(extent.Y), 50, 4, "#######.##");
+  Axis axis = EvenAxis("VELOCITY" + VelocityUnitSuffix(view.Header.UnitsFlag),
+                       VelocityRange(extent.Y), 50, 4, "#######.##");
   axis.Color = kVelocityColor;
   return axis;
 }
@@ -91,7 +93,8 @@ void DrawRoughness(const GraphPage& page, const View& view) {
     for (int i = 0; i + 1 < Count(profile); ++i) {
       const WorldPoint left = profile[i], right = profile[i + 1];
       if (station < left.X || station >= right.X) continue;
-      drop_line({station, std::lerp(left.Y, right.Y, (station - left.X) / (right.X - left.X))}, kSparse);
+      drop_line({station, std::lerp(left.Y, right.Y, (station - left.X) / (right.X - left.X))},
+                kSparse);
     }
   }
   for (const WorldPoint point : profile) drop_line(point, kSolidLine);
@@ -125,8 +128,9 @@ bool Draw(const GraphPage& page, View& view) {
   const std::string unit = LengthUnitSuffix(view.Header.UnitsFlag);
   DrawTitle(view.Header.Title1, 1, {font::kTall});
   DrawTitle("CROSS-SECTION " + TrimText(section.SectionName), 20, {font::kMedium, ink::kGray, 10});
-  view.Drawn = DrawPlotFrame(SectionArea(page), SectionAxis("DISTANCE" + unit, shown.X, "########.#"),
-                             SectionAxis("ELEVATION" + unit, shown.Y, "#######.#"), right);
+  view.Drawn =
+      DrawPlotFrame(SectionArea(page), SectionAxis("DISTANCE" + unit, shown.X, "########.#"),
+                    SectionAxis("ELEVATION" + unit, shown.Y, "#######.#"), right);
 
   for (const WorldPoint point : view.Bed) {
     PlotLine(view.Drawn, point, {point.X, view.Drawn.Window.Y.Low}, {ink::kDark});

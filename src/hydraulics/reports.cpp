@@ -43,21 +43,28 @@ KeyCode AskForKey(const Ui& ui, Notice question, std::string_view keys) {
 
 std::optional<SectionNumbers> AskSections(const Morlex& app) {
   while (true) {
-    const KeyCode pressed = AskForKey(app.Ui, {"Choose <S>ingle cross-section or <A>ll cross-sections", 7}, "SA");
+    const KeyCode pressed =
+        AskForKey(app.Ui, {"Choose <S>ingle cross-section or <A>ll cross-sections", 7}, "SA");
     if (pressed == key::kEsc) return std::nullopt;
     if (pressed == 'A') return AllSectionNumbers(app.Data.Study);
-    if (const auto number = SelectCrossSection(app.Ui, app.Data.Study)) return SectionNumbers{*number};
+    if (const auto number = SelectCrossSection(app.Ui, app.Data.Study))
+      return SectionNumbers{*number};
   }
 }
 
 std::optional<VelocityTableOptions> AskVelocityOptions(const Ui& ui) {
   const Answer coefficients =
-      AskNotice(ui, {"Include Cell ManN and Regression A&B tables in report, <Y>es or <N>o?", 9, 0, {}, NoticeStyle::kInfo});
+      AskNotice(ui, {"Include Cell ManN and Regression A&B tables in report, <Y>es or <N>o?",
+                     9,
+                     0,
+                     {},
+                     NoticeStyle::kInfo});
   if (coefficients == Answer::kCancel) return std::nullopt;
   const KeyCode placement = AskForKey(
-      ui, {"   Vels can be reported as Centered over verticals or as Offset (averaged with vel to "
-           "right.)\xFE   Please choose <ENTER> or <C> for CENTERED or <O> for OFFSET...",
-           11, 68},
+      ui,
+      {"   Vels can be reported as Centered over verticals or as Offset (averaged with vel to "
+       "right.)\xFE   Please choose <ENTER> or <C> for CENTERED or <O> for OFFSET...",
+       11, 68},
       "CO\r");
   if (placement == key::kEsc) return std::nullopt;
   return VelocityTableOptions{placement == 'O', coefficients == Answer::kYes};
@@ -71,7 +78,8 @@ void AppendSectionTables(const Morlex& app, const SectionNumbers& numbers, Lines
   ConsoleWrite("Processing XS");
   for (const int number : numbers) {
     ConsoleWrite(SpacedNumber(number));
-    AppendLines(lines, table_of(number, CalibrateCrossSection(study.Header, study.Section(number))));
+    AppendLines(lines,
+                table_of(number, CalibrateCrossSection(study.Header, study.Section(number))));
     if (EscapePressed()) return;
   }
 }
@@ -87,8 +95,13 @@ Lines AskAndTabulateLevels(const Morlex& app) {
   const Study& study = app.Data.Study;
   constexpr std::string_view kMask = "#######.##";
   Lines lines = TableTitles(study.Header);
-  AppendLines(lines, by_section ? WslTablesBySection(study, app.Table, {WaterLevelsRule(14, 8), kSectionTableHeadings, kMask, true}, columns)
-                                : WslTablesByFlow(study, app.Table, {WaterLevelsRule(23, 16), kFlowTableHeadings, kMask}, columns));
+  AppendLines(lines,
+              by_section
+                  ? WslTablesBySection(study, app.Table,
+                                       {WaterLevelsRule(14, 8), kSectionTableHeadings, kMask, true},
+                                       columns)
+                  : WslTablesByFlow(study, app.Table,
+                                    {WaterLevelsRule(23, 16), kFlowTableHeadings, kMask}, columns));
   return lines;
 }
 
@@ -163,7 +176,8 @@ void WriteWslTable(Morlex& app) {
   ShowReportTitle(app.Ui, "Create/View WSL Table File:");
   if (!RequireFlows(app)) return;
   ReportDialog dialog = TableDialog("WSL", "WSL");
-  dialog.Naming.Choices = {" <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort ", 6, 0, Tone{200, 2}};
+  dialog.Naming.Choices = {" <O>verwrite it, <L>ook at it, <N>ew filename, <ESC> abort ", 6, 0,
+                           Tone{200, 2}};
   dialog.Naming.Invalid.Row = 16;
   dialog.Naming.Invalid.Beep = {200, 2};
   dialog.SavingRow = 4;
@@ -173,13 +187,15 @@ void WriteWslTable(Morlex& app) {
 void WriteVelocityTable(Morlex& app) {
   ShowReportTitle(app.Ui, "Create/View VELOCITY table file:");
   if (!RequireFlows(app)) return;
-  RunReportDialog(app.Ui, TableDialog("VEL", "VELOCITY"), [&](const std::string&) { return AskAndTabulateVelocities(app); });
+  RunReportDialog(app.Ui, TableDialog("VEL", "VELOCITY"),
+                  [&](const std::string&) { return AskAndTabulateVelocities(app); });
 }
 
 void WriteVafTable(Morlex& app) {
   ShowReportTitle(app.Ui, "Create/View VAF table file:");
   if (!RequireFlows(app)) return;
-  RunReportDialog(app.Ui, TableDialog("VAF", "VAF"), [&](const std::string&) { return AskAndTabulateVafs(app); });
+  RunReportDialog(app.Ui, TableDialog("VAF", "VAF"),
+                  [&](const std::string&) { return AskAndTabulateVafs(app); });
 }
 
 void WriteHydraulicReports(Morlex& app, HydraulicReport report) {

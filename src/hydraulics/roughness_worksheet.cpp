@@ -60,7 +60,8 @@ void Calculate(RoughnessSheet& roughness) {
   CalibratedSection& result = roughness.Result;
   result.Wsl = modelled != 0 ? modelled : roughness.Stage;
   result.Model = CalibrateCrossSection(roughness.Edited.Header, section);
-  result.Cells = ComputeCellVelocities(result.Model, result.Wsl > 0 ? roughness.Flow : 0, result.Wsl);
+  result.Cells =
+      ComputeCellVelocities(result.Model, result.Wsl > 0 ? roughness.Flow : 0, result.Wsl);
   if (result.Model.SteepVertical == 0) return;
   DrawWorksheet(roughness.App.Ui, roughness.Sheet);
   ShowNotice(roughness.App.Ui, {"   WARNING: One or more Vel Regression B slope(s) > 3.0\xFE"
@@ -140,12 +141,15 @@ void DrawSettings(RoughnessSheet& roughness) {
 
   ClearRow(1, ui.Colors.LauncherBarColor);
   FastPrint("Roughness/Velocity Distribution Factors     XS # " + IntToText(roughness.Walk.Number) +
-                " of " + IntToText(roughness.Edited.CrossSectionCount()) + "   XS Name: " +
-                TrimText(section.SectionName),
+                " of " + IntToText(roughness.Edited.CrossSectionCount()) +
+                "   XS Name: " + TrimText(section.SectionName),
             1, 1, ui.Colors.LauncherBarColor);
   ClearRow(2, ui.Colors.FieldColor);  // A long name runs on into it.
-  ShowSetting(ui, {2, 1, 21}, "Velocity ALGORITHM:  ", VelocityAlgorithmName(header.VelocityAlgorithm));
-  ShowSetting(ui, {3, 1, 30}, "Velocity Calculation METHOD:  ", VelocityMethodName(section.VelocityMethod), manning);
+  ShowSetting(ui, {2, 1, 21},
+              "Velocity ALGORITHM:  ", VelocityAlgorithmName(header.VelocityAlgorithm));
+  ShowSetting(ui, {3, 1, 30},
+              "Velocity Calculation METHOD:  ", VelocityMethodName(section.VelocityMethod),
+              manning);
   ShowSetting(ui, {3, 58, 75}, "Calibration Set:", IntToText(section.VelSet));
   ShowSetting(ui, {4, 1, 6}, "Nmin:", number(section.Nmin), manning);
   ShowSetting(ui, {4, 16, 21}, "Nmax:", number(section.Nmax), manning);
@@ -154,15 +158,19 @@ void DrawSettings(RoughnessSheet& roughness) {
   ShowSetting(ui, {5, 1, 33}, "Variable Roughness Coefficient:", number(header.VRC));
   ShowSetting(ui, {5, 50, 67}, "Regression BMAX:", number(header.BMAX), regression);
   ShowSetting(ui, {6, 1, 15}, "BETA Control: ",
-              IntToText(header.BetaControl) + "  " + BetaControlText(header.BetaControl, BetaWording::kDialog), regression);
+              IntToText(header.BetaControl) + "  " +
+                  BetaControlText(header.BetaControl, BetaWording::kDialog),
+              regression);
 }
 
 void DrawResults(const RoughnessSheet& roughness) {
   const ColorRoles& colors = roughness.App.Ui.Colors;
   const auto& [model, wsl, cells] = roughness.Result;
-  const auto figure = [&](SettingPlace place, std::string_view label, float value, std::string_view mask) {
+  const auto figure = [&](SettingPlace place, std::string_view label, float value,
+                          std::string_view mask) {
     FastPrint(label, place.Row, place.LabelColumn, colors.StatusLineColor);
-    FastPrint(TrimLeft(FormatField(value, mask)), place.Row, place.ValueColumn, colors.ListWindowColor);
+    FastPrint(TrimLeft(FormatField(value, mask)), place.Row, place.ValueColumn,
+              colors.ListWindowColor);
   };
   figure({23, 1, 12}, "Calib WSL:", roughness.Stage, "#######.###");
   figure({23, 23, 33}, "Calc WSL:", wsl, "#######.###");
@@ -177,7 +185,8 @@ void DrawResults(const RoughnessSheet& roughness) {
 void EditParameters(RoughnessSheet& roughness) {
   const Ui& ui = roughness.App.Ui;
   const Study before = roughness.Edited;
-  EditVelocityParameters(ui, roughness.Edited.Header, roughness.Section(), [&] { DrawWorksheet(ui, roughness.Sheet); });
+  EditVelocityParameters(ui, roughness.Edited.Header, roughness.Section(),
+                         [&] { DrawWorksheet(ui, roughness.Sheet); });
   if (roughness.Edited == before) return;
   roughness.Sheet.Changed = true;
   CompleteVelocitySetup(roughness.Section());
@@ -208,9 +217,11 @@ void LayOut(Worksheet& sheet) {
                    {"Calc N ", "##.###"},
                    {" CalcVel ", "#####.##"}};
   for (int set = 1; set <= kSetCount; ++set) {
-    sheet.Columns.push_back({.Heading = "  VEL" + IntToText(set) + "  ", .Mask = "###.##", .Margin = 2});
+    sheet.Columns.push_back(
+        {.Heading = "  VEL" + IntToText(set) + "  ", .Mask = "###.##", .Margin = 2});
   }
-  for (int column = kGivenN; column < Count(sheet.Columns); ++column) sheet.Columns[column].BlankZero = true;
+  for (int column = kGivenN; column < Count(sheet.Columns); ++column)
+    sheet.Columns[column].BlankZero = true;
   sheet.Layout = {.HeadingRow = 7, .FirstRow = 8};
   sheet.Rules = {.VisibleRows = 15, .Paging = {.Step = 14}};
   sheet.LeaveOnHomeEnd = true;

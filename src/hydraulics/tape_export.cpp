@@ -22,11 +22,11 @@ struct TapePaths {
 };
 
 std::optional<ReportFile> ChooseTapeFile(const Morlex& app, const std::string& digit, int row) {
-  return ChooseReportFile(
-      app.Ui, {.DefaultName = app.Data.BaseName + ".TP" + digit,
-               .Label = " Tape" + digit + " file: ",
-               .PathTitle = " SAVE Tape" + digit + " file: ",
-               .Choices = {"   <O>verwrite it, <N>ew filename, <ESC> abort   ", row, 0, Tone{100, 1}}});
+  return ChooseReportFile(app.Ui, {.DefaultName = app.Data.BaseName + ".TP" + digit,
+                                   .Label = " Tape" + digit + " file: ",
+                                   .PathTitle = " SAVE Tape" + digit + " file: ",
+                                   .Choices = {"   <O>verwrite it, <N>ew filename, <ESC> abort   ",
+                                               row, 0, Tone{100, 1}}});
 }
 
 std::optional<TapePaths> ChooseTapeFiles(const Morlex& app) {
@@ -36,9 +36,10 @@ std::optional<TapePaths> ChooseTapeFiles(const Morlex& app) {
     const std::optional<ReportFile> tape4 = ChooseTapeFile(app, "4", 9);
     if (!tape4) return std::nullopt;
     if (!IsSameFile(tape3->Path, tape4->Path)) return TapePaths{tape3->Path, tape4->Path};
-    ShowNotice(app.Ui, {"   You cannot give your Tape3 and Tape4 file the same filename! Please try "
-                        "again. Hit key... ",
-                        10, 60});
+    ShowNotice(app.Ui,
+               {"   You cannot give your Tape3 and Tape4 file the same filename! Please try "
+                "again. Hit key... ",
+                10, 60});
   }
 }
 

@@ -57,7 +57,8 @@ void RunStepsUntilBmaxIsSet(const Dialog& dialog, const std::vector<Step>& steps
     dialog.Redraw();
     const std::string text =
         "   You have indicated you wish to limit the Beta constant in the formula Vel = CellQ ^ "
-        "Beta, but your " + warning;
+        "Beta, but your " +
+        warning;
     if (ShowNotice(dialog.Ui, {text, 9, 60}) == key::kEsc) return;
     RunSteps(steps, Count(steps) - 2);
   }
@@ -113,7 +114,8 @@ struct NumberField {
 
 KeyCode EditNumber(const Dialog& dialog, const NumberField& field, float& value) {
   while (true) {
-    const auto entry = EditField({field.Row, field.Column, field.Mask, dialog.Ui.Colors.FieldColor}, value);
+    const auto entry =
+        EditField({field.Row, field.Column, field.Mask, dialog.Ui.Colors.FieldColor}, value);
     if (entry.Changed && !field.Accepts(entry.Value)) continue;
     value = entry.Value;
     if (entry.Key != key::kF1) return entry.Key;
@@ -143,8 +145,11 @@ KeyCode AskYesOrNo(const Dialog& dialog, int column, int topic, bool& setting) {
 
 KeyCode AskAlgorithm(const Dialog& dialog, const Lines& explanation) {
   Explain(dialog, explanation);
-  const Choices choices{{"<1> ... Roughness (Manning's N)       ", "<2> ... Velocity Distribution Factors "},
-                        '1', dialog.Global ? 4 : 3, kAlgorithmHelp};
+  const Choices choices{
+      {"<1> ... Roughness (Manning's N)       ", "<2> ... Velocity Distribution Factors "},
+      '1',
+      dialog.Global ? 4 : 3,
+      kAlgorithmHelp};
   return Choose(dialog, choices, [&](int index) {
     dialog.Header.VelocityAlgorithm =
         index == 0 ? VelocityAlgorithm::kRoughness : VelocityAlgorithm::kDistributionFactors;
@@ -152,14 +157,16 @@ KeyCode AskAlgorithm(const Dialog& dialog, const Lines& explanation) {
 }
 
 KeyCode AskVrc(const Dialog& dialog) {
-  Lines explanation = {"The Variable Roughness Coefficient (VRC) affects your calculated Ns and Vels.",
-                       "N=((depth^(2/3))-VRC)*sqr(slope)/vel  <-- ManN algorithm ",
-                       "N=(vel/(hyrad^(2/3)*(q/convey))/depth^VRC  <-- VDF algorithm",
-                       "VEL=(depth^(2/3))*sqr(slope)/n*depth^VRC  <-- ManN algorithm ",
-                       "VEL=(depth^VRC)*n*(hyrad^(2/3))*(q/convey)  <-- VDF algorithm"};
+  Lines explanation = {
+      "The Variable Roughness Coefficient (VRC) affects your calculated Ns and Vels.",
+      "N=((depth^(2/3))-VRC)*sqr(slope)/vel  <-- ManN algorithm ",
+      "N=(vel/(hyrad^(2/3)*(q/convey))/depth^VRC  <-- VDF algorithm",
+      "VEL=(depth^(2/3))*sqr(slope)/n*depth^VRC  <-- ManN algorithm ",
+      "VEL=(depth^VRC)*n*(hyrad^(2/3))*(q/convey)  <-- VDF algorithm"};
   if (!dialog.Global) std::swap(explanation[2], explanation[3]);
   Explain(dialog, explanation);
-  if (!dialog.Global) return EditNumber(dialog, {5, 33, kVrcHelp, Between(0, 1)}, dialog.Header.VRC);
+  if (!dialog.Global)
+    return EditNumber(dialog, {5, 33, kVrcHelp, Between(0, 1)}, dialog.Header.VRC);
 
   const auto accepts = [&](float vrc) {
     if (Between(-1, 1)(vrc)) return true;
@@ -172,9 +179,11 @@ KeyCode AskVrc(const Dialog& dialog) {
 KeyCode AskBmax(const Dialog& dialog) {
   const std::string formula = "formula of Vel = CellQ ^ B. If you process using the Regression";
   const std::string rest = "and choose BETA Control = 3 or 5 then the BMAX will be applied.";
-  Explain(dialog, {"The Regression BMAX is an upper limit to your B in the regression",
-                   dialog.Global ? formula + " method" : formula, dialog.Global ? rest : "Method " + rest});
-  return EditNumber(dialog, {dialog.Global ? 4 : 5, dialog.Global ? 61 : 67, kBmaxHelp, Between(0, 25)},
+  Explain(dialog,
+          {"The Regression BMAX is an upper limit to your B in the regression",
+           dialog.Global ? formula + " method" : formula, dialog.Global ? rest : "Method " + rest});
+  return EditNumber(dialog,
+                    {dialog.Global ? 4 : 5, dialog.Global ? 61 : 67, kBmaxHelp, Between(0, 25)},
                     dialog.Header.BMAX);
 }
 
@@ -184,7 +193,8 @@ KeyCode AskBetaControl(const Dialog& dialog) {
                    "If you process using the Regression method BETA Control will take effect."});
   Choices choices{{}, '0', dialog.Global ? 6 : 7, kBetaHelp};
   for (int control = kNoBetaControl; control <= kAverageForSinglesAndLimit; ++control) {
-    choices.Texts.push_back("<" + IntToText(control) + ">  " + BetaControlText(control, BetaWording::kDialog));
+    choices.Texts.push_back("<" + IntToText(control) + ">  " +
+                            BetaControlText(control, BetaWording::kDialog));
   }
   return Choose(dialog, choices, [&](int index) { dialog.Header.BetaControl = index; });
 }
@@ -224,9 +234,11 @@ KeyCode AskMethod(const Dialog& dialog, CrossSectionRecord& section) {
                    "   Method 3 calcs the N as a function of depth."});
   const Choices choices{{"<1> ... 1-vel calibration       ", "<2> ... Regression calibration  ",
                          "<3> ... Depth calibration       "},
-                        '1', 4, kMethodHelp};
-  const KeyCode pressed =
-      Choose(dialog, choices, [&](int index) { section.VelocityMethod = VelocityMethod{index + 1}; });
+                        '1',
+                        4,
+                        kMethodHelp};
+  const KeyCode pressed = Choose(
+      dialog, choices, [&](int index) { section.VelocityMethod = VelocityMethod{index + 1}; });
   if (section.VelSetCount == 0 && section.VelocityMethod != VelocityMethod::kDepth) {
     InsistOnDepth(dialog, section, "");
   }
@@ -276,7 +288,8 @@ KeyCode AskUseGivenN(const Dialog& dialog) {
 // The steps behind it concern regression only.
 KeyCode AskSectionVrc(const Dialog& dialog, const CrossSectionRecord& section) {
   const KeyCode pressed = AskVrc(dialog);
-  return pressed == key::kUp || section.VelocityMethod == VelocityMethod::kRegression ? pressed : key::kEsc;
+  return pressed == key::kUp || section.VelocityMethod == VelocityMethod::kRegression ? pressed
+                                                                                      : key::kEsc;
 }
 
 }  // namespace

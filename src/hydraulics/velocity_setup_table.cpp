@@ -31,7 +31,9 @@ struct SetupSheet {
   Worksheet Sheet;
   bool LeavesCellLeftward = false;
 
-  bool UsesRoughness() const { return Edited.Header.VelocityAlgorithm == VelocityAlgorithm::kRoughness; }
+  bool UsesRoughness() const {
+    return Edited.Header.VelocityAlgorithm == VelocityAlgorithm::kRoughness;
+  }
 };
 
 bool Prepare(Morlex& app) {
@@ -91,10 +93,11 @@ bool CheckSet(SetupSheet& setup, const CrossSectionRecord& section, int set) {
   const Ui& ui = setup.App.Ui;
   if (section.VelocityMethod == VelocityMethod::kDepth) {
     return HasCalibrationSet(section, set) ||
-           RefuseEntry(ui,
-                       "   Not an active Cal Set! You must choose a set with both Calibration Stage "
-                       "and Flow for the Depth (no-vel) Method.",
-                       8, 60);
+           RefuseEntry(
+               ui,
+               "   Not an active Cal Set! You must choose a set with both Calibration Stage "
+               "and Flow for the Depth (no-vel) Method.",
+               8, 60);
   }
   if (HasVelocitySet(section, set)) return true;
   setup.LeavesCellLeftward =
@@ -104,11 +107,13 @@ bool CheckSet(SetupSheet& setup, const CrossSectionRecord& section, int set) {
 
 // About an entry that is kept; empty when there is none.
 std::string WarningAbout(const CrossSectionRecord& section, int column) {
-  if (column == kNmax && section.Nmax < section.Nmin) return " WARNING! Must be equal or greater than Nmin. ";
+  if (column == kNmax && section.Nmax < section.Nmin)
+    return " WARNING! Must be equal or greater than Nmin. ";
   const VelocityMethod method = section.VelocityMethod;
   if (column != kMethod || FeasibleMethod(section, method) == method) return "";
   return method == VelocityMethod::kOneVelocity
-             ? "   WARNING! VelSet has no data.\xFE   Recommend using Method 3 or changing VelSet to "
+             ? "   WARNING! VelSet has no data.\xFE   Recommend using Method 3 or changing VelSet "
+               "to "
                "one with data "
              : "   WARNING! Less than 2 active Given VelSets. Must use Method 1 or 3.";
 }
@@ -143,16 +148,18 @@ FieldResult<float> AskFillValue(const SetupSheet& setup, int column) {
   ClearStatusLines(ui);
   if (column == kSet) {
     ClearRow(22, color);
-    FastPrint("For VELSET Column you may hit <ALT-H> or <ALT-L> for Highest/Lowest *FLOW*", 22, 1, color);
+    FastPrint("For VELSET Column you may hit <ALT-H> or <ALT-L> for Highest/Lowest *FLOW*", 22, 1,
+              color);
   }
   FastPrint("COLUMN:" + look.Heading, 23, 1, color);
   FastPrint("Enter value for entire column:", 24, 1, color);
-  FastPrint("Column will be filled by value unless problem at xs (then gets default.)", 25, 1, color);
+  FastPrint("Column will be filled by value unless problem at xs (then gets default.)", 25, 1,
+            color);
 
   const float current = ValueOf(setup.Edited.Sections[setup.Sheet.Cursor.Row], column);
   if (column != kUseLimits) return EditField({24, 32, look.Mask, ui.Colors.FieldColor}, current);
-  const auto answer =
-      EditYesNoField(24, 32, current != 0 ? 'Y' : 'N', ui.Colors.LauncherBarColor, ui.Colors.FieldColor);
+  const auto answer = EditYesNoField(24, 32, current != 0 ? 'Y' : 'N', ui.Colors.LauncherBarColor,
+                                     ui.Colors.FieldColor);
   return {answer.Value == 'Y' ? 1.0f : 0.0f, answer.Key};
 }
 
@@ -163,7 +170,8 @@ void FillColumn(SetupSheet& setup) {
     if (pressed == key::kEsc) return;
     const bool by_flow = column == kSet && (pressed == key::Alt('H') || pressed == key::Alt('L'));
     if (!by_flow && !CheckRange(setup.App.Ui, column, value)) continue;
-    const FlowExtreme extreme = pressed == key::Alt('H') ? FlowExtreme::kHighest : FlowExtreme::kLowest;
+    const FlowExtreme extreme =
+        pressed == key::Alt('H') ? FlowExtreme::kHighest : FlowExtreme::kLowest;
     for (CrossSectionRecord& section : setup.Edited.Sections) {
       if (by_flow) {
         section.VelSet = VelocitySetAt(section, extreme);
@@ -177,7 +185,8 @@ void FillColumn(SetupSheet& setup) {
 }
 
 std::string NumberedBetaControl(const HeaderRecord& header) {
-  return IntToText(header.BetaControl) + "  " + BetaControlText(header.BetaControl, BetaWording::kTable);
+  return IntToText(header.BetaControl) + "  " +
+         BetaControlText(header.BetaControl, BetaWording::kTable);
 }
 
 std::string AvailableText(const CrossSectionRecord& section, int column) {
@@ -190,33 +199,43 @@ std::string AvailableText(const CrossSectionRecord& section, int column) {
 void DrawSettings(const SetupSheet& setup) {
   const Ui& ui = setup.App.Ui;
   const HeaderRecord& header = setup.Edited.Header;
-  ShowSetting(ui, {3, 1, 21}, "Velocity ALGORITHM:  ", VelocityAlgorithmName(header.VelocityAlgorithm));
-  ShowSetting(ui, {4, 1, 33}, "Variable Roughness Coefficient:", FormatField(header.VRC, kParameterMask));
-  ShowSetting(ui, {4, 44, 61}, "Regression BMAX: ", FormatField(header.BMAX, kParameterMask), setup.UsesRoughness());
+  ShowSetting(ui, {3, 1, 21},
+              "Velocity ALGORITHM:  ", VelocityAlgorithmName(header.VelocityAlgorithm));
+  ShowSetting(ui, {4, 1, 33},
+              "Variable Roughness Coefficient:", FormatField(header.VRC, kParameterMask));
+  ShowSetting(ui, {4, 44, 61}, "Regression BMAX: ", FormatField(header.BMAX, kParameterMask),
+              setup.UsesRoughness());
   ShowSetting(ui, {5, 1, 15}, "BETA Control: ", NumberedBetaControl(header), setup.UsesRoughness());
 
   const Cell cursor = setup.Sheet.Cursor;
-  FastPrint(AvailableText(setup.Edited.Sections[cursor.Row], cursor.Column), kAvailableRow, 19, ui.Colors.AccentColor4);
+  FastPrint(AvailableText(setup.Edited.Sections[cursor.Row], cursor.Column), kAvailableRow, 19,
+            ui.Colors.AccentColor4);
   int row = kAvailableRow;
-  for (const char* line : {"METHODS:", "1 = 1-vel calibration", "2 = Regression calibration", "3 = Depth calibration"}) {
+  for (const char* line : {"METHODS:", "1 = 1-vel calibration", "2 = Regression calibration",
+                           "3 = Depth calibration"}) {
     FastPrint(line, ++row, 2, ui.Colors.FieldColor);
   }
 }
 
 Lines PrintedTable(const SetupSheet& setup) {
   const HeaderRecord& header = setup.Edited.Header;
-  Lines lines = UnderTableHead(setup.App.Data.DataFileName, header, kTitle, {"Velocity ALGORITHM:  " + VelocityAlgorithmName(header.VelocityAlgorithm),
+  Lines lines =
+      UnderTableHead(setup.App.Data.DataFileName, header, kTitle,
+                     {"Velocity ALGORITHM:  " + VelocityAlgorithmName(header.VelocityAlgorithm),
                       "Variable Roughness Coefficient:" + FormatField(header.VRC, kParameterMask),
                       "Regression BMAX: " + FormatField(header.BMAX, kParameterMask),
-                      "BETA Control: " + NumberedBetaControl(header) + (header.BetaControl == kAverageForFew ? "." : ""),
+                      "BETA Control: " + NumberedBetaControl(header) +
+                          (header.BetaControl == kAverageForFew ? "." : ""),
                       "", " XS  Method   VelSet    N-min     N-max   UseMinMix"});
   for (const int number : AllSectionNumbers(setup.Edited)) {
     const CrossSectionRecord& section = setup.Edited.Section(number);
     lines.push_back(FormatPicture("###  ####      ###    ###.####  ###.####     ",
-                                  {number, ValueOf(section, kMethod), section.VelSet, section.Nmin, section.Nmax}) +
+                                  {number, ValueOf(section, kMethod), section.VelSet, section.Nmin,
+                                   section.Nmax}) +
                     (section.UseNLimits ? "YES        " : "NO         "));
   }
-  AppendLines(lines, {"", "METHODS:", "   1 = 1-vel calibration", "   2 = Regression calibration", "   3 = Depth Calibration"});
+  AppendLines(lines, {"", "METHODS:", "   1 = 1-vel calibration", "   2 = Regression calibration",
+                      "   3 = Depth Calibration"});
   return lines;
 }
 
@@ -231,7 +250,8 @@ void AdjustCell(const SetupSheet& setup, Cell cell, SheetColumn& look) {
 
 void EditGlobalParameters(SetupSheet& setup) {
   const HeaderRecord before = setup.Edited.Header;
-  EditGlobalVelocityParameter(setup.App.Ui, setup.Edited.Header, [&] { DrawWorksheet(setup.App.Ui, setup.Sheet); });
+  EditGlobalVelocityParameter(setup.App.Ui, setup.Edited.Header,
+                              [&] { DrawWorksheet(setup.App.Ui, setup.Sheet); });
   setup.Sheet.Changed |= setup.Edited.Header != before;
 }
 

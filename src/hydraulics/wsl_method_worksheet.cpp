@@ -44,7 +44,8 @@ struct MethodSheet {
 
 std::string Label(WslMethod method) {
   if (method == WslMethod::kNone) return "";
-  return PadRight("<" + IntToText(static_cast<int>(method)) + ">  " + WslMethodName(method), kLabelWidth);
+  return PadRight("<" + IntToText(static_cast<int>(method)) + ">  " + WslMethodName(method),
+                  kLabelWidth);
 }
 
 // Those that every one of these rows can use.
@@ -74,11 +75,14 @@ void DrawPanels(const MethodSheet& methods) {
   const auto panel = [&](int column, const std::string& title, const Methods& available) {
     int row = kPanelRow;
     FastPrint(title, row, column, colors.StatusLineColor);
-    for (const WslMethod method : available) FastPrint(Label(method), ++row, column, colors.StatusLineColor);
+    for (const WslMethod method : available)
+      FastPrint(Label(method), ++row, column, colors.StatusLineColor);
   };
   const int row = methods.Sheet.Cursor.Row;
   FastPrint("Choose WSL Method Worksheet:", 1, 1, colors.InfoTextColor);
-  panel(1, "AVAILABLE METHODS FOR XS:" + SpacedNumber(row + 1) + methods.Edited.Sections[row].SectionName,
+  panel(1,
+        "AVAILABLE METHODS FOR XS:" + SpacedNumber(row + 1) +
+            methods.Edited.Sections[row].SectionName,
         AvailableMethods(methods, row, row + 1));
   panel(46, "GLOBAL AVAILABLE WSL METHODS:", GlobalMethods(methods));
 }
@@ -86,7 +90,8 @@ void DrawPanels(const MethodSheet& methods) {
 bool SetMethod(MethodSheet& methods, int row, float value) {
   const Ui& ui = methods.App.Ui;
   const int number = NearestInt(value);
-  if (number < 0 || number > Count(kWslMethods)) return RefuseEntry(ui, " Uh uh. Range is 1 to 7.", 20);
+  if (number < 0 || number > Count(kWslMethods))
+    return RefuseEntry(ui, " Uh uh. Range is 1 to 7.", 20);
   const WslMethod method{number};
   if (method != WslMethod::kNone && !methods.IsAvailable(row, method)) {
     return RefuseEntry(ui, " Not an available method. ", 12);
@@ -106,7 +111,8 @@ void SetAll(MethodSheet& methods) {
     const int number = ShowNotice(ui, menu) - '0';
     if (number < 1 || number > Count(kWslMethods)) return;
     if (std::ranges::count(available, WslMethod{number}) > 0) {
-      for (CrossSectionRecord& section : methods.Edited.Sections) section.WslMethod = WslMethod{number};
+      for (CrossSectionRecord& section : methods.Edited.Sections)
+        section.WslMethod = WslMethod{number};
       methods.Sheet.Changed = true;
       return;
     }
@@ -123,10 +129,12 @@ void ResetModels(MethodSheet& methods) {
 }
 
 Lines PrintedTable(const MethodSheet& methods) {
-  Lines lines = UnderTableHead(methods.App.Data.DataFileName, methods.Edited.Header, "WSL Method Table", {" XS  Method   Type"});
+  Lines lines = UnderTableHead(methods.App.Data.DataFileName, methods.Edited.Header,
+                               "WSL Method Table", {" XS  Method   Type"});
   for (const int number : AllSectionNumbers(methods.Edited)) {
     const WslMethod method = methods.Edited.Section(number).WslMethod;
-    lines.push_back(FormatPicture("###   ###      ", {number, static_cast<int>(method)}) + Label(method));
+    lines.push_back(FormatPicture("###   ###      ", {number, static_cast<int>(method)}) +
+                    Label(method));
   }
   return lines;
 }

@@ -29,9 +29,11 @@ constexpr std::array kShortMethodNames = {"",
 constexpr char kClearQuestion[] =
     "   You may erase all WSLs in the table using this function. Regression coefficients, Channel "
     "Conveyance, Step-backwater and *previously saved* Given WSLs will not be erased. If you want "
-    "to erase all regression coefficents and Channel Conveyance/Step-backwater/Given WSLs from your "
+    "to erase all regression coefficents and Channel Conveyance/Step-backwater/Given WSLs from "
+    "your "
     "models use the Erase WSLs function in the Choose WSL Method routine. \xFE"
-    "   Erasing WSLs cannot be undone. Are you sure you want to erase ALL WSLs in your table, <Y>es "
+    "   Erasing WSLs cannot be undone. Are you sure you want to erase ALL WSLs in your table, "
+    "<Y>es "
     "or <N>o?";
 
 void DrawMethodRow(const Ui& ui, const Worksheet& sheet, const Study& study) {
@@ -40,7 +42,8 @@ void DrawMethodRow(const Ui& ui, const Worksheet& sheet, const Study& study) {
   for (const int number : AllSectionNumbers(study)) {
     const std::optional<Rect> heading = CellArea(sheet, {kHeadingRow, number});
     if (!heading) continue;
-    FastPrint(kShortMethodNames.at(static_cast<int>(study.Section(number).WslMethod)), 2, heading->Left,
+    FastPrint(kShortMethodNames.at(static_cast<int>(study.Section(number).WslMethod)), 2,
+              heading->Left,
               number == sheet.Cursor.Column ? ui.Colors.InfoFrameColor : ui.Colors.InfoTextColor);
   }
 }
@@ -50,8 +53,10 @@ bool Store(Morlex& app, const Study& study) {
   EditedLevels edited{study, app.Table};
   for (int index = 0; index < study.CrossSectionCount(); ++index) {
     CrossSectionRecord& section = edited.Study.Sections[index];
-    std::fill(section.DirectWsls.begin() + study.Header.CalibrationFlowCount, section.DirectWsls.end(), 0);
-    if (section.WslMethod == WslMethod::kDirectEntry) edited.Table.DirectEntry[index] = section.DirectWsls;
+    std::fill(section.DirectWsls.begin() + study.Header.CalibrationFlowCount,
+              section.DirectWsls.end(), 0);
+    if (section.WslMethod == WslMethod::kDirectEntry)
+      edited.Table.DirectEntry[index] = section.DirectWsls;
   }
   return app.Save(edited);
 }

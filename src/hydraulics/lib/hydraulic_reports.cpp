@@ -18,8 +18,8 @@ std::string Rule() { return Repeat(kRuleCharacter, 78); }
 std::string YesOrNo(bool value) { return value ? "Yes" : "No"; }
 
 Lines SurveyLines(const CrossSectionRecord& section) {
-  return {"Points =" + NumberText(section.PointCount()), " Slope =" + NumberText(section.EnergySlope),
-          "   SZF =" + NumberText(section.Szf), ""};
+  return {"Points =" + NumberText(section.PointCount()),
+          " Slope =" + NumberText(section.EnergySlope), "   SZF =" + NumberText(section.Szf), ""};
 }
 
 std::string GeometryColumns(const CrossSectionRecord& section, float level,
@@ -27,16 +27,18 @@ std::string GeometryColumns(const CrossSectionRecord& section, float level,
   const HydraulicGeometry wet =
       ComputeHydraulicGeometry(section.Points, level, RadiusKind::kConveyanceWeighted);
   return " " + FormatField(wet.WetCount, "####") + "  " +
-         FormatField(wet.WettedPerimeter, perimeter_mask) + " " + FormatField(wet.Area, "#######.##") +
-         " " + FormatField(wet.TopWidth, "######.##") + "  " +
-         FormatField(wet.HydraulicRadius, "######.##") + " " + FormatField(wet.MeanDepth, "####.##");
+         FormatField(wet.WettedPerimeter, perimeter_mask) + " " +
+         FormatField(wet.Area, "#######.##") + " " + FormatField(wet.TopWidth, "######.##") + "  " +
+         FormatField(wet.HydraulicRadius, "######.##") + " " +
+         FormatField(wet.MeanDepth, "####.##");
 }
 
 Lines CalibrationSetLines(const CrossSectionRecord& section) {
   const Lines survey = SurveyLines(section);
-  Lines lines = {survey[0] + "  " + survey[1] + survey[2], "",
-                 "        Calib     Given   Wet      Wetted      Wetted   Wetted     Hydr.    Avg.",
-                 "CAL     Stage      Flow  Count     Perim.       Area     Wdth      Radius   Depth"};
+  Lines lines = {
+      survey[0] + "  " + survey[1] + survey[2], "",
+      "        Calib     Given   Wet      Wetted      Wetted   Wetted     Hydr.    Avg.",
+      "CAL     Stage      Flow  Count     Perim.       Area     Wdth      Radius   Depth"};
   for (const int number : CalibrationSetNumbers(section)) {
     const float stage = section.CalStage[number - 1];
     lines.push_back(FormatField(number, "##") + " " + FormatField(stage, "#######.##") + " " +
@@ -58,8 +60,8 @@ Lines CalibrationFlowLines(const Study& study, const WslTable& table, int number
     const float level = GetWsl(study, table, {number - 1, flow});
     if (level > 0 && level >= section.Szf) {
       lines.push_back(FormatField(study.Header.CalibrationFlows[flow], "#######.##") + " " +
-                      FormatField(level, "######.##") + GeometryColumns(section, level, "######.##") +
-                      "  ");
+                      FormatField(level, "######.##") +
+                      GeometryColumns(section, level, "######.##") + "  ");
     } else if (section.WslMethod == WslMethod::kNone) {
       lines.push_back("WSL method not set up.");
     } else {
@@ -142,7 +144,8 @@ Lines VelocitySettings(const HeaderRecord& header, const CrossSectionRecord& sec
                  "Use Given N's: " + YesOrNo(header.UseGivenN),
                  "Use N-min/N-max: " + YesOrNo(section.UseNLimits)};
   if (section.UseNLimits) {
-    AppendLines(lines, {"N-Min =" + NumberText(section.Nmin), "N-Max =" + NumberText(section.Nmax)});
+    AppendLines(lines,
+                {"N-Min =" + NumberText(section.Nmin), "N-Max =" + NumberText(section.Nmax)});
   }
   if (header.VRC != 0) lines.push_back("BETA =" + NumberText(header.VRC));
   if (section.WslMethod == WslMethod::kLogLog && header.DualSdrMethod) {
@@ -181,7 +184,8 @@ Lines HydraulicReportHead(HydraulicReport report, const CommonDataSet& data) {
     AppendLines(lines, {header.UnitsFlag == Units::kUs ? "Units: U.S." : "Units: Metric", ""});
   }
   if (report != HydraulicReport::kCalibrationSets) {
-    AppendLines(lines, {"Number of Calibration Flows:" + NumberText(header.CalibrationFlowCount), Rule()});
+    AppendLines(lines,
+                {"Number of Calibration Flows:" + NumberText(header.CalibrationFlowCount), Rule()});
   }
   return lines;
 }

@@ -1,4 +1,5 @@
-// The three reports on a study's hydraulic set-up. Each is a head and a part for each cross-section.
+// The three reports on a study's hydraulic set-up. Each is a head and a part for each
+// cross-section.
 #pragma once
 
 #include "hydraulics/lib/wsl_table.h"

@@ -24,7 +24,8 @@ std::string WslMethodName(WslMethod method, std::string_view none) {
 }
 
 std::string VelocityMethodName(VelocityMethod method, std::string_view none) {
-  constexpr std::array kNames = {"1-vel calibration", "Regression calibration", "Depth Calibration"};
+  constexpr std::array kNames = {"1-vel calibration", "Regression calibration",
+                                 "Depth Calibration"};
   return NameOf(method, kNames, none);
 }
 

@@ -34,11 +34,12 @@ std::string MissingLevelText(const Study& study, std::span<const int> section_nu
 }
 
 std::string BackwaterWarnings(const Study& study) {
-  const int falling =
-      FirstAtFault(study, [&](int at) { return study.Section(at).Szf < study.Section(at - 1).Szf; });
+  const int falling = FirstAtFault(
+      study, [&](int at) { return study.Section(at).Szf < study.Section(at - 1).Szf; });
   const int no_distance =
       FirstAtFault(study, [&](int at) { return study.Section(at).UpstreamDistance == 0; });
-  const int no_slope = FirstAtFault(study, [&](int at) { return study.Section(at).EnergySlope == 0; });
+  const int no_slope =
+      FirstAtFault(study, [&](int at) { return study.Section(at).EnergySlope == 0; });
 
   std::string text;
   if (falling != 0) {

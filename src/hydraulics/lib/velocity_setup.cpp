@@ -5,17 +5,6 @@
 #include "toolkit/data/derived_values.h"
 
 namespace vardune::hydraulics {
-namespace {
-
-std::vector<int> VelocitySetNumbers(const CrossSectionRecord& section) {
-  std::vector<int> numbers;
-  for (int number = 1; number <= kSetCount; ++number) {
-    if (HasVelocitySet(section, number)) numbers.push_back(number);
-  }
-  return numbers;
-}
-
-}  // namespace
 
 std::vector<int> UsableSets(const CrossSectionRecord& section) {
   return section.VelocityMethod == VelocityMethod::kDepth ? CalibrationSetNumbers(section)

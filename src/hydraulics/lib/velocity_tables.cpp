@@ -59,10 +59,11 @@ Lines VelocityGrid(const std::vector<PointRecord>& points, const std::vector<Flo
     return IntToText(std::ranges::count_if(
         points, [&](const PointRecord& point) { return point.Elevation < column.Level; }));
   };
-  Lines lines = {
-      row("               FLOW: ", [&](const auto& column) { return FormatField(column.Flow, mask); }),
-      row("                WSL: ", [&](const auto& column) { return FormatField(column.Level, mask); }),
-      row("          Wet Cells: ", wet_cells), "  STATION    ELEV"};
+  Lines lines = {row("               FLOW: ",
+                     [&](const auto& column) { return FormatField(column.Flow, mask); }),
+                 row("                WSL: ",
+                     [&](const auto& column) { return FormatField(column.Level, mask); }),
+                 row("          Wet Cells: ", wet_cells), "  STATION    ELEV"};
   for (int i = 0; i < Count(points); ++i) {
     const std::string place = FormatField(points[i].Station, kStationMask) + " " +
                               FormatField(points[i].Elevation, "######.##") + kDivider;
@@ -105,7 +106,8 @@ Lines VelocityTableHead(const Study& study, std::span<const int> section_numbers
     return study.Section(number).VelocityMethod == VelocityMethod::kRegression;
   });
   if (any_regression) {
-    if (header.BMAX != 0) lines.push_back("Regression BETA-MAX: " + FormatField(header.BMAX, "##.####"));
+    if (header.BMAX != 0)
+      lines.push_back("Regression BETA-MAX: " + FormatField(header.BMAX, "##.####"));
     lines.push_back("BETA Control: " + BetaControlText(header.BetaControl, BetaWording::kTable));
   }
   lines.push_back(header.UseGivenN ? "Use Given N's? Yes" : "Use Given N's? No ");
@@ -150,7 +152,8 @@ Lines VafTable(const Study& study, int section_number, const VelocityModel& mode
     lines.push_back(FormatField(level, kMask) + "   " + FormatField(flow, kMask) + "   " +
                     FormatField(cells.CalculatedFlow, kMask) + "  " +
                     FormatField(cells.Vaf, "######.####"));
-    if (dual) lines.back() += kDivider + FormatField(DualRatingFlow(model.Section, level), kMask) + "    ";
+    if (dual)
+      lines.back() += kDivider + FormatField(DualRatingFlow(model.Section, level), kMask) + "    ";
   }
   lines.emplace_back();
   return lines;

@@ -16,14 +16,15 @@ using testing::HasSubstr;
 TEST_F(MorlexTest, HydraulicReports) {
   study.Sections[1].WslMethod = WslMethod::kBackwater;
   ASSERT_TRUE(Run("key Alt-R C Esc Esc Alt-R W Esc Esc Alt-R S Esc Esc").IsWaiting());
-  EXPECT_THAT(
-      drive.Read("HY-CAL.TXT"),
-      AllOf(HasSubstr("Points = 5   Slope = .0025   SZF = 98\r\n"),
-            HasSubstr(" 2     100.00     100.00    3       30.77      50.00     30.00       1.76    1.67")));
+  EXPECT_THAT(drive.Read("HY-CAL.TXT"),
+              AllOf(HasSubstr("Points = 5   Slope = .0025   SZF = 98\r\n"),
+                    HasSubstr(" 2     100.00     100.00    3       30.77      50.00     30.00      "
+                              " 1.76    1.67")));
   EXPECT_THAT(
       drive.Read("HY-FLOW.TXT"),
-      AllOf(HasSubstr("    100.00    100.00    3      30.77      50.00     30.00       1.76    1.67"),
-            HasSubstr("WSL = 0. Calculation error")));
+      AllOf(
+          HasSubstr("    100.00    100.00    3      30.77      50.00     30.00       1.76    1.67"),
+          HasSubstr("WSL = 0. Calculation error")));
   EXPECT_THAT(drive.Read("CAL-SUMM.TXT"),
               AllOf(HasSubstr("WSL = 0.2000 * Flow ^ 0.5000 + 98.00"),
                     HasSubstr("Manning Type: At cross-sections."), HasSubstr("VelSet:  2")));
@@ -95,7 +96,9 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
   EXPECT_THAT(Words(tape3[2], 1),
               ElementsAre(70, 5, 70, 0.5, 0, 102, 0, 10, 98, 6, 20, 98, 0, 30, 98, 0, 40, 102, 0));
 
-  const auto near = [](std::vector<float> words) { return testing::Pointwise(FloatNear(1e-3f), words); };
+  const auto near = [](std::vector<float> words) {
+    return testing::Pointwise(FloatNear(1e-3f), words);
+  };
   const auto tape4 = Records(drive.Read("RIVER.TP4"));
   ASSERT_EQ(tape4.size(), 10u);
   EXPECT_THAT(Words(tape4[7], 2), near({70, 100, 3, 100, 2.222f, 2.222f, 2.222f}));

@@ -99,8 +99,8 @@ TEST_F(MorlexTest, SaveToNewTakesTheNameOnlyOnSuccess) {
 
 TEST_F(MorlexTest, EveryHelpEntryHasItsTopic) {
   const std::pair<const char*, const char*> topics[] = {
-      {"G", "MORLEX - HYDRAULIC"}, {"M F", "THE FILE MENU"}, {"M E", "THE EDIT MENU"},
-      {"M W", "THE WSLs MENU"},    {"M V", "THE VELs MENU"}, {"M P", "THE PLOT MENU"},
+      {"G", "MORLEX - HYDRAULIC"}, {"M F", "THE FILE MENU"},      {"M E", "THE EDIT MENU"},
+      {"M W", "THE WSLs MENU"},    {"M V", "THE VELs MENU"},      {"M P", "THE PLOT MENU"},
       {"M R", "THE REPORT MENU"},  {"P", "THE ORDER OF THE WORK"}};
   for (const auto& [keys, heading] : topics) {
     EXPECT_THAT(Run(std::string("key Alt-H ") + keys).LastScreen, HasSubstr(heading));
