@@ -2,6 +2,7 @@
 
 #include "habitat/job_saving.h"
 #include "habitat/lib/job_file.h"
+#include "habitat/lib/report_parts.h"
 #include "habitat/reports.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/handoff.h"
@@ -23,11 +24,7 @@ void Add(Problems& problems, const std::string& text) { problems = problems.valu
 void WarnOfMixedUnits(const HabitatApp& app, const std::string& subject) {
   const Units units = app.Data.Study.Header.UnitsFlag;
   if (!app.Data.FileLoaded() || app.Library.CurveLibraryUnits == units) return;
-  const bool metric = units == Units::kMetric;
-  ShowNotice(app.Ui, {"   WARNING! " + subject + " Units (" + (metric ? "METRIC" : "US") +
-                          ") do not match Criteria Curve Library Units (" +
-                          (metric ? "US" : "METRIC") + ".) Hit key.",
-                      8, 68, Tone{100, 3}});
+  ShowNotice(app.Ui, {MixedUnitsWarning(subject, units), 8, 68, Tone{100, 3}});
 }
 
 // Tells whether the names were clean already.

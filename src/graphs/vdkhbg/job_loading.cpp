@@ -1,6 +1,7 @@
 #include "graphs/vdkhbg/job_loading.h"
 
 #include "habitat/lib/job_file.h"
+#include "habitat/lib/report_parts.h"
 #include "platform/disk/files.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/handoff.h"
@@ -15,11 +16,7 @@ namespace {
 void WarnOfMixedUnits(const Ui& ui, const Project& project) {
   const Units study_units = project.Data.Study.Header.UnitsFlag;
   if (!project.Data.FileLoaded() || project.Library.CurveLibraryUnits == study_units) return;
-  const bool metric = study_units == Units::kMetric;
-  ShowNotice(ui, {std::string("   WARNING! Data File Units (") + (metric ? "METRIC" : "US") +
-                      ") do not match Criteria Curve Library Units (" + (metric ? "US" : "METRIC") +
-                      ".) Hit key.",
-                  8, 68, Tone{100, 3}});
+  ShowNotice(ui, {habitat::MixedUnitsWarning("Data File", study_units), 8, 68, Tone{100, 3}});
 }
 
 bool LoadCurveLibrary(const Ui& ui, Project& project, const std::string& path) {

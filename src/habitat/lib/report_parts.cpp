@@ -50,4 +50,11 @@ std::string ZeroAttributesLine(const WuaMethods& methods) {
   return "Use ZERO criteria values for Attribute(s): " + YesOrNo(methods.UseZeroAttributes);
 }
 
+std::string MixedUnitsWarning(const std::string& subject, Units study_units) {
+  const bool metric = study_units == Units::kMetric;
+  return "   WARNING! " + subject + " Units (" + (metric ? "METRIC" : "US") +
+         ") do not match Criteria Curve Library Units (" + (metric ? "US" : "METRIC") +
+         ".) Hit key.";
+}
+
 }  // namespace vardune::habitat

@@ -31,4 +31,7 @@ std::string VelocityLimitMethodText(VelocityLimitMethod method);
 
 std::string ZeroAttributesLine(const WuaMethods& methods);
 
+// For a curve library whose units are not the study's. `subject` is what it calls the study.
+std::string MixedUnitsWarning(const std::string& subject, Units study_units);
+
 }  // namespace vardune::habitat
