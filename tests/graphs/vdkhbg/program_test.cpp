@@ -5,6 +5,7 @@
 #include "habitat/lib/job_file.h"
 #include "platform/disk/files.h"
 #include "support/program_run.h"
+#include "support/sample.h"
 #include "support/scripted_user.h"
 #include "toolkit/data/data_file.h"
 
@@ -103,6 +104,27 @@ TEST_F(Vdkhbg, EveryGraphHelpsAndPrintsAndNoFileIsWritten) {
   EXPECT_TRUE(drive_.Has("PRINTER/0003.PNG"));
   EXPECT_FALSE(drive_.Has("CANAL.YOM"));
   EXPECT_TRUE(drive_.Has("!HABACT!.ACT"));
+}
+
+TEST_F(Vdkhbg, DrawsPeldorsNumbersWithOrWithoutItsFileAndReturnsToItsMenu) {
+  CopySample(drive_);
+  drive_.Write("!HABACT!.ACT", "C:\\SAMPLE.XFN\r\n");
+  ASSERT_TRUE(RunProgram(drive_, "vdkhbg", "picture computed.png").IsWaiting());
+
+  const ProgramRun run = RunProgram(drive_, "peldor", R"(
+      key Alt-P G F
+      expect Need to re-calculate
+      key y x Esc
+      picture handed.png
+      key Esc
+      expect Quit back to PELDOR
+      key Esc
+      expect Compare WUA runs
+      key Enter X Esc
+      expect PELDOR Graphics Program)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_THAT(drive_.Read("!HABACT!.ACT"), HasSubstr("SAMPLE.YOM"));
+  EXPECT_TRUE(drive_.Read("computed.png") == drive_.Read("handed.png"));
 }
 
 }  // namespace
