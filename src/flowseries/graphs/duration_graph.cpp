@@ -8,8 +8,6 @@
 namespace vardune::flowseries {
 namespace {
 
-constexpr int kFlowHelpTopic = 2;
-constexpr int kHabitatHelpTopic = 3;
 constexpr int kCurveSetLabelWidth = 40;
 
 struct DurationLine {
@@ -153,7 +151,7 @@ void RunDurationGraph(const Ui& ui, const DurationData& data, const DurationGrap
   RunGraph(ui, {.Draw = draw,
                 .KeyLines = [&] { return graph.KeyLines; },
                 .OnKey = [&](KeyCode code) { return OnKey(data, graph, view, code); },
-                .HelpTopic = graph.Kind == SeriesKind::kFlow ? kFlowHelpTopic : kHabitatHelpTopic,
+                .HelpTopic = graph.Kind == SeriesKind::kFlow ? topic::kFlowDurationGraph : topic::kHabitatDurationGraph,
                 .KeyColors = KeyColorsOf(ui)});
 }
 

@@ -1,5 +1,5 @@
 // Flow or habitat against the percent of time that it is equalled or exceeded. The caller has shown
-// the heading and made sure of graphics. Help topic 2 is for flow, 3 for habitat.
+// the heading and made sure of graphics.
 #pragma once
 
 #include <string>

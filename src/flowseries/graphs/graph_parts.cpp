@@ -52,10 +52,10 @@ KeyColors KeyColorsOf(const Ui& ui) {
 
 int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
 
-void ShowCalculating(const Ui& ui, std::string_view name) {
+void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note) {
   ClearScreen();
   ConsoleLine(name, ink::kWhite);
-  ConsoleLine("Calculating. Please wait...", ui.Colors.FieldColor);
+  ConsoleLine(note, ui.Colors.FieldColor);
   ConsoleWrite(Repeat(kRuleCharacter, kScreenColumns), ui.Colors.ShadowColor);
 }
 

@@ -8,6 +8,15 @@
 
 namespace vardune::flowseries {
 
+// For Ui::ShowGraphHelp.
+namespace topic {
+
+constexpr int kFlowDurationGraph = 2;
+constexpr int kHabitatDurationGraph = 3;
+constexpr int kHistogram = 4;
+
+}  // namespace topic
+
 // One of the vertical scales through which the S key steps.
 struct Scale {
   bool FromZero = false;    // Else from the smallest value.
@@ -44,6 +53,6 @@ KeyColors KeyColorsOf(const Ui& ui);
 int LegendRow(const Plot& plot);
 
 // ShowGraphHeading with a word of patience under the name.
-void ShowCalculating(const Ui& ui, std::string_view name);
+void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note = "Calculating. Please wait...");
 
 }  // namespace vardune::flowseries

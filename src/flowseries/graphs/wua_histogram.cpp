@@ -9,7 +9,6 @@
 namespace vardune::flowseries {
 namespace {
 
-constexpr int kHelpTopic = 4;
 constexpr int kNaturalColor = 1;
 constexpr int kGainColor = 2;
 constexpr int kLossColor = 4;
@@ -224,7 +223,7 @@ void RunHistogram(const Ui& ui, const DurationData& data, const Histogram& histo
                       return std::vector{toggles, histogram.SecondKeyLine};
                     },
                 .OnKey = [&](KeyCode code) { return OnKey(data, histogram, view, code); },
-                .HelpTopic = kHelpTopic,
+                .HelpTopic = topic::kHistogram,
                 .PrintShading = Shading::kDithered});
 }
 

@@ -1,5 +1,5 @@
 // The habitat that each release flow gives in all: the area under its duration curve, as a bar. The
-// caller has shown the heading and made sure of graphics. The help topic is 4.
+// caller has shown the heading and made sure of graphics.
 #pragma once
 
 #include "flowseries/graphs/duration_data.h"

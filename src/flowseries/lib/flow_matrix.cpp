@@ -44,6 +44,11 @@ void DimensionFlowMatrix(FlowMatrix& matrix, Orientation orientation, int column
   matrix.Cells.assign(matrix.CellIndex(0, column_count), kMissingFlow);
 }
 
+void ResetFlowMatrix(FlowMatrix& matrix) {
+  const Orientation orientation = Orientation::kDaysByMonths;
+  DimensionFlowMatrix(matrix, orientation, ShapeOf(orientation).DefaultColumns);
+}
+
 int PointCount(const FlowMatrix& matrix) {
   return Count(matrix.Cells) - static_cast<int>(std::ranges::count(matrix.Cells, kMissingFlow));
 }

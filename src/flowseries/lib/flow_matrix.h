@@ -57,6 +57,9 @@ struct FlowMatrix {
 // Empties the cells; the title and the names stay.
 void DimensionFlowMatrix(FlowMatrix& matrix, Orientation orientation, int column_count);
 
+// The same, to days by 24 months.
+void ResetFlowMatrix(FlowMatrix& matrix);
+
 // The cells that hold data, measured zeros included.
 int PointCount(const FlowMatrix& matrix);
 

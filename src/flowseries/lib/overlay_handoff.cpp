@@ -1,12 +1,13 @@
 #include "flowseries/lib/overlay_handoff.h"
 
+#include "toolkit/data/handoff_file.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 
 Result<OverlayHandoff> ReadOverlayHandoff() {
-  auto lines = ReadLines(kOverlayHandoffFile);
+  auto lines = ReadLines(kOverlayHandoff);
   if (!lines) return lines.Error();
   lines->resize(2);
   return OverlayHandoff{.SetupFileName = TrimText(lines->front()),
@@ -14,7 +15,7 @@ Result<OverlayHandoff> ReadOverlayHandoff() {
 }
 
 Status WriteOverlayHandoff(const OverlayHandoff& handoff) {
-  return SaveLines(kOverlayHandoffFile, {handoff.SetupFileName, handoff.DataPath});
+  return SaveLines(kOverlayHandoff, {handoff.SetupFileName, handoff.DataPath});
 }
 
 }  // namespace vardune::flowseries

@@ -2,13 +2,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/disk/result.h"
 
 namespace vardune::flowseries {
-
-constexpr std::string_view kOverlayHandoffFile = "!TS!.ACT";
 
 struct OverlayHandoff {
   std::string SetupFileName;

@@ -128,8 +128,7 @@ CurveMethod ToMethod(bool non_linear) {
 void ReadMatrix(RecordReader& io, const StoredSetup& stored, FlowMatrix& matrix) {
   if (stored.Orientation == 0) {
     // A matrix that was never set up promises no length.
-    const Orientation orientation = Orientation::kDaysByMonths;
-    DimensionFlowMatrix(matrix, orientation, ShapeOf(orientation).DefaultColumns);
+    ResetFlowMatrix(matrix);
     const std::size_t present = std::min(matrix.Cells.size(), io.Remaining() / sizeof(float));
     io.Singles(std::span(matrix.Cells).first(present));
     return;

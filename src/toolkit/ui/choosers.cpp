@@ -11,7 +11,6 @@ namespace vardune {
 namespace {
 
 constexpr int kNameWidth = 12;
-constexpr int kPageStep = 32;
 constexpr char kCheckMark = '\xFB';
 constexpr Tone kNothingToChoose{100, 2};
 
@@ -56,7 +55,7 @@ Lines PaddedFileNames(const std::string& mask) {
 }
 
 KeyCode PagedPickList(const Lines& items, const PickListLayout& layout,
-                      PickListPosition& position) {
+                      PickListPosition& position, int page_step) {
   while (true) {
     switch (const KeyCode code = PickListGrid(items, layout, position)) {
       case key::kHome:
@@ -66,10 +65,10 @@ KeyCode PagedPickList(const Lines& items, const PickListLayout& layout,
         position.Current = Count(items) - 1;
         break;
       case key::kPgUp:
-        position.Current -= kPageStep;
+        position.Current -= page_step;
         break;
       case key::kPgDn:
-        position.Current += kPageStep;
+        position.Current += page_step;
         break;
       default:
         return code;
@@ -132,7 +131,7 @@ std::vector<int> MultiSelectList(const Ui& ui, Lines items, int top, int rows, i
                                  int columns) {
   const PickListLayout layout = ListAt(ui, top, left, rows, columns, columns > 1 ? 1 : 0);
   PickListPosition position;
-  for (KeyCode code; (code = PickListGrid(items, layout, position)) != key::kEsc;) {
+  for (KeyCode code; (code = PagedPickList(items, layout, position, rows * columns)) != key::kEsc;) {
     char& mark = items[position.Current].front();
     if (code == key::kEnter || code == key::kSpace) mark = mark == kCheckMark ? ' ' : kCheckMark;
   }
