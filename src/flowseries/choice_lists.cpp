@@ -6,6 +6,7 @@
 #include "flowseries/dialog_parts.h"
 #include "flowseries/field_help.h"
 #include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/choosers.h"
@@ -40,8 +41,9 @@ std::vector<int> CheckMarkList(const Ui& ui, const MarkList& list) {
   for (const std::string& line : list.Instructions) ConsoleLine(line, ui.Colors.FieldColor);
   const int heading_row = Count(list.Instructions) + 1;
   FastPrint(list.Heading, heading_row, kListLeft, ui.Colors.PickerTitleColor);
-  const std::vector<int> ticked = MultiSelectList(
-      ui, list.Items, heading_row + 1, std::min(list.Rows, Count(list.Items)), kListLeft, list.Columns);
+  const std::vector<int> ticked =
+      MultiSelectList(ui, list.Items, heading_row + 1, std::min(list.Rows, Count(list.Items)),
+                      kListLeft, list.Columns);
   return ticked.empty() ? AllIndices(Count(list.Items)) : ticked;
 }
 
@@ -59,7 +61,8 @@ std::vector<int> MarkColumns(const Ui& ui, const FlowMatrix& matrix) {
 std::vector<int> MarkReleaseFlows(const Ui& ui, const std::vector<float>& release_flows,
                                   int series_count) {
   Lines items = {"     NATURAL "};
-  for (const float release : release_flows) items.push_back("  " + FormatField(release, "########.##"));
+  for (const float release : release_flows)
+    items.push_back("  " + FormatField(release, "########.##"));
   items.resize(series_count);
   return CheckMarkList(ui, {{" Mark the Release Flows you wish to include in the graph.",
                              kNoMarksMeansAll, " Hit <ESC> when done."},

@@ -37,7 +37,8 @@ bool Confirm(const Ui& ui, const std::string& question, int row) {
 KeyCode AskChoice(const Ui& ui, const Notice& box, std::string_view keys) {
   while (true) {
     const KeyCode pressed = key::Upper(ShowNotice(ui, box));
-    if (pressed == key::kEsc || (pressed > 0 && keys.find(static_cast<char>(pressed)) != keys.npos)) {
+    if (pressed == key::kEsc ||
+        (pressed > 0 && keys.find(static_cast<char>(pressed)) != keys.npos)) {
       return pressed;
     }
   }
@@ -56,15 +57,16 @@ void ShowIntroduction(const Ui& ui, std::string_view title, const Lines& explana
 std::optional<int> AskWholeNumber(const Ui& ui, std::string_view prompt, int row, int digits,
                                   int value) {
   FastPrint(prompt, row, 1, ui.Colors.FieldColor);
-  const auto entry = EditField({row, Count(prompt) + 1, Repeat('#', digits), ui.Colors.AccentColor4},
-                               static_cast<float>(value));
+  const auto entry =
+      EditField({row, Count(prompt) + 1, Repeat('#', digits), ui.Colors.AccentColor4},
+                static_cast<float>(value));
   if (entry.Key == key::kEsc) return std::nullopt;
   return NearestInt(entry.Value);
 }
 
 std::optional<std::string> ChooseImportFile(const Ui& ui, ImportPlace& place,
-                                            std::string_view path_title, std::string_view list_title,
-                                            AskMask ask_mask) {
+                                            std::string_view path_title,
+                                            std::string_view list_title, AskMask ask_mask) {
   const auto path = EditPath(ui, place.Path.empty() ? ui.DataPath : place.Path, path_title);
   if (!path) return std::nullopt;
   const auto mask = ask_mask == AskMask::kYes ? EditFileMask(ui, place.Mask) : place.Mask;

@@ -41,7 +41,8 @@ enum class AskMask { kNo, kYes };
 
 // The path prompt, perhaps the mask prompt, and the file list. Returns the file's full name.
 std::optional<std::string> ChooseImportFile(const Ui& ui, ImportPlace& place,
-                                            std::string_view path_title, std::string_view list_title,
+                                            std::string_view path_title,
+                                            std::string_view list_title,
                                             AskMask ask_mask = AskMask::kYes);
 
 // The report dialogue as QUENTAL words it.

@@ -16,10 +16,10 @@ namespace {
 bool ResultsAreWanted(TimeSeries& app) {
   if (!RequireGraphics(app.Ui)) return false;
   if (app.Setup.ProcessedFlag) return true;
-  const Answer answer =
-      AskNotice(app.Ui, {"   You have changed data or haven't processed Flow/Habitat Duration "
-                         "Analysis.\xFE   Process Flow/Habitat Duration Analysis now, <Y>es or <N>o?",
-                         8, 60});
+  const Answer answer = AskNotice(
+      app.Ui, {"   You have changed data or haven't processed Flow/Habitat Duration "
+               "Analysis.\xFE   Process Flow/Habitat Duration Analysis now, <Y>es or <N>o?",
+               8, 60});
   return answer == Answer::kNo || (answer == Answer::kYes && ProcessDurations(app));
 }
 
@@ -39,8 +39,8 @@ void AddCurveSets(FlowWuaPlot& plot, const Ui& ui, const WuaDataBlock& table) {
          .Wua = set.Wua,
          .Pen = ui.Scheme == ColorScheme::kColor ? CyclePen(index) : Pen{ink::kWhite},
          .SinglePen = CyclePen(0),
-         .Labels = {CurveSetDescription({.Species = set.Label.Species, .LifeStage = set.Label.LifeStage},
-                                        40),
+         .Labels = {CurveSetDescription(
+                        {.Species = set.Label.Species, .LifeStage = set.Label.LifeStage}, 40),
                     table.Sources.JobNotes}});
   }
 }

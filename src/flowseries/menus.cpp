@@ -35,7 +35,8 @@ void StartOverlayProgram(TimeSeries& app) {
   const Notice missing = NotFoundNotice(executable, kStartFromDirectory);
   ClearStatusLines(app.Ui);
   if (!FindProgram(app.Ui, executable, missing) || !SaveBeforeLeaving(app)) return;
-  if (!app.SetupFileName.empty()) OrRaise(WriteOverlayHandoff({app.SetupFileName, app.Ui.DataPath}));
+  if (!app.SetupFileName.empty())
+    OrRaise(WriteOverlayHandoff({app.SetupFileName, app.Ui.DataPath}));
   StartProgram(app.Ui, executable, "Running " + executable);
 }
 
@@ -84,16 +85,17 @@ Menu OptionsMenu(TimeSeries& app) {
 }
 
 Menu RunMenu(TimeSeries& app) {
-  return {"Run    ",
-          {{"Process Time Series results", On(app, ProcessDurations)},
-           kSeparator,
-           {"Flow Duration Graph", On(app, GraphFlowDuration)},
-           {"Habitat Duration Graph", On(app, GraphHabitatDuration)},
-           {"TotalWUA Histogram", On(app, GraphTotalWua)},
-           {"Flow Time Series Graph", [&] { GraphFlowHabitatSeries(app, SeriesKind::kFlow); }},
-           {"Habitat Time Series Graph", [&] { GraphFlowHabitatSeries(app, SeriesKind::kHabitat); }},
-           kSeparator,
-           {"Overlay files Graph (DRELLO.EXE)", On(app, StartOverlayProgram)}}};
+  return {
+      "Run    ",
+      {{"Process Time Series results", On(app, ProcessDurations)},
+       kSeparator,
+       {"Flow Duration Graph", On(app, GraphFlowDuration)},
+       {"Habitat Duration Graph", On(app, GraphHabitatDuration)},
+       {"TotalWUA Histogram", On(app, GraphTotalWua)},
+       {"Flow Time Series Graph", [&] { GraphFlowHabitatSeries(app, SeriesKind::kFlow); }},
+       {"Habitat Time Series Graph", [&] { GraphFlowHabitatSeries(app, SeriesKind::kHabitat); }},
+       kSeparator,
+       {"Overlay files Graph (DRELLO.EXE)", On(app, StartOverlayProgram)}}};
 }
 
 Menu LeaveMenu(TimeSeries& app) {
@@ -113,15 +115,16 @@ MenuBar BuildMenus(TimeSeries& app) {
   const std::string hint = " Hit <ESC> or <ALT-menuletter> to access Menu. ";
   return {
       .Title = "QUENTAL - Flow/Habitat Duration Analysis",
-      .Menus = {FileMenu(app),
-                GageMenu(app),
-                WuaMenu(app),
-                OptionsMenu(app),
-                RunMenu(app),
-                {"Setup  ",
-                 {{"Data file path", On(app, ChangeDataPath)}, kSeparator, ColorSchemeEntry(app.Ui)}},
-                {"Help  ", {{"QUENTAL Help", HelpTopic(app.Ui, "QUENTAL.HLP", "General")}}},
-                LeaveMenu(app)},
+      .Menus =
+          {FileMenu(app),
+           GageMenu(app),
+           WuaMenu(app),
+           OptionsMenu(app),
+           RunMenu(app),
+           {"Setup  ",
+            {{"Data file path", On(app, ChangeDataPath)}, kSeparator, ColorSchemeEntry(app.Ui)}},
+           {"Help  ", {{"QUENTAL Help", HelpTopic(app.Ui, "QUENTAL.HLP", "General")}}},
+           LeaveMenu(app)},
       .Keys = {.UpOpens = true, .Hint = {hint, 9, Count(hint) / 2, {100, 2}, NoticeStyle::kInfo}},
       .DrawPanel = On(app, ShowSetupStatus)};
 }

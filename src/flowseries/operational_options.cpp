@@ -4,6 +4,7 @@
 #include "flowseries/field_help.h"
 #include "flowseries/options.h"
 #include "flowseries/setup_commands.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/ui/number_list.h"
 
@@ -45,7 +46,8 @@ void DrawScreen(const Ui& ui, const Operation& operation) {
     FastPrint(FormatField(release, kMask), row++, kValueColumn, color);
   }
   FastPrint("Streamflow Data:", 22, 1, color);
-  FastPrint("MIN: " + ShortNumber(flows.Minimum, kMask) + "   MAX: " + ShortNumber(flows.Maximum, kMask) +
+  FastPrint("MIN: " + ShortNumber(flows.Minimum, kMask) +
+                "   MAX: " + ShortNumber(flows.Maximum, kMask) +
                 "   MEAN: " + ShortNumber(flows.Mean, "#######.##") +
                 "   MEDIAN: " + ShortNumber(flows.Median, "#######.##"),
             23, 3, ui.Colors.AccentColor4);

@@ -7,6 +7,7 @@
 #include "flowseries/field_help.h"
 #include "flowseries/percentiles/percentile_editor.h"
 #include "flowseries/setup_commands.h"
+#include "toolkit/lowlevel/text_screen.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -48,7 +49,10 @@ KeyCode AskMethod(TimeSeries& app, const MethodStep& step) {
 Notice MethodQuestion(const std::string& subject, int row, int width) {
   return {"   You may choose <L>inear or <N>on-linear " + subject +
               "\xFE   Please hit <L> or <N> or <ENTER> for no change or <ESC> to cancel... ",
-          row, width, {}, NoticeStyle::kInfo};
+          row,
+          width,
+          {},
+          NoticeStyle::kInfo};
 }
 
 }  // namespace
@@ -74,8 +78,8 @@ void ChooseInterpolation(TimeSeries& app) {
       &SeriesSetup::ExtrapolationMethod, 4, topic::kExtrapolation, key::kUp,
       MethodQuestion("extrapolation for tails (points beyond min/max range of Streamflow data.)", 9,
                      72)};
-  ShowIntroduction(app.Ui, "Interpolation Methods:",
-                   {"Interpolation Method: ", "Extrapolation Method: "});
+  ShowIntroduction(app.Ui,
+                   "Interpolation Methods:", {"Interpolation Method: ", "Extrapolation Method: "});
   FastPrint(Repeat(kRuleCharacter, kScreenColumns), 5, 1, app.Ui.Colors.ShadowColor);
   ShowMethod(app, tails, kWhite);
   while (AskMethod(app, inner) != key::kEsc) {

@@ -6,6 +6,7 @@
 #include "flowseries/status_panel.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/paths.h"
@@ -43,8 +44,9 @@ bool CheckReadiness(const TimeSeries& app) {
                                        "leave and run the WUA Menu.")) &&
          (setup.DiversionMax != 0 || ContinueWithoutDiversion(ui)) &&
          (!setup.Percentiles.empty() ||
-          ContinueAnyway(ui, "   You haven't set up Exceedence Percentiles to report.\xFE"
-                             "   You may proceed or exit and use the Options Menu."));
+          ContinueAnyway(ui,
+                         "   You haven't set up Exceedence Percentiles to report.\xFE"
+                         "   You may proceed or exit and use the Options Menu."));
 }
 
 ReportDialog RunFileDialog(std::string default_name, std::string path_title) {
@@ -89,7 +91,8 @@ std::optional<MatrixFile> ChooseMatrixFile(TimeSeries& app) {
   const FlowMatrix& matrix = app.Setup.Streamflow;
   const int releases = Count(app.Setup.ReleaseFlows);
   const std::string question =
-      "Please choose...\xFE  <1>    full matrices \xFE  <2>    sort and remove duplicate values \xFE"
+      "Please choose...\xFE  <1>    full matrices \xFE  <2>    sort and remove duplicate values "
+      "\xFE"
       "  <3>    both of above\xFE \xFE"
       "   If you choose Full Matrices (1 or 3) your result file will contain" +
       NumberText(releases) + " matrices, each of" + NumberText(matrix.RowCount()) + " rows and" +
@@ -106,9 +109,13 @@ std::optional<MatrixFile> ChooseMatrixFile(TimeSeries& app) {
 
 // A run without habitat always writes the matrix file. False ends the command.
 bool PlanMatrixFile(TimeSeries& app, RunPlan& plan) {
-  const Notice question{"   Would you like to save Flow and Habitat Matrix Tables and Column "
-                        "Summaries, <Y>es or <N>o?",
-                        14, 48, {}, NoticeStyle::kInfo};
+  const Notice question{
+      "   Would you like to save Flow and Habitat Matrix Tables and Column "
+      "Summaries, <Y>es or <N>o?",
+      14,
+      48,
+      {},
+      NoticeStyle::kInfo};
   do {
     const Answer answer = plan.Curve ? AskNotice(app.Ui, question) : Answer::kYes;
     if (answer != Answer::kYes) return answer == Answer::kNo;

@@ -4,6 +4,7 @@
 #include "flowseries/field_help.h"
 #include "flowseries/lib/setup_file.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/ui/data_file_screens.h"
@@ -105,8 +106,8 @@ bool LoadSetupFile(TimeSeries& app, const std::string& path) {
 void OpenSetupCommand(TimeSeries& app) {
   if (!OfferToSaveBefore(app, "loading a NEW file, would you like to save your")) return;
   ImportPlace place{"*" + std::string(kSetupExtension)};
-  const auto path = ChooseImportFile(app.Ui, place, "Enter path to .YLK file:",
-                                     " Choose .YLK file to Load:", AskMask::kNo);
+  const auto path = ChooseImportFile(
+      app.Ui, place, "Enter path to .YLK file:", " Choose .YLK file to Load:", AskMask::kNo);
   if (path && LoadSetupFile(app, *path)) app.Ui.DataPath = place.Path;
 }
 

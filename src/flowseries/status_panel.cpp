@@ -1,6 +1,7 @@
 #include "flowseries/status_panel.h"
 
 #include "flowseries/dialog_parts.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/text/numbers.h"
 
@@ -28,7 +29,8 @@ void ShowReady(const Ui& ui, int row, std::string_view label, bool ready, std::s
 std::string ReleasesText(const std::vector<float>& releases) {
   const std::string count = NumberText(Count(releases));
   if (releases.empty()) return count;
-  return count + "     MIN:" + NumberText(releases.front()) + "   MAX:" + NumberText(releases.back());
+  return count + "     MIN:" + NumberText(releases.front()) +
+         "   MAX:" + NumberText(releases.back());
 }
 
 void ShowRunState(const TimeSeries& app) {
@@ -51,7 +53,8 @@ void ShowOptionRows(const TimeSeries& app, int first_row) {
   };
   const bool diverts = setup.DiversionMin > 0 || setup.DiversionMax > 0;
   show("Active Curve Set: ",
-       setup.WuaReadyFlag ? CurveSetDescription(ActiveLabel(setup), 60) : "none", setup.WuaReadyFlag);
+       setup.WuaReadyFlag ? CurveSetDescription(ActiveLabel(setup), 60) : "none",
+       setup.WuaReadyFlag);
   show("Number of Percentiles to test:", NumberText(Count(setup.Percentiles)),
        !setup.Percentiles.empty());
   show("Interpolation Method: ", MethodName(setup.InterpolationMethod));
@@ -73,7 +76,8 @@ void ShowSetupStatus(const TimeSeries& app) {
             setup.Streamflow.FlowDataTitle);
   ShowItem(ui, 8, 5, "Data Orientation: ", OrientationText(setup.Streamflow));
   ShowItem(ui, 9, 5, "Data Points (non-missing values):", NumberText(PointCount(setup.Streamflow)));
-  ShowReady(ui, 10, "WUA/Species Curve Data Ready? ", setup.WuaReadyFlag, setup.Wua.Sources.JobNotes);
+  ShowReady(ui, 10, "WUA/Species Curve Data Ready? ", setup.WuaReadyFlag,
+            setup.Wua.Sources.JobNotes);
   ShowItem(ui, 12, 5, "Number of Flow/WUA pairs:", NumberText(Count(setup.Wua.Flows)));
   ShowItem(ui, 13, 5, "Number of Curve Sets:", NumberText(Count(setup.Wua.CurveSets)));
   ShowPanelRule(ui, 15);

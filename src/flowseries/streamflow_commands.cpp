@@ -53,7 +53,10 @@ void ShowImportError(const Ui& ui, const std::string& path) {
 bool ConfirmLoading(const Ui& ui, const std::string& what) {
   return ShowNotice(ui, {"   Ready to load " + what +
                              ".\xFE   Hit any key to proceed or <ESC> to cancel...",
-                         12, 60, {}, NoticeStyle::kInfo}) != key::kEsc;
+                         12,
+                         60,
+                         {},
+                         NoticeStyle::kInfo}) != key::kEsc;
 }
 
 std::string SizeText(const FlowMatrix& matrix, const std::string& gap = "") {
@@ -63,9 +66,10 @@ std::string SizeText(const FlowMatrix& matrix, const std::string& gap = "") {
 
 std::string SummaryText(const FlowMatrix& matrix) {
   const Statistics flows = FlowDataSummary(matrix);
-  return "\xFE \xFE" "Data Summary: COUNT =" + NumberText(flows.Count) +
-         "  MEAN = " + ShortNumber(flows.Mean, "########.##") + "  MIN:" + NumberText(flows.Minimum) +
-         "  MAX:" + NumberText(flows.Maximum);
+  return "\xFE \xFE"
+         "Data Summary: COUNT =" +
+         NumberText(flows.Count) + "  MEAN = " + ShortNumber(flows.Mean, "########.##") +
+         "  MIN:" + NumberText(flows.Minimum) + "  MAX:" + NumberText(flows.Maximum);
 }
 
 void AdoptStreamflow(TimeSeries& app, FlowMatrix matrix) {
@@ -78,7 +82,8 @@ UsgsImport LoadWaterYears(const Ui& ui, const std::string& path, const UsgsRecor
                           const UsgsSelection& selection) {
   ShowIntroduction(ui, "Processing " + path, {"Hit <ESC> to cancel processing..."});
   return ImportWaterYears(record, selection, [&](const UsgsProgress& progress) {
-    if (progress.FollowsGap) ConsoleLine("   Year(s) missing in data file.", ui.Colors.AccentColor3);
+    if (progress.FollowsGap)
+      ConsoleLine("   Year(s) missing in data file.", ui.Colors.AccentColor3);
     if (progress.Selected) {
       ConsoleLine("Processing Water Year:" + NumberText(progress.WaterYear), ui.Colors.FieldColor);
     } else {
@@ -107,7 +112,10 @@ std::optional<FillOrder> AskFillOrder(const Ui& ui) {
        "   For example: when loading a 24-hours by 30-days data file, if your *columns* are hours "
        "then choose <H>orizontal and if your *rows* are hours then choose <V>ertical.\xFE"
        "   Please choose <H>, <V> or <ESC> to cancel...",
-       12, 60, {}, NoticeStyle::kInfo},
+       12,
+       60,
+       {},
+       NoticeStyle::kInfo},
       "HV");
   if (choice == key::kEsc) return std::nullopt;
   return choice == 'H' ? FillOrder::kColumnAfterColumn : FillOrder::kRowAfterRow;
@@ -122,8 +130,9 @@ std::string AsciiOutcomeText(FillOutcome outcome, FillOrder order, const FlowMat
     return "Read all data for Streamflow type, but haven't reached end of file.\xFE" +
            SizeText(matrix, " ") + ".";
   }
-  return std::string("   Unexpected end of file before filling matrix. Your data does not match "
-                     "your Streamflow ") +
+  return std::string(
+             "   Unexpected end of file before filling matrix. Your data does not match "
+             "your Streamflow ") +
          (order == FillOrder::kColumnAfterColumn ? "matrix size. " : "type. ") + "\xFE   " +
          SizeText(matrix) + " of" + NumberText(planned_columns) +
          " available columns. \xFE   Data Matrix has been reduced to" +
@@ -135,8 +144,9 @@ std::string AsciiOutcomeText(FillOutcome outcome, FillOrder order, const FlowMat
 void ImportUsgsFlows(TimeSeries& app) {
   const Ui& ui = app.Ui;
   ShowIntroduction(ui, "Import USGS Streamflow Data ASCII file:", kUsgsExplanation);
-  const auto path = ChooseImportFile(ui, app.LastUsgs, "Enter Path to USGS ASCII Streamflow data file:",
-                                     " Choose USGS ASCII Streamflow data file to load");
+  const auto path =
+      ChooseImportFile(ui, app.LastUsgs, "Enter Path to USGS ASCII Streamflow data file:",
+                       " Choose USGS ASCII Streamflow data file to load");
   if (!path) return;
   const Result<std::string> bytes = ReadFile(*path);
   if (!bytes) return ShowImportError(ui, *path);
@@ -178,9 +188,12 @@ void ImportAsciiMatrix(TimeSeries& app) {
   if (!bytes) return ShowImportError(ui, *path);
   const FillOutcome outcome = FillMatrix(*matrix, DecodeDelimitedFlows(*bytes), *order);
   if (PointCount(*matrix) == 0) return ShowImportError(ui, *path);
-  ShowNotice(ui, {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) + SummaryText(*matrix),
-                  8, 68, {},
-                  outcome == FillOutcome::kTooFewFlows ? NoticeStyle::kAlert : NoticeStyle::kInfo});
+  ShowNotice(ui,
+             {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) + SummaryText(*matrix),
+              8,
+              68,
+              {},
+              outcome == FillOutcome::kTooFewFlows ? NoticeStyle::kAlert : NoticeStyle::kInfo});
   AdoptStreamflow(app, *matrix);
 }
 
@@ -198,7 +211,8 @@ void ReportStreamflowData(const TimeSeries& app) {
 }
 
 void ClearStreamflowData(TimeSeries& app) {
-  if (!Confirm(app.Ui, "Are you sure you want to RESET all Streamflow data, <Y>es or <N>o?")) return;
+  if (!Confirm(app.Ui, "Are you sure you want to RESET all Streamflow data, <Y>es or <N>o?"))
+    return;
   FlowMatrix& matrix = app.Setup.Streamflow;
   if (PointCount(matrix) > 0) app.MarkChanged();
   ResetFlowMatrix(matrix);

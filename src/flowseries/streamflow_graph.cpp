@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kCycleColors = 14;
 constexpr int kCyclePatterns = 10;
+constexpr int kMostLabelsAtStart = 24;
 
 struct View {
   std::vector<int> Marked;  // Never empty.
@@ -115,9 +116,9 @@ void Draw(const Ui& ui, const GraphPage& page, const FlowMatrix& matrix, const V
   const Statistics one = Summarize(FlowsOf(matrix, {view.Column}));
   const std::string name = "STREAMFLOW DATA: " + MatrixSizeText(matrix);
   if (view.Single) {
-    DrawRecordTitles(ui, name,
-                     "COLUMN" + NumberText(view.Column + 1) + ": " + matrix.ColumnNames[view.Column],
-                     FiguresText(one));
+    DrawRecordTitles(
+        ui, name, "COLUMN" + NumberText(view.Column + 1) + ": " + matrix.ColumnNames[view.Column],
+        FiguresText(one));
   } else {
     DrawRecordTitles(ui, name, "ALL DATA",
                      FiguresText(all) + "  MEDIAN: " + ShortNumber(all.Median, "#######.##"));
@@ -126,8 +127,8 @@ void Draw(const Ui& ui, const GraphPage& page, const FlowMatrix& matrix, const V
   const Scale scale = FourScales()[view.ScaleIndex];
   const Range flows = ApplyScale(scale, RangeOf(view.Single && scale.FitsSingle ? one : all));
   const std::vector<Trace> traces = TracesOf(ui, matrix, view);
-  Plot plot =
-      DrawPlotFrame(CurveArea(page), BottomAxis(matrix, view, traces), ValueAxis("STREAMFLOW", flows));
+  Plot plot = DrawPlotFrame(CurveArea(page), BottomAxis(matrix, view, traces),
+                            ValueAxis("STREAMFLOW", flows));
   for (const Trace& trace : traces) PlotCurve(plot, trace.Points, trace.Pen);
   if (!view.Labels) return;
   for (const Trace& trace : traces) LabelCurve(plot, trace.Label, trace.Points, trace.Pen.Color);
@@ -181,7 +182,9 @@ void GraphStreamflowData(TimeSeries& app) {
   if (!RequireGraphicsInBox(ui)) return;
   ShowIntroduction(ui, "Streamflow Data Graph", {"Please wait"});
   const FlowMatrix& matrix = app.Setup.Streamflow;
-  View view{.Marked = AllIndices(matrix.ColumnCount())};
+  // The names of a long record would hide its curve.
+  View view{.Marked = AllIndices(matrix.ColumnCount()),
+            .Labels = matrix.ColumnCount() <= kMostLabelsAtStart};
   const auto draw = [&](const GraphPage& page) {
     Draw(ui, page, matrix, view);
     return true;

@@ -2,6 +2,7 @@
 
 #include "flowseries/dialog_parts.h"
 #include "flowseries/field_help.h"
+#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/numbers.h"
 
 namespace vardune::flowseries {
@@ -12,22 +13,28 @@ constexpr int kLastYear = 2100;
 
 void ShowShape(const Ui& ui, const FlowMatrix& matrix) {
   const MatrixShape& shape = matrix.Shape();
-  ShowIntroduction(ui, "Streamflow Data Setup:",
-                   {"Data Orientation: " + OrientationText(matrix), "",
-                    "Number of Rows " + shape.RowUnits + ":" + NumberText(shape.RowCount),
-                    "Number of Columns " + shape.ColumnUnits + ":" + NumberText(matrix.ColumnCount()),
-                    "Total number of available data points: " + NumberText(Count(matrix.Cells))});
+  ShowIntroduction(
+      ui, "Streamflow Data Setup:",
+      {"Data Orientation: " + OrientationText(matrix), "",
+       "Number of Rows " + shape.RowUnits + ":" + NumberText(shape.RowCount),
+       "Number of Columns " + shape.ColumnUnits + ":" + NumberText(matrix.ColumnCount()),
+       "Total number of available data points: " + NumberText(Count(matrix.Cells))});
 }
 
 std::optional<Orientation> AskOrientation(const Ui& ui) {
-  const Notice box{"You may choose one of the following orientations: \xFE \xFE"
-                   "  <1>  Days by Months (31 rows by up to" + NumberText(kMostColumns) +
-                       " cols matrix)\xFE"
-                       "  <2>  Months by 1 to 100 Years  (12 rows by  1 to 100 cols matrix)\xFE"
-                       "  <3>  Weeks by 1 to 50 Years   (52 rows by  1 to 50 cols matrix)\xFE"
-                       "  <4>  Hours by 1 to 90 Days    (24 rows by  1 to 90 cols matrix) \xFE \xFE"
-                       "Choose 1 to 5 or hit <ESC> to cancel... ",
-                   10, 74, {}, NoticeStyle::kInfo};
+  const Notice box{
+      "You may choose one of the following orientations: \xFE \xFE"
+      "  <1>  Days by Months (31 rows by up to" +
+          NumberText(kMostColumns) +
+          " cols matrix)\xFE"
+          "  <2>  Months by 1 to 100 Years  (12 rows by  1 to 100 cols matrix)\xFE"
+          "  <3>  Weeks by 1 to 50 Years   (52 rows by  1 to 50 cols matrix)\xFE"
+          "  <4>  Hours by 1 to 90 Days    (24 rows by  1 to 90 cols matrix) \xFE \xFE"
+          "Choose 1 to 5 or hit <ESC> to cancel... ",
+      10,
+      74,
+      {},
+      NoticeStyle::kInfo};
   while (true) {
     const KeyCode pressed = ShowNotice(ui, box);
     if (pressed == key::kEsc) return std::nullopt;
@@ -40,8 +47,8 @@ std::optional<int> AskColumnCount(const Ui& ui, const MatrixShape& shape) {
   FastPrint("Column Type: " + shape.ColumnUnits, 12, 1, ui.Colors.FieldColor);
   FastPrint("Allowable Range: 1 to" + NumberText(shape.MaxColumns), 13, 1, ui.Colors.FieldColor);
   while (true) {
-    const std::optional<int> count =
-        AskWholeNumber(ui, "Enter number of " + shape.ColumnUnits + " ", 14, 4, shape.DefaultColumns);
+    const std::optional<int> count = AskWholeNumber(
+        ui, "Enter number of " + shape.ColumnUnits + " ", 14, 4, shape.DefaultColumns);
     if (!count || (*count >= 1 && *count <= shape.MaxColumns)) return count;
     SpeakerTone(100, 2);
   }
@@ -58,8 +65,8 @@ struct StartQuestion {
 std::optional<int> AskStart(const Ui& ui, const StartQuestion& question, int proposal) {
   ClearRow(question.Row, ui.Colors.FieldColor);
   while (true) {
-    const std::optional<int> number = AskWholeNumber(
-        ui, question.Prompt, question.Row, Count(IntToText(question.Highest)), proposal);
+    const std::optional<int> number = AskWholeNumber(ui, question.Prompt, question.Row,
+                                                     Count(IntToText(question.Highest)), proposal);
     if (!number || (*number >= question.Lowest && *number <= question.Highest)) return number;
     ShowNotice(ui, {" INVALID " + question.What + " number, enter" + NumberText(question.Lowest) +
                         " to" + NumberText(question.Highest) + " or hit <ESC> to cancel... ",
@@ -101,8 +108,10 @@ void OfferAutoFill(const Ui& ui, FlowMatrix& matrix) {
                   "starting month and year."
                 : "Year (1994, 1995, 1996, etc...) if you wish and provide a starting year.") +
       "\xFE   Would you like to AutoFill Column Names? <Y>es or <N>o?";
-  const StartQuestion month_question{"Enter starting month NUMBER: ", "month", 21, 1, kMonthsInYear};
-  const StartQuestion year_question{" Enter starting year NUMBER: ", "year", 22, kFirstYear, kLastYear};
+  const StartQuestion month_question{"Enter starting month NUMBER: ", "month", 21, 1,
+                                     kMonthsInYear};
+  const StartQuestion year_question{" Enter starting year NUMBER: ", "year", 22, kFirstYear,
+                                    kLastYear};
 
   const ScreenKeeper keeper;
   while (AskNotice(ui, {offer, 14, 68, {}, NoticeStyle::kInfo}) == Answer::kYes) {

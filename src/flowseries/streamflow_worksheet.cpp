@@ -188,7 +188,8 @@ void FindValue(Editor& editor) {
     if (matrix.Cells[cell] != editor.Sought) continue;
     GridCursor& cursor = editor.Sheet.Cursor;
     cursor.Row = cell % matrix.RowCount();
-    cursor.Top = std::max(0, std::min(cursor.Row - kRowsInView / 2, matrix.RowCount() - kRowsInView));
+    cursor.Top =
+        std::max(0, std::min(cursor.Row - kRowsInView / 2, matrix.RowCount() - kRowsInView));
     GoToColumn(editor, cell / matrix.RowCount());
     return;
   }

@@ -45,19 +45,22 @@ bool CheckReadiness(const TimeSeries& app, SeriesKind kind) {
   if (!setup.StreamflowReadyFlag) return refuse(kNoStreamflow + kEnterStreamflow);
   if (setup.DiversionMax == 0 && !ContinueWithoutDiversion(ui, "withouth")) return false;
   if (setup.ActiveCurveSet == 0) {
-    return refuse("   You haven't chosen a Species Critera Curve to use.\xFE   Use the Options Menu.");
+    return refuse(
+        "   You haven't chosen a Species Critera Curve to use.\xFE   Use the Options Menu.");
   }
   return RequireGraphicsInBox(ui);
 }
 
 // Until Esc.
-Status ComputeRecord(const TimeSeries& app, const std::optional<HabitatCurve>& curve, Record& record) {
+Status ComputeRecord(const TimeSeries& app, const std::optional<HabitatCurve>& curve,
+                     Record& record) {
   for (int series = 0; series < app.Setup.SeriesCount(); ++series) {
     ShowSeriesProgress(app, series, curve.has_value());
     const Result<SeriesMatrices> matrices = ComputeSeriesMatrices(app.Setup, series, curve);
     if (!matrices) return matrices.Error();
     if (EscapePressed()) break;
-    record.Values.push_back(DataValues(app.Setup.Streamflow, curve ? matrices->Wuas : matrices->Flows));
+    record.Values.push_back(
+        DataValues(app.Setup.Streamflow, curve ? matrices->Wuas : matrices->Flows));
   }
   return {};
 }
@@ -80,13 +83,15 @@ void DrawTitles(const Ui& ui, const Record& record, const View& view, Statistics
   std::string subject = "ALL DATA";
   if (view.Single) subject = "RELEASE: " + SeriesName(record.Setup.ReleaseFlows, view.Series);
   shown.Count = PointCount(record.Setup.Streamflow);
-  DrawRecordTitles(
-      ui, std::string(record.Kind == SeriesKind::kFlow ? "FLOW " : "HABITAT (WUA) ") + "TIME SERIES GRAPH",
-      subject, FiguresText(shown));
+  DrawRecordTitles(ui,
+                   std::string(record.Kind == SeriesKind::kFlow ? "FLOW " : "HABITAT (WUA) ") +
+                       "TIME SERIES GRAPH",
+                   subject, FiguresText(shown));
 }
 
 void DrawSeriesLegend(const GraphPage& page, const Record& record, const View& view) {
-  std::vector<LegendEntry> legend = {{.Label = "FLOWS:", .Pen = {ink::kGray}, .Sample = Sample::kNone}};
+  std::vector<LegendEntry> legend = {
+      {.Label = "FLOWS:", .Pen = {ink::kGray}, .Sample = Sample::kNone}};
   for (const int series : view.Marked) {
     legend.push_back({series == kNaturalSeries
                           ? "NATURAL"
@@ -148,10 +153,11 @@ Reaction OnKey(Ui& ui, const Record& record, View& view, KeyCode code) {
 }
 
 std::vector<KeyLine> KeyLines(const Ui& ui) {
-  return {{"< >ll/1 Flow    <    /    >next/prev Flow    < >hoose Flows",
-           " A               PgUp PgDn                    C"},
-          KeyLine{"< >cale    < >rint    < >elp    <   >quit", " S          P          H         ESC"} +
-              ZoomKey(ui)};
+  return {
+      {"< >ll/1 Flow    <    /    >next/prev Flow    < >hoose Flows",
+       " A               PgUp PgDn                    C"},
+      KeyLine{"< >cale    < >rint    < >elp    <   >quit", " S          P          H         ESC"} +
+          ZoomKey(ui)};
 }
 
 }  // namespace

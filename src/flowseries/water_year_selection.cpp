@@ -22,8 +22,9 @@ enum class LoadOption {
 };
 
 std::string MonthName(int month) {
-  constexpr std::array kNames = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                 "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+  constexpr std::array kNames = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                 "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                 "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
   return kNames[month - 1];
 }
 
@@ -31,17 +32,17 @@ std::optional<LoadOption> AskLoadOption(const Ui& ui, const std::string& path,
                                         const UsgsRecord& record) {
   const int first = record.FirstWaterYear();
   const int last = record.LastWaterYear();
-  const std::string text =
-      "File: " + path + "\xFE \xFE   Starting Month, Year: OCT, " + IntToText(first - 1) +
-      "   WATER YEAR: " + IntToText(first) + "\xFE     Ending Month, Year: SEP, " + IntToText(last) +
-      "   WATER YEAR: " + IntToText(last) +
-      "\xFE \xFEPlease choose an option number for loading file...\xFE"
-      "   <1> Load entire file (if =< 25 Water Years) \xFE"
-      "   <2> Load Single Range of Water Years, All Months\xFE"
-      "   <3> Load Single Range of Water Years, Select Months\xFE"
-      "   <4> Load Selection of Water Years, All Months\xFE"
-      "   <5> Load Selection of Water Years, Select Months\xFE"
-      "  <ESC> Cancel operation";
+  const std::string text = "File: " + path + "\xFE \xFE   Starting Month, Year: OCT, " +
+                           IntToText(first - 1) + "   WATER YEAR: " + IntToText(first) +
+                           "\xFE     Ending Month, Year: SEP, " + IntToText(last) +
+                           "   WATER YEAR: " + IntToText(last) +
+                           "\xFE \xFEPlease choose an option number for loading file...\xFE"
+                           "   <1> Load entire file (if =< 25 Water Years) \xFE"
+                           "   <2> Load Single Range of Water Years, All Months\xFE"
+                           "   <3> Load Single Range of Water Years, Select Months\xFE"
+                           "   <4> Load Selection of Water Years, All Months\xFE"
+                           "   <5> Load Selection of Water Years, Select Months\xFE"
+                           "  <ESC> Cancel operation";
   const KeyCode choice = AskChoice(ui, {text, 6, 64, {}, NoticeStyle::kInfo}, "12345");
   if (choice == key::kEsc) return std::nullopt;
   return static_cast<LoadOption>(choice);
@@ -83,7 +84,8 @@ std::vector<int> MarkYears(const Ui& ui, const std::vector<int>& years) {
   return marked;
 }
 
-std::optional<std::vector<int>> AskYears(const Ui& ui, const UsgsRecord& record, LoadOption option) {
+std::optional<std::vector<int>> AskYears(const Ui& ui, const UsgsRecord& record,
+                                         LoadOption option) {
   const std::vector<int> all = YearsBetween(record.FirstWaterYear(), record.LastWaterYear());
   if (option == LoadOption::kEntireFile) return all;
   if (option == LoadOption::kRange || option == LoadOption::kRangeAndMonths) {
@@ -133,10 +135,12 @@ void EditDayRanges(Ui& ui, std::vector<MonthChoice>& months) {
 
 std::vector<MonthChoice> AskMonths(Ui& ui) {
   const std::vector<MonthChoice> all = WholeWaterYear();
-  MarkList list{.Instructions = {"    Mark the MONTHS you wish to include in your QUENTAL data file.",
-                                 "    No \xFB marks means MARK ALL.", "    Hit <ESC> when done."},
-                .Rows = kMonthsInYear};
-  for (const MonthChoice& month : all) list.Items.push_back(FitText("   " + MonthName(month.Month), 13));
+  MarkList list{
+      .Instructions = {"    Mark the MONTHS you wish to include in your QUENTAL data file.",
+                       "    No \xFB marks means MARK ALL.", "    Hit <ESC> when done."},
+      .Rows = kMonthsInYear};
+  for (const MonthChoice& month : all)
+    list.Items.push_back(FitText("   " + MonthName(month.Month), 13));
   std::vector<MonthChoice> months;
   for (const int index : CheckMarkList(ui, list)) months.push_back(all[index]);
   if (Confirm(ui, "   Would you like to EXCLUDE any days of any months, <Y>es or <N>o?")) {

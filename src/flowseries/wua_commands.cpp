@@ -21,8 +21,8 @@ void LoadZepDialog(TimeSeries& app) {
                    {"   Enter Path and then select .ZEP file to load.",
                     "   The ZEP file contains Species Criteria (Curve Set) information,",
                     "Flows and Weighted Usable Areas from a production run in PELDOR."});
-  const auto path = ChooseImportFile(app.Ui, app.LastZep, "Enter path to ZEP file:",
-                                     " Choose .ZEP file to Load:", AskMask::kNo);
+  const auto path = ChooseImportFile(
+      app.Ui, app.LastZep, "Enter path to ZEP file:", " Choose .ZEP file to Load:", AskMask::kNo);
   if (!path) return;
   const Result<WuaDataBlock> table = ReadZepFile(*path);
   if (!table) {
@@ -40,8 +40,8 @@ void LoadZhaqfDialog(TimeSeries& app) {
       {"   Enter Path and then select file to load.",
        "   The ZHAQF file (also known as a TAPE8 file) contains Species Criteria",
        "information, Flows and Weighted Usable Areas from a production run in PHABSIM."});
-  const auto path = ChooseImportFile(app.Ui, app.LastZhaqf, "Enter path to ZHAQF file:",
-                                     " Choose ZHA file to Load:");
+  const auto path = ChooseImportFile(app.Ui, app.LastZhaqf,
+                                     "Enter path to ZHAQF file:", " Choose ZHA file to Load:");
   if (!path) return;
   const Result<WuaDataBlock> table = ReadZhaqfFile(*path);
   if (!table) {

@@ -92,7 +92,8 @@ void DrawTexts(Editor& editor) {
   for (int line = 0; line < Count(texts); ++line) {
     FastPrint(texts[line], kFirstTextRow + line, 1, colors.AccentColor4);
   }
-  FastPrint(" Number of Flows = " + IntToText(editor.RowCount()) + " ", 23, 1, colors.StatusLineColor);
+  FastPrint(" Number of Flows = " + IntToText(editor.RowCount()) + " ", 23, 1,
+            colors.StatusLineColor);
 }
 
 // Once the flows have scrolled out of view they stand at the left as labels.
@@ -100,8 +101,8 @@ void DrawFlowLabels(const Editor& editor) {
   const GridCursor& cursor = editor.Sheet.Cursor;
   if (cursor.Scrolled == 0) return;
   for (int line = 0; line < kRowsInView && cursor.Top + line < editor.RowCount(); ++line) {
-    FastPrint(FormatField(editor.Table.Flows[cursor.Top + line], kShownMask), kFirstGridRow + line, 1,
-              editor.App.Ui.Colors.ListFrameColor);
+    FastPrint(FormatField(editor.Table.Flows[cursor.Top + line], kShownMask), kFirstGridRow + line,
+              1, editor.App.Ui.Colors.ListFrameColor);
   }
 }
 
@@ -141,7 +142,8 @@ void AddRow(Editor& editor) {
 }
 
 void RemoveRow(Editor& editor) {
-  if (Confirm(editor.App.Ui, "Delete entire row (Flow and all Curve Set data), <Y>es or <N>o?", 8) &&
+  if (Confirm(editor.App.Ui, "Delete entire row (Flow and all Curve Set data), <Y>es or <N>o?",
+              8) &&
       editor.Sheet.Cursor.Row < editor.RowCount()) {
     DeleteFlowRow(editor.Table, editor.Sheet.Cursor.Row);
     editor.Sheet.Changed = true;
@@ -169,8 +171,9 @@ void EditTexts(Editor& editor) {
     const TextLine& line = lines[index];
     ClearRow(24, ui.Colors.StatusLineColor);
     FastPrint(line.Prompt, 24, 1, ui.Colors.StatusLineColor);
-    const auto entry = EditField(
-        {kFirstTextRow + index, 1, TextPicture(line.FieldWidth), ui.Colors.AccentColor4}, *line.Text);
+    const auto entry =
+        EditField({kFirstTextRow + index, 1, TextPicture(line.FieldWidth), ui.Colors.AccentColor4},
+                  *line.Text);
     if (entry.Key == key::kEsc) return;
     *line.Text = TrimText(entry.Value.substr(0, line.StoredWidth));
     editor.TextsChanged |= entry.Changed;

@@ -151,7 +151,8 @@ void RunDurationGraph(const Ui& ui, const DurationData& data, const DurationGrap
   RunGraph(ui, {.Draw = draw,
                 .KeyLines = [&] { return graph.KeyLines; },
                 .OnKey = [&](KeyCode code) { return OnKey(data, graph, view, code); },
-                .HelpTopic = graph.Kind == SeriesKind::kFlow ? topic::kFlowDurationGraph : topic::kHabitatDurationGraph,
+                .HelpTopic = graph.Kind == SeriesKind::kFlow ? topic::kFlowDurationGraph
+                                                             : topic::kHabitatDurationGraph,
                 .KeyColors = KeyColorsOf(ui)});
 }
 

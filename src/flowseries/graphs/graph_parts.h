@@ -53,6 +53,7 @@ KeyColors KeyColorsOf(const Ui& ui);
 int LegendRow(const Plot& plot);
 
 // ShowGraphHeading with a word of patience under the name.
-void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note = "Calculating. Please wait...");
+void ShowCalculating(const Ui& ui, std::string_view name,
+                     std::string_view note = "Calculating. Please wait...");
 
 }  // namespace vardune::flowseries

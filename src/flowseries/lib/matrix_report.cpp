@@ -18,15 +18,15 @@ struct BlockTitles {
   std::string Columns;
 };
 
-// Digits for the largest value, then two decimals unless every value is whole.
-std::string CellMask(const Series& values, int spare_digits) {
-  const float largest = std::max(0.0F, std::ranges::max(values));
-  const int digits =
-      Count(std::to_string(std::floor(largest))) - Count(std::string_view(".000000"));
+// With two decimals unless every value is whole.
+std::string CellMask(const Series& values, int digits, int least_width) {
   const bool whole =
       std::ranges::all_of(values, [](float value) { return value == std::floor(value); });
-  return Repeat('#', digits + spare_digits) + (whole ? "" : ".##");
+  const std::string decimals = whole ? "" : ".##";
+  return Repeat('#', std::max(digits, least_width - Count(decimals))) + decimals;
 }
+
+float Largest(const Series& values) { return std::max(0.0F, std::ranges::max(values)); }
 
 void AddCellRows(Lines& lines, const FlowMatrix& matrix, const Series& values,
                  const std::string& mask) {
@@ -43,8 +43,7 @@ void AddCellRows(Lines& lines, const FlowMatrix& matrix, const Series& values,
 
 void AddMatrixTable(Lines& lines, const FlowMatrix& matrix, const Series& values) {
   constexpr int kNarrowestCell = 9;
-  std::string mask = CellMask(values, 2);
-  mask.insert(0, Repeat('#', kNarrowestCell - Count(mask)));
+  const std::string mask = CellMask(values, Count(NumberText(Largest(values))) + 1, kNarrowestCell);
   std::string heading = Blanks(kRowLabelWidth);
   for (int column = 0; column < matrix.ColumnCount(); ++column) {
     heading += PadLeft(ColumnLabel(matrix, column), Count(mask));
@@ -118,8 +117,8 @@ Lines MatrixPrintout(const FlowMatrix& matrix) {
   const Series flows = NaturalFlows(matrix);
   // A cell must hold its column's number, or three dashes, and a blank before them.
   constexpr int kNarrowestCell = 4;
-  std::string mask = CellMask(flows, 1);
-  mask.insert(0, Repeat('#', kNarrowestCell - Count(mask)));
+  const int digits = Count(NumberText(static_cast<double>(std::floor(Largest(flows)))));
+  const std::string mask = CellMask(flows, digits, kNarrowestCell);
   std::string numbers = Blanks(kRowLabelWidth);
   for (int column = 1; column <= matrix.ColumnCount(); ++column) {
     numbers += PadLeft(IntToText(column), Count(mask));

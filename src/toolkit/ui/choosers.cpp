@@ -54,8 +54,8 @@ Lines PaddedFileNames(const std::string& mask) {
   return names;
 }
 
-KeyCode PagedPickList(const Lines& items, const PickListLayout& layout,
-                      PickListPosition& position, int page_step) {
+KeyCode PagedPickList(const Lines& items, const PickListLayout& layout, PickListPosition& position,
+                      int page_step) {
   while (true) {
     switch (const KeyCode code = PickListGrid(items, layout, position)) {
       case key::kHome:
@@ -131,7 +131,8 @@ std::vector<int> MultiSelectList(const Ui& ui, Lines items, int top, int rows, i
                                  int columns) {
   const PickListLayout layout = ListAt(ui, top, left, rows, columns, columns > 1 ? 1 : 0);
   PickListPosition position;
-  for (KeyCode code; (code = PagedPickList(items, layout, position, rows * columns)) != key::kEsc;) {
+  for (KeyCode code;
+       (code = PagedPickList(items, layout, position, rows * columns)) != key::kEsc;) {
     char& mark = items[position.Current].front();
     if (code == key::kEnter || code == key::kSpace) mark = mark == kCheckMark ? ' ' : kCheckMark;
   }

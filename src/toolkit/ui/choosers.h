@@ -32,6 +32,7 @@ std::vector<int> MultiSelectList(const Ui& ui, Lines items, int top, int rows = 
 // colours, file names as list items, and PickListGrid with Home, End, PgUp and PgDn.
 PickListLayout ListAt(const Ui& ui, int top, int left, int rows, int columns, int gap);
 Lines PaddedFileNames(const std::string& mask);
-KeyCode PagedPickList(const Lines& items, const PickListLayout& layout, PickListPosition& position, int page_step = 32);
+KeyCode PagedPickList(const Lines& items, const PickListLayout& layout, PickListPosition& position,
+                      int page_step = 32);
 
 }  // namespace vardune

@@ -1,0 +1,157 @@
+#include "quental_fixture.h"
+#include "support/sample.h"
+
+namespace vardune::flowseries {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(Quental, AStudyFromNothingToItsReport) {
+  std::string flows;
+  for (int flow = 1; flow <= 108; ++flow) flows += std::to_string(flow <= 100 ? flow : 0) + "\n";
+  drive_.Write("FLOWS.TXT", flows);
+  const ProgramRun run = RunEmpty(R"(
+      key Alt-G I S Enter Enter Enter H 2 9 Enter Y
+      type 1990
+      key Enter Y Space
+      expect COUNT = 100  MEAN = 50.50  MIN: 1  MAX: 100
+      key Space Alt-W E
+      type 100
+      key Enter Enter
+      type 1000
+      key Enter 1 0 Enter Enter 1 0 0 Enter Esc Y)" +
+                                  kNameItA + R"(
+      key Alt-O O 5 Enter 2 0 Enter 1 0 Enter Esc Y)" +
+                                  kOverwrite + R"(
+      expect READY FOR FLOW/HABITAT DURATION RUN: YES
+      key Alt-R P Enter Enter Y 2 Enter Enter Space
+      expect NATURAL FLOW SUMMARY TABLE
+      key Esc Esc Esc P Esc
+      expect FLOW/HABITAT DURATION RUN COMPLETED
+      key Alt-X Q)");
+  ASSERT_TRUE(run.HasEnded());
+  EXPECT_EQ(drive_.Read("A.YLK").size(), 14210U);
+  EXPECT_TRUE(Saved().ProcessedFlag);
+  EXPECT_EQ(Saved().Streamflow.ColumnNames[8], "1998");
+  EXPECT_THAT(drive_.Read("TSRESULT.TXT"), HasSubstr("    10        90.50      70.50\r\n"
+                                                     "    20        80.50      60.50\r\n"
+                                                     "    50        50.50      30.50\r\n"
+                                                     "    80        20.50      10.00\r\n"
+                                                     "    90        10.50      10.00\r\n\r\n"
+                                                     "   MEAN       50.50      34.50\r\n"));
+  EXPECT_THAT(drive_.Read("TSRESULT.TXT"), HasSubstr("   MEAN      505.00     345.00"));
+  EXPECT_TRUE(drive_.Has("PRINTER"));
+}
+
+TEST_F(Quental, ACancelledRunKeepsNoOldResults) {
+  ASSERT_TRUE(RunWith(Processed(ExampleSeries()), R"(
+      key Alt-R P Enter Enter N Space
+      ahead Esc
+      expect Processing canceled.
+      key Space Esc Esc)")
+                  .IsWaiting());
+  EXPECT_FALSE(Saved().ProcessedFlag);
+  EXPECT_EQ(Saved().Durations, DurationTable{});
+}
+
+TEST_F(Quental, WithoutWuasARunGivesFlowDurationsAndEscStillLeadsOut) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Wua = {};
+  setup.WuaReadyFlag = false;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R P Y Enter Enter Esc
+      expect Ready for Flow/Habitat Duration run: No
+      key Alt-R P Y Enter Enter 1 Enter Enter Space Esc Esc Esc Esc)")
+                  .IsWaiting());
+  EXPECT_FLOAT_EQ(Saved().Durations.Flow[1].Mean, 34.5);
+  EXPECT_THAT(drive_.Read("TSMATRIX.TXT"), Not(HasSubstr("HABITAT")));
+}
+
+TEST_F(Quental, ARepeatedTableFlowIsRefused) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Wua.Flows = {10, 10, 100};
+  EXPECT_TRUE(RunWith(setup, "key Alt-R P\n expect repeated Flow").IsWaiting());
+}
+
+TEST_F(Quental, ChosenMonthsAndDaysOfTheSampleRecord) {
+  CopySample(drive_);
+  ASSERT_TRUE(RunEmpty(R"(
+      key Alt-G I U Enter Enter Enter 3
+      type 2001
+      key Enter Enter Down Down Space Esc Y 1 0 Enter 3 2 Enter 1 9 Enter Esc
+      expect Some days excluded
+      key Y Space
+      expect 31 rows and 3 columns
+      expect MISSING DATA COUNT = 63
+      key Space)" + kNameItA)
+                  .IsWaiting());
+  EXPECT_EQ(Saved().Streamflow.ColumnNames[0], "DEC2000");
+  EXPECT_EQ(PointCount(Saved().Streamflow), 30);
+  EXPECT_TRUE(Saved().StreamflowReadyFlag);
+}
+
+TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
+  for (const char* name : {"0.YLK", "0.ZEP", "0.ZHA", "0.TAB"}) drive_.Write(name, "junk\n");
+  const SeriesSetup setup = Processed(ExampleSeries());
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-F L Enter Enter
+      expect FILE LOADING ERROR!
+      key Space Alt-W I Enter Enter Enter
+      expect ERROR loading .ZEP
+      key Space Alt-G I U Enter Enter Enter
+      expect Cannot find line
+      key Space Alt-W I Down Enter Enter Enter Enter
+      expect ERROR loading PHABSIM
+      key Space Alt-G I S Enter Enter Enter V 4 Enter Y Space
+      expect ERROR loading ASCII
+      key Space Alt-F S)" + kOverwrite)
+                  .IsWaiting());
+  EXPECT_EQ(Saved(), setup);
+}
+
+TEST_F(Quental, AFailedSaveStopsTheExit) {
+  drive_.Write("B.YLK/inside", "");
+  const ProgramRun run = RunWith(Processed(ExampleSeries()), R"(
+      key Alt-W C Y Alt-X Q
+      expect *LOSE* data
+      key Y Enter Ctrl-Del Home Ctrl-Del B Enter
+      expect FILE SAVING ERROR!
+      key Space
+      expect Changed, not saved.
+      expect C:\A.YLK)");
+  EXPECT_TRUE(run.IsWaiting());
+  EXPECT_FALSE(drive_.Has("!TS!.ACT"));
+}
+
+TEST_F(Quental, OptionsAreCheckedSortedAndSaved) {
+  ASSERT_TRUE(RunWith(Processed(ExampleSeries()), R"(
+      key Alt-O E 1 0 0 Enter
+      expect Out of Range
+      key Space 9 5 Enter Ctrl-Del Esc)" + kOverwrite +
+                                                      R"(
+      expect RUN COMPLETED
+      key Alt-O O - 1 Enter 3 0 Enter 2 Enter
+      expect Maximum cannot be less than minimum.
+      key Space Esc N N
+      expect Diversion Minimum: 5.00
+      expect RUN COMPLETED
+      key Alt-O I Enter Up N Enter
+      expect Interpolation Method: Non-Linear
+      expect Changed, not saved.
+      key Alt-F S)" + kOverwrite)
+                  .IsWaiting());
+  EXPECT_THAT(Saved().Percentiles, ElementsAre(50, 80, 90, 95));
+  EXPECT_FALSE(Saved().ProcessedFlag);
+}
+
+TEST_F(Quental, BothDataReports) {
+  ASSERT_TRUE(RunWith(ExampleSeries(), "key Alt-G R Esc Esc Alt-W R Esc Esc").IsWaiting());
+  EXPECT_THAT(drive_.Read("TSFLOW.TXT"),
+              HasSubstr(" YEAR 2         13.00      24.00      18.50      18.50      12"));
+  EXPECT_THAT(drive_.Read("!ZEP-RPT.TXT"),
+              HasSubstr("      50.00       2000.00       500.00        25.00"));
+}
+
+}  // namespace
+}  // namespace vardune::flowseries

@@ -1,0 +1,85 @@
+#include "quental_fixture.h"
+
+namespace vardune::flowseries {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Quental, PassingOverCellsKeepsThem) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Streamflow.At(0, 0) = kMeasuredZero;
+  setup.Streamflow.At(0, 1) = 0.004F;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S Enter Enter Alt-0 Alt-0 Enter - 5 Enter Up
+      type DRY
+      key Enter Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  setup.Streamflow.At(0, 2) = kMissingFlow;
+  setup.Streamflow.At(0, 3) = kMeasuredZero;
+  setup.Streamflow.ColumnNames[4] = "DRY";
+  EXPECT_EQ(Saved(), setup);
+}
+
+TEST_F(Quental, ColumnsAndFieldsShift) {
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-G S Alt-F 2 4 Enter Ctrl-Ins M 7 Enter
+      key Ctrl-Home Ctrl-Del C F9 A Alt-C End Enter F10 Y Alt-F 5 0 0 Enter
+      expect Value not found.
+      key Space Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  const FlowMatrix matrix = Saved().Streamflow;
+  ASSERT_EQ(matrix.ColumnCount(), 9);
+  EXPECT_THAT((std::array{matrix.At(0, 0), matrix.At(11, 0), matrix.At(0, 1), matrix.At(11, 2),
+                          matrix.At(0, 3), matrix.At(11, 8)}),
+              ElementsAre(2, 0, 0, 7, 24, 95));
+}
+
+TEST_F(Quental, NoAfterACancelledSaveRestoresTheMatrix) {
+  const SeriesSetup setup = Processed(ExampleSeries());
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S F10 Y Esc Y Esc
+      expect 12 Months by 8 years
+      key Esc N N
+      expect RUN COMPLETED
+      key Alt-F S)" + kOverwrite)
+                  .IsWaiting());
+  EXPECT_EQ(Saved(), setup);
+}
+
+TEST_F(Quental, ANewMatrixIsNamedByMonths) {
+  ASSERT_TRUE(RunEmpty(R"(
+      key Alt-G S 1 4 Enter Y 1 1 Enter
+      type 2101
+      key Enter
+      expect INVALID year number
+      key Space
+      type 1999
+      key Enter Y
+      expect NOV1999     DEC1999     JAN2000     FEB2000
+      key 3 Enter Esc Y)" +
+                       kNameItA)
+                  .IsWaiting());
+  EXPECT_TRUE(Saved().StreamflowReadyFlag);
+  EXPECT_EQ(PointCount(Saved().Streamflow), 1);
+}
+
+TEST_F(Quental, CurveSetsAreAddedNamedAndDeleted) {
+  ASSERT_TRUE(RunWith(ExampleSeries(), "key Alt-W E Alt-A Y" + kOverwrite + R"(
+      key Esc
+      expect One or more CurveSets have no WUA data.
+      key Space Alt-W E Tab Tab Tab 8 Enter Shift-Tab Alt-E
+      type Dace
+      key Enter Esc Shift-Tab Alt-D Y Y)" + kOverwrite +
+                                           R"(
+      key PgDn 5 Enter Esc Y)" + kOverwrite +
+                                           "expect Active Curve Set: Dace")
+                  .IsWaiting());
+  const WuaDataBlock table = Saved().Wua;
+  EXPECT_THAT(table.Flows, ElementsAre(5, 10, 50, 100));
+  ASSERT_EQ(table.CurveSets.size(), 1U);
+  EXPECT_THAT(table.CurveSets[0].Wua, ElementsAre(0, 8, 0, 0));
+  EXPECT_TRUE(Saved().WuaReadyFlag);
+}
+
+}  // namespace
+}  // namespace vardune::flowseries
