@@ -9,6 +9,7 @@ namespace vardune::flowseries {
 namespace {
 
 constexpr Attribute kWhite = 15;
+constexpr int kWidestOverwritten = 2;  // The field editor never inserts in a field this narrow.
 constexpr const char* kUseOperationalOptions =
     "or leave and run Operational Options in the Options Menu.";
 
@@ -57,9 +58,14 @@ void ShowIntroduction(const Ui& ui, std::string_view title, const Lines& explana
 std::optional<int> AskWholeNumber(const Ui& ui, std::string_view prompt, int row, int digits,
                                   int value) {
   FastPrint(prompt, row, 1, ui.Colors.FieldColor);
-  const auto entry =
-      EditField({row, Count(prompt) + 1, Repeat('#', digits), ui.Colors.AccentColor4},
-                static_cast<float>(value));
+  const Field field{row, Count(prompt) + 1, Repeat('#', digits), ui.Colors.AccentColor4};
+  if (digits <= kWidestOverwritten) {
+    // With the 1 right-aligned, typing a 1 before it would give November for January.
+    const auto entry = EditField(field, IntToText(value));
+    if (entry.Key == key::kEsc) return std::nullopt;
+    return NearestInt(LeadingNumber(entry.Value));
+  }
+  const auto entry = EditField(field, static_cast<float>(value));
   if (entry.Key == key::kEsc) return std::nullopt;
   return NearestInt(entry.Value);
 }

@@ -4,6 +4,7 @@
 #include "flowseries/lib/reports.h"
 #include "flowseries/setup_commands.h"
 #include "flowseries/status_panel.h"
+#include "platform/disk/files.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
@@ -87,7 +88,7 @@ bool AskResultsReportName(TimeSeries& app, RunPlan& plan) {
   return true;
 }
 
-std::optional<MatrixFile> ChooseMatrixFile(TimeSeries& app) {
+std::optional<MatrixFile> ChooseMatrixFile(TimeSeries& app, const std::string& report_path) {
   const FlowMatrix& matrix = app.Setup.Streamflow;
   const int releases = Count(app.Setup.ReleaseFlows);
   const std::string question =
@@ -102,6 +103,10 @@ std::optional<MatrixFile> ChooseMatrixFile(TimeSeries& app) {
   if (choice == key::kEsc) return std::nullopt;
   const std::optional<ReportFile> file = ChooseReportFile(app.Ui, MatrixDialog(app).Naming);
   if (!file) return std::nullopt;
+  if (IsSameFile(file->Path, report_path)) {
+    ShowNotice(app.Ui, {file->Path + " is already the Results Report file. ", 10, 0, {200, 1}});
+    return std::nullopt;
+  }
   app.LastMatrixName = FileNameOf(file->Path);
   ShowPlanLine(app.Ui, 13, "Table Filename: " + file->Path);
   return MatrixFile{file->Path, static_cast<MatrixChoice>(choice - '0')};
@@ -119,7 +124,7 @@ bool PlanMatrixFile(TimeSeries& app, RunPlan& plan) {
   do {
     const Answer answer = plan.Curve ? AskNotice(app.Ui, question) : Answer::kYes;
     if (answer != Answer::kYes) return answer == Answer::kNo;
-    plan.Matrix = ChooseMatrixFile(app);
+    plan.Matrix = ChooseMatrixFile(app, plan.ReportPath);
   } while (!plan.Matrix && plan.Curve);
   return plan.Matrix.has_value();
 }

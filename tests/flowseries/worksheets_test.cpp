@@ -48,7 +48,9 @@ TEST_F(Quental, NoAfterACancelledSaveRestoresTheMatrix) {
 
 TEST_F(Quental, ANewMatrixIsNamedByMonths) {
   ASSERT_TRUE(RunEmpty(R"(
-      key Alt-G S 1 4 Enter Y 1 1 Enter
+      key Alt-G S 1 4 Enter Y 3 Enter
+      expect Enter starting year
+      key Esc N 1 4 Enter Y 1 1 Enter
       type 2101
       key Enter
       expect INVALID year number
