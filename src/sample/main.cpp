@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
     fs::current_path(argv[2]);  // It is drive C: from here on.
 
     WriteSampleHabitat(source, WriteSampleStudy(source));
-    WriteSampleStudy(source);
     fs::copy_file(source / "gage.txt", "SAMPLE.TAB", fs::copy_options::overwrite_existing);
   } catch (const std::exception& error) {
     std::cerr << "make_sample: " << error.what() << '\n';
