@@ -8,6 +8,7 @@
 #include "hydraulics/lib/stage_discharge.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "hydraulics/morlex.h"
+#include "platform/keyboard.h"
 #include "support/program_run.h"
 #include "support/sample.h"
 #include "support/scripted_user.h"
@@ -41,6 +42,7 @@ struct MorlexTest : testing::Test {
   void Drive(const std::function<void(Morlex&)>& screen, std::string_view script) {
     Save();
     ScriptedUser user(script);
+    SetLockKeys({.Insert = true});
     SetColorScheme(app.Ui);
     screen(app);
     EXPECT_TRUE(user.IsDone());

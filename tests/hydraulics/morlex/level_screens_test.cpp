@@ -22,7 +22,7 @@ TEST_F(MorlexTest, NewFlowsEraseLevelsThatCannotFollowThem) {
       expect WARNING: You have Direct Entry
       key Enter Ctrl-Del Ctrl-Del
       type 2000
-      key Esc Y
+      key Enter Esc Y
       expect the WSL table has been erased
       key Enter)");
   EXPECT_EQ(Saved().Header.CalibrationFlows, (FlowValues{400, 1000, 2000}));
@@ -32,7 +32,7 @@ TEST_F(MorlexTest, NewFlowsEraseLevelsThatCannotFollowThem) {
 TEST_F(MorlexTest, EditedStagesResetTheModelsOnDisk) {
   app.Table.Conveyance[0][0] = app.Table.Backwater[1][0] = app.Table.DirectEntry[0][0] = 99;
   study.Sections[1].BackwaterFitA = 1;
-  Drive(EditStages, "type 99.1\nkey Esc Y\nexpect have been reset\nkey Enter");
+  Drive(EditStages, "type 99.1\nkey Enter Esc Y\nexpect have been reset\nkey Enter");
   WslTable typed_only;
   typed_only.DirectEntry[0][0] = 99;
   EXPECT_EQ(SavedTable(), typed_only);
@@ -76,7 +76,7 @@ TEST_F(MorlexTest, AFailedSaveKeepsTheFilesAndTheEdits) {
   };
   Drive(on_full_disk, R"(
       type 98.7
-      key Esc Y
+      key Enter Esc Y
       expect ERROR saving C:\RIVER.YPD
       key Enter
       expect 98.700

@@ -104,7 +104,7 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
   EXPECT_THAT(Words(tape4[7], 2), near({70, 100, 3, 100, 2.222f, 2.222f, 2.222f}));
 
   Drive(ExportTape3Tape4, R"(
-      key Y O N Enter
+      key Y O N Enter Ctrl-Del
       type RIVER.TP3
       key Enter O
       expect You cannot give your Tape3 and Tape4

@@ -19,7 +19,7 @@ TEST_F(MorlexTest, FromASurveyToLevelsAtTheDefaultFlows) {
       type 99.5
       key Enter Left
       type 99
-      key Esc Y
+      key Enter Esc Y
       expect have been reset
       key Enter Alt-W S
       key Alt-S 5
@@ -88,7 +88,7 @@ TEST_F(MorlexTest, SaveToNewTakesTheNameOnlyOnSuccess) {
   drive.Write("OTHER.VDK", "another study");
   drive.Write("OTHER.YPD", "its levels");
   drive.Write("OTHER.KWZ", "its readings");
-  const std::string rename = "key Alt-F S Enter\ntype OTHER\nkey Enter\n";
+  const std::string rename = "key Alt-F S Enter Ctrl-Del\ntype OTHER\nkey Enter\n";
   EXPECT_THAT(Run(rename + "key N Esc Esc").LastScreen, HasSubstr("C:\\RIVER.VDK"));
   EXPECT_EQ(drive.Read("OTHER.YPD"), "its levels");
 

@@ -75,7 +75,7 @@ TEST_F(MorlexTest, AGivenNChangesTheCalculationOnceItIsSwitchedOn) {
       key Ctrl-PgDn Y
       expect XS # 2 of 2
       type 0.5
-      key Esc N N)");
+      key Enter Esc N N)");
   EXPECT_EQ(Saved().Sections[0].Points[2].GivenN, 0.1185f);
   EXPECT_EQ(study.Sections[1].Points[0].GivenN, 0);
 }
