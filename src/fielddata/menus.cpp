@@ -33,14 +33,6 @@ void RenameSurvey(FieldData& app) { SaveToNewDataFile(app.Ui, app.Data); }
 
 void ExportSurvey(FieldData& app) { ExportSpreadsheet(app.Ui, app.Data); }
 
-void ChangeDataPath(FieldData& app) {
-  if (app.Data.FileLoaded()) {
-    ShowNotice(app.Ui, DataPathFixedNotice());
-  } else {
-    SetDataPath(app.Ui, "Set DATA PATH:", AllowCreatePath::kYes);
-  }
-}
-
 Menu FileMenu(FieldData& app) {
   const auto load = [&] { LoadSurvey(app, " Loading TANBRIK data file: "); };
   return {"File  ",
@@ -115,7 +107,7 @@ Menu SetupMenu(FieldData& app) {
   const auto save = [&] { WriteConfig(app.Ui, app.Data.Study.Header.UnitsFlag); };
   return {"Setup ",
           {
-              {"Data file path", [&] { ChangeDataPath(app); }},
+              {"Data file path", [&] { ChangeDataPath(app.Ui, app.Data, AllowCreatePath::kYes); }},
               kSeparator,
               ColorSchemeEntry(app.Ui),
               kSeparator,

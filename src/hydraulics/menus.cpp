@@ -41,14 +41,6 @@ void EditReach(Morlex& app) {
   if (RequireSections(app)) EditReachInformation(app.Ui, app.Data);
 }
 
-void ChangeDataPath(Morlex& app) {
-  if (app.Data.FileLoaded()) {
-    ShowNotice(app.Ui, DataPathFixedNotice());
-  } else {
-    SetDataPath(app.Ui, "Set DATA PATH:");
-  }
-}
-
 Menu FileMenu(Morlex& app) {
   return {"File  ",
           {
@@ -134,7 +126,7 @@ Menu SetupMenu(Morlex& app) {
   return {
       "Setup ",
       {
-          {"Data path", [&] { ChangeDataPath(app); }},
+          {"Data path", [&] { ChangeDataPath(app.Ui, app.Data, AllowCreatePath::kNo); }},
           kSeparator,
           ColorSchemeEntry(app.Ui),
           kSeparator,

@@ -17,9 +17,7 @@ bool RequireSections(const Morlex& app) {
 }
 
 bool RequireFlows(const Morlex& app) {
-  if (app.Data.Study.Header.CalibrationFlowCount > 0) return RequireSections(app);
-  ShowNotice(app.Ui, {" You have no flows to model. Set Calibration Flows. ", 8});
-  return false;
+  return RequireCalibrationFlows(app.Ui, app.Data.Study.Header) && RequireSections(app);
 }
 
 std::vector<int> AllSectionNumbers(const Study& study) {

@@ -9,7 +9,7 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
-#include "toolkit/ui/notice.h"
+#include "toolkit/ui/data_file_screens.h"
 
 namespace vardune::graphs::vdkplt {
 namespace {
@@ -228,10 +228,7 @@ Reaction OnKey(const GraphPage& page, View& view, KeyCode code) {
 void PlotVaf(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls) {
   if (!RequireGraphics(ui)) return;
   ShowGraphHeading(ui, "VAF Graph");
-  if (study.Header.CalibrationFlowCount == 0) {
-    ShowNotice(ui, {" You have no flows to model. Set Calibration Flows. ", 8});
-    return;
-  }
+  if (!RequireCalibrationFlows(ui, study.Header)) return;
   View view{study, ComputeReach(study, wsls.Table)};
   view.Group.SectionCount = Count(view.Results);
   GraphPage drawn;

@@ -7,7 +7,6 @@
 #include "hydraulics/lib/beta_control.h"
 #include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/data/derived_values.h"
-#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::hydraulics {
@@ -72,7 +71,7 @@ float MeasuredRoughness(const VelocityModel& model, int point_index, int set, fl
   if (velocity == 0) return 0;
   const float stage = section.CalStage[set];
   float depth = stage - point.Elevation;
-  if (model.Rules.RoundsDepth) depth = RoundToDecimals(depth, 3);
+  if (model.Rules.RoundsDepth) depth = std::round(depth * 1000) / 1000;
   if (depth <= 0) return 0;
 
   if (model.Algorithm == VelocityAlgorithm::kDistributionFactors) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "toolkit/text/numbers.h"
+#include "toolkit/ui/data_file_screens.h"
 
 namespace vardune::models {
 
@@ -28,9 +29,7 @@ ReportDialog WslTableDialog(std::string default_name, std::string path_title,
 
 bool BeginWslTable(const Ui& ui, const HeaderRecord& header, std::string_view title) {
   ShowReportTitle(ui, title);
-  if (header.CalibrationFlowCount > 0) return true;
-  ShowNotice(ui, {" You have no flows to model. Set Calibration Flows. ", 8});
-  return false;
+  return RequireCalibrationFlows(ui, header);
 }
 
 bool AnswersWith(const Ui& ui, char letter, const std::string& question, int row) {

@@ -54,11 +54,16 @@ bool SetDataPath(Ui& ui, std::string_view title, AllowCreatePath create) {
   return true;
 }
 
-Notice DataPathFixedNotice() {
-  return {std::string("   Data Path cannot be changed while VDK file is loaded. All VARDUNE data "
-                      "files must be located in directory with current VDK.") +
-              kLineBreak + "   Use Save to New Filename or Clear Data in File Menu." + kLineBreak,
-          9, 60};
+void ChangeDataPath(Ui& ui, const CommonDataSet& data, AllowCreatePath create) {
+  if (!data.FileLoaded()) {
+    SetDataPath(ui, "Set DATA PATH:", create);
+    return;
+  }
+  ShowNotice(
+      ui, {std::string("   Data Path cannot be changed while VDK file is loaded. All VARDUNE data "
+                       "files must be located in directory with current VDK.") +
+               kLineBreak + "   Use Save to New Filename or Clear Data in File Menu." + kLineBreak,
+           9, 60});
 }
 
 std::string FreeMemoryText() { return "Free memory =" + NumberText(FreeMemory()) + " bytes."; }

@@ -28,8 +28,8 @@ Menu ExitMenu(const Ui& ui, CommonDataSet& data);
 // Asks for the data path and shows the free space there. Tells whether a path was accepted.
 bool SetDataPath(Ui& ui, std::string_view title, AllowCreatePath create = AllowCreatePath::kNo);
 
-// Why the data path stays while a study is loaded.
-Notice DataPathFixedNotice();
+// The same for a program that holds a study: while one is loaded, it tells why the path stays.
+void ChangeDataPath(Ui& ui, const CommonDataSet& data, AllowCreatePath create);
 
 // "Free memory = 123456 bytes."
 std::string FreeMemoryText();

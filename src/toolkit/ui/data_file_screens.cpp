@@ -10,6 +10,7 @@
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
 #include "toolkit/ui/choosers.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/prompts.h"
 
 namespace vardune {
@@ -109,6 +110,12 @@ CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number) {
   CrossSectionRecord& section = data.Study.Section(section_number);
   if (FillMissingExtremes(section)) data.ChangedFlag = true;
   return section;
+}
+
+bool RequireCalibrationFlows(const Ui& ui, const HeaderRecord& header) {
+  if (header.CalibrationFlowCount > 0) return true;
+  ShowNotice(ui, {" You have no flows to model. Set Calibration Flows. ", 8});
+  return false;
 }
 
 bool ClearFileFromMemory(const Ui& ui, CommonDataSet& data) {

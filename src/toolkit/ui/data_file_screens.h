@@ -47,6 +47,9 @@ bool SaveIfChanged(const Ui& ui, CommonDataSet& data);
 // A cross-section that is about to be worked on, with its extremes filled in.
 CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number);
 
+// False, after a message, for a study without calibration flows.
+bool RequireCalibrationFlows(const Ui& ui, const HeaderRecord& header);
+
 // Asks, and tells whether the file was dropped.
 bool ClearFileFromMemory(const Ui& ui, CommonDataSet& data);
 
