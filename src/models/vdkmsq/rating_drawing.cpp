@@ -14,6 +14,7 @@ constexpr LinePattern kOtherSetPattern = 0xFCFC;
 constexpr Pen kCriticalPen{13, 0xF0F0};
 constexpr Pen kRegressionPen{ink::kWhite, 0xAAAA};
 constexpr Pen kBankPen{ink::kGray, 0xFF00};
+constexpr char kRegressionLabel[] = "Log/log";
 constexpr int kMargin = 20;
 
 struct Series {
@@ -52,16 +53,20 @@ std::vector<Series> SeriesOf(const RatingPicture& picture, const RatingCurves& c
         curves.Flows[set - 1]);
   }
   if (picture.Switches.CriticalCurve) add("Critical", kCriticalPen, curves.CriticalFlows);
-  if (picture.Switches.RegressionCurve) add("Log/log", kRegressionPen, curves.RegressionFlows);
+  if (picture.Switches.RegressionCurve)
+    add(kRegressionLabel, kRegressionPen, curves.RegressionFlows);
   return all;
 }
 
-// In the usual range a bank far above the curves is left out, so that it does not flatten them.
+// What would crowd the rating into a corner is left out: the regression curve, which may run far
+// off, and in the usual range a bank high above.
 Extent ExtentOf(const RatingPicture& picture, const RatingCurves& curves,
                 const std::vector<Series>& all) {
   const CrossSectionRecord& section = picture.Section;
   Extent extent;
-  for (const Series& series : all) extent.Include(series.Points);
+  for (const Series& series : all) {
+    if (series.Label != kRegressionLabel) extent.Include(series.Points);
+  }
   for (const int set : CalibrationSetNumbers(section)) extent.Include(picture.Measured(set));
   const float top = curves.Levels.empty() ? section.LowBank : curves.Levels.back();
   if (picture.Switches.WideRange || section.LowBank - top <= top - section.Szf) {

@@ -1,3 +1,4 @@
+#include "hydraulics/lib/levels.h"
 #include "models/programs/model_test.h"
 
 namespace vardune::models {
@@ -16,6 +17,30 @@ TEST_F(ModelPrograms, RunOnlyOnAStudyThatMorlexHandsOverWhole) {
     EXPECT_EQ(drive_.Read("REACH.VDK"), cut_short);
     EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
   }
+}
+
+TEST_F(ModelPrograms, ReturnToMorlexWhereItLeftOffWithTheirResults) {
+  CopySample(drive_);
+  HandOver(drive_, "SAMPLE", "2,1,1");
+  ASSERT_TRUE(RunProgram(drive_, "morlex", R"(
+      key Enter Enter Q
+      expect Calibrate WSLs
+      key Enter Down Enter
+      expect Channel Conveyance Calibration Setup
+      key Alt-P Space Esc Enter Down Enter
+      expect Step-Backwater Calibration Module
+      key Alt-C M Space Alt-E B Enter Enter Enter Space Alt-C Esc Y
+      key Alt-C S Esc Y Alt-S C N Space Alt-X Enter
+      expect Calibrate WSLs)")
+                  .IsWaiting());
+  const Study study = *ReadStudy(kSampleDataFile);
+  const auto levels = hydraulics::DecodeWslFile(drive_.Read("SAMPLE.YPD"), study).Table;
+  const CrossSectionRecord& top = study.Sections.back();
+  const int flow = study.Header.ManningCalibrationFlow - 1;
+  const float measured = hydraulics::FindCalibrationStage(top, study.Header.CalibrationFlows[flow]);
+  EXPECT_NEAR(levels.Backwater[study.Sections.size() - 1][flow], measured, 0.005);
+  EXPECT_NEAR(levels.Conveyance[study.Sections.size() - 1][flow], measured, 0.01);
+  EXPECT_GT(top.BackwaterFitA, 0);
 }
 
 TEST_F(ModelPrograms, BearAStudyWithoutCrossSections) {
