@@ -34,6 +34,7 @@ ProgramTexts PeldorTexts() {
     if (FileExists(kHabitatHandoff)) {
       resume = ResumePosition(ResumeJob(app));
     } else if (ReadHandOff(app.Ui, app.Data, {{.Before = ""}, "DATA FILE ERROR!"})) {
+      ShowStatusPanel(app.Ui, bar);
       OfferDefaultJobFile(app);
     }
   };

@@ -87,31 +87,27 @@ void ShowProgress(const HabitatApp& app, const RatedSection& step) {
   FastPrint(PadRight("CurveSet:" + NumberText(step.CurveSetIndex + 1), 12), 3, 33, color);
 }
 
-struct Outcome {
-  WuaRun Run;
-  Lines Table;
-};
-
-// Nothing after an overflow, or when the table does not fit into memory.
-std::optional<Outcome> Compute(const HabitatApp& app, Table table) try {
+// The cells of a step last no longer than the step, so their blocks are written as it goes.
+Result<WuaRun> Compute(const HabitatApp& app, Table table, Lines& cell_blocks) {
   const RunInputs inputs = app.Inputs();
   const int first_set = UsedCurveSets(app.Job, app.Library).front();
-  Lines cell_blocks;
-  Result<WuaRun> run = ComputeWua(inputs, [&](const RatedSection& step, auto cells) {
-    // A step of the summary is over far sooner than the screen could show it.
-    if (step.CurveSetIndex == first_set || table == Table::kCellDetails) ShowProgress(app, step);
-    if (table == Table::kCellDetails)
-      AppendLines(cell_blocks, CellDetailsBlock(inputs, step, cells));
+  const bool details = table == Table::kCellDetails;
+  return ComputeWua(inputs, [&](const RatedSection& step, std::span<const CellRecord> cells) {
+    // Without details, a step is over far sooner than the screen could show it.
+    if (details || step.CurveSetIndex == first_set) ShowProgress(app, step);
+    if (details) AppendLines(cell_blocks, CellDetailsBlock(inputs, step, cells));
     return !EscapePressed();
   });
-  if (!run) return std::nullopt;
-  Lines lines = table == Table::kSummary ? SummaryTable(inputs, *run)
-                : table == Table::kCellDetails
-                    ? CellDetailsTable(inputs, *run, std::move(cell_blocks))
-                    : SectionSummariesTable(inputs, *run);
-  return Outcome{*std::move(run), std::move(lines)};
-} catch (const std::bad_alloc&) {
-  return std::nullopt;
+}
+
+Lines TableLines(const RunInputs& inputs, Table table, const WuaRun& run, Lines cell_blocks) {
+  if (table == Table::kCellDetails) return CellDetailsTable(inputs, run, std::move(cell_blocks));
+  return table == Table::kSummary ? SummaryTable(inputs, run) : SectionSummariesTable(inputs, run);
+}
+
+bool CalculationFailed(const Ui& ui) {
+  ShowNotice(ui, {" Memory or calculation error. ", 12, 0, kErrorTone});
+  return false;
 }
 
 // A job without a file has no result files either, which is no failure.
@@ -139,6 +135,29 @@ bool SaveResults(const HabitatApp& app) {
   return true;
 }
 
+bool ComputeAndSave(HabitatApp& app, const RunKind& kind, const std::string& table_path) {
+  const Ui& ui = app.Ui;
+  app.WuaResultsCurrent = false;
+  ShowReportTitle(ui, kind.Waiting);
+  Lines cell_blocks;
+  const Result<WuaRun> run = Compute(app, kind.Table, cell_blocks);
+  if (!run) return CalculationFailed(ui);
+
+  // The partial sums of a cancelled run go into the table, which says so, and nowhere else.
+  ClearScreen();
+  app.Results = run->Table;
+  app.WuaResultsCurrent = !run->Cancelled;
+  const bool saved = app.WuaResultsCurrent && SaveResults(app);
+  const ReportDialog dialog = TableDialog(kind);
+  if (!SaveReport(ui, dialog, table_path,
+                  TableLines(app.Inputs(), kind.Table, *run, std::move(cell_blocks)))) {
+    return false;
+  }
+  ShowReportTitle(ui, run->Cancelled ? ">>> CANCELLED <<<" : kind.Finished);
+  ReviewReport(ui, table_path, dialog.Review);
+  return saved;
+}
+
 bool RunWua(HabitatApp& app, const RunKind& kind) {
   const Ui& ui = app.Ui;
   const ReportDialog dialog = TableDialog(kind);
@@ -153,24 +172,11 @@ bool RunWua(HabitatApp& app, const RunKind& kind) {
     return false;
   }
   if (kind.Table == Table::kCellDetails && !AcceptsLongTable(app)) return false;
-
-  app.WuaResultsCurrent = false;
-  ShowReportTitle(ui, kind.Waiting);
-  const std::optional<Outcome> outcome = Compute(app, kind.Table);
-  if (!outcome) {
-    ShowNotice(ui, {" Memory or calculation error. ", 12, 0, kErrorTone});
-    return false;
+  try {
+    return ComputeAndSave(app, kind, file->Path);
+  } catch (const std::bad_alloc&) {
+    return CalculationFailed(ui);
   }
-  // The partial sums of a cancelled run go into the table, which says so, and nowhere else.
-  ClearScreen();
-  app.Results = outcome->Run.Table;
-  app.WuaResultsCurrent = !outcome->Run.Cancelled;
-  const bool saved = app.WuaResultsCurrent && SaveResults(app);
-  if (!SaveReport(ui, dialog, file->Path, outcome->Table)) return false;
-
-  ShowReportTitle(ui, outcome->Run.Cancelled ? ">>> CANCELLED <<<" : kind.Finished);
-  ReviewReport(ui, file->Path, dialog.Review);
-  return saved;
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "habitat/runs.h"
+#include "peldor/peldor_fixture.h"
+#include "platform/disk/files.h"
+#include "support/folders.h"
+#include "support/scripted_user.h"
+
+namespace vardune::habitat {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+
+TEST_F(Peldor, EachMethodThatIsChosenReachesTheResults) {
+  WriteProject();
+  const std::pair<std::string, float> cases[] = {
+      {"2", 18566.4f}, {"3", 10000}, {"4", 1333.33f}, {"1", 4000}};
+  for (const auto& [method, wua] : cases) {
+    RunWithJob("key Alt-S M " + method + " Enter Esc Y Enter Alt-P C S O Enter");
+    const WuaResults results = *ReadWuaResultFile("C:\\FLUME.ZEP");
+    EXPECT_FLOAT_EQ(results.GrossAreas[0], 40000);
+    EXPECT_NEAR(results.CurveSets[0].Wua[0], wua, 0.05) << method;
+  }
+}
+
+TEST_F(Peldor, TheThreeRunsWriteTheSameResultsAndACancelledOneNone) {
+  project_.UseThreeFlows();
+  project_.UseTwoOfTwelveSets();
+  WriteProject();
+  const std::string study = drive_.Read("FLUME.VDK");
+  const auto results = [&] { return drive_.Read("FLUME.YOM") + drive_.Read("FLUME.ZEP"); };
+  RunWithJob("key Alt-P C S\n expect C:\\FLUME.ZEP has been saved\n key Enter 2");
+  const std::string first = results();
+  EXPECT_EQ(first.size(), 156 + 496);
+  EXPECT_EQ(drive_.Read("PRINTER/0001.PRN"), drive_.Read("WUA-JOB.TXT") + '\f');
+
+  for (const auto& [letter, mark] : {std::pair{"C", "Cell Details:"}, {"X", "TOTALS"}}) {
+    drive_.Write("FLUME.YOM", "");
+    drive_.Write("FLUME.ZEP", "");
+    RunWithJob("key Alt-P C " + std::string(letter) + " O Enter");
+    EXPECT_EQ(results(), first);
+    EXPECT_THAT(drive_.Read("WUA-JOB.TXT"), HasSubstr(mark));
+  }
+
+  RunWithJob("key Alt-P C S\n ahead Esc\n key O\n expect CANCELLED");
+  EXPECT_THAT(drive_.Read("WUA-JOB.TXT"), EndsWith(">>> CANCELLED <<<\r\n"));
+  EXPECT_EQ(results(), first);
+  EXPECT_EQ(drive_.Read("FLUME.VDK"), study);
+}
+
+TEST_F(Peldor, WarnsThatTheResultFileTakesTenCurveSets) {
+  project_.UseTwoOfTwelveSets();
+  project_.ResetJob();
+  WriteProject();
+  RunWithJob("key Alt-P C S\n expect 12 Curve Sets");
+  EXPECT_EQ(ReadWuaResultFile("C:\\FLUME.ZEP")->CurveSets.size(), 10);
+}
+
+TEST_F(Peldor, RefusesFlowsThatHaveNoLevelsUntilTheyAreRestored) {
+  project_.Job.SimulationFlows = {150};
+  WriteProject();
+  RunWithJob(R"(
+      expect FLOW Source: Custom
+      key Alt-P C S
+      expect no longer the Calibration Flows
+      key Enter Alt-S S Y Y Enter
+      expect FLOW Source: Calibration Flows
+      key Alt-P C S
+      expect has been saved)");
+}
+
+TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {
+  drive_.Write("A.YOM", "old");
+  HabitatApp app{.Data = project_.Data,
+                 .Library = project_.Library,
+                 .Job = project_.Job,
+                 .JobFileName = "C:\\A.XFN"};
+  SetDiskFaultHook([](DiskStep, std::string_view path) {
+    return path.ends_with(".ZEP") ? ErrorCode::kDiskFull : ErrorCode::kNone;
+  });
+  ScriptedUser user("expect ZEP file error!\n key Enter\n expect View WUA Results\n key Esc");
+  EXPECT_FALSE(RunWuaSummary(app));
+  EXPECT_EQ(drive_.Read("A.YOM"), "old");
+}
+
+// A copy of PELDOR beside two programs that end at once, and so leave the hand-off to be looked at.
+class PeldorWithStandIns : public Peldor {
+ protected:
+  PeldorWithStandIns() {
+    namespace fs = std::filesystem;
+    fs::create_directory("bin");
+    program_ = (drive_.Root() / "bin/peldor").string();
+    fs::copy_file(BuildFolder() / "bin/peldor", program_);
+    for (const std::string name : {"bin/vdkhbg", "bin/vdkzep"}) {
+      drive_.Write(name, "#!/bin/sh\n");
+      fs::permissions(name, fs::perms::owner_all);
+    }
+    WriteProject();
+  }
+};
+
+TEST_F(PeldorWithStandIns, TheGraphsGetCurrentResultsAndComeBackToTheirEntry) {
+  ASSERT_TRUE(RunProgram(drive_, program_, R"(
+      key Alt-F J Enter Enter Alt-P G X
+      expect Need to re-calculate
+      key Y Enter Esc)")
+                  .HasEnded());
+  EXPECT_EQ(drive_.Read("!HABACT!.ACT"), "C:\\FLUME.XFN\r\n 2\r\nC:\\FLUME.YOM\r\n");
+  EXPECT_THAT(drive_.Read("!VARD!.ACT"), HasSubstr("C:\\FLUME.VDK"));
+
+  // Back again the results are current, until a run is cancelled.
+  ASSERT_TRUE(RunProgram(drive_, program_, "key Enter P").HasEnded());
+  EXPECT_THAT(drive_.Read("!HABACT!.ACT"), HasSubstr(" 3\r\n"));
+  Run(R"(
+      key C S
+      ahead Esc
+      key O Esc Alt-P G F
+      expect You have an existing Flow vs. WUA file
+      key Esc)");
+  EXPECT_FALSE(drive_.Has("!HABACT!.ACT"));
+}
+
+TEST_F(PeldorWithStandIns, TheComparisonTakesUnsavedChangesIntoAccount) {
+  ASSERT_TRUE(RunProgram(drive_, program_, R"(
+      key Alt-F J Enter Enter Alt-S E X Enter Esc Esc Alt-P W
+      expect Save changes to Job File
+      key Y Enter)")
+                  .HasEnded());
+  EXPECT_EQ(drive_.Read("!HABACT!.ACT"), "C:\\FLUME.XFN\r\n 9999\r\n");
+  EXPECT_EQ(StoredJob().Sources.JobNotes, "X");
+  EXPECT_TRUE(RunProgram(drive_, program_, "expect FLUME.XFN\n key Enter").HasEnded());
+}
+
+}  // namespace
+}  // namespace vardune::habitat
