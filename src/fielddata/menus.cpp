@@ -22,9 +22,9 @@
 namespace vardune::fielddata {
 namespace {
 
-void StartNewSurvey(FieldData& app) {
-  if (!NewSurvey(app, LoadConfig().ValueOr({}).UnitsFlag)) return;
-  ShowStatusPanel(app.Ui, BuildMenus(app));
+void StartNewSurvey(FieldData& app, const FileMenuForm& form) {
+  if (!NewSurvey(app, form.NewUnits())) return;
+  ShowStatusPanel(app.Ui, form.Bar());
   EditTitleLines(app.Ui, app.Data);
   EditUnits(app.Ui, app.Data);
 }
@@ -32,20 +32,6 @@ void StartNewSurvey(FieldData& app) {
 void RenameSurvey(FieldData& app) { SaveToNewDataFile(app.Ui, app.Data); }
 
 void ExportSurvey(FieldData& app) { ExportSpreadsheet(app.Ui, app.Data); }
-
-Menu FileMenu(FieldData& app) {
-  const auto load = [&] { LoadSurvey(app, " Loading TANBRIK data file: "); };
-  return {"File  ",
-          {
-              {"Load existing VDK data file", AfterSaving(app.Ui, app.Data, load)},
-              {"New VDK data file", AfterSaving(app.Ui, app.Data, [&] { StartNewSurvey(app); })},
-              {"Save to new VDK data filename", NeedsFile(app, RenameSurvey)},
-              kSeparator,
-              {"Clear VDK data file", [&] { ClearSurvey(app); }},
-              kSeparator,
-              {"View any ASCII text file", [&] { ViewTextFileDialog(app.Ui); }},
-          }};
-}
 
 void PlotSections(FieldData& app) {
   CrossSectionPlot(app.Ui, app.Data.Study, app.PlotPosition);
@@ -103,18 +89,6 @@ Menu ReportMenu(FieldData& app) {
           }};
 }
 
-Menu SetupMenu(FieldData& app) {
-  const auto save = [&] { WriteConfig(app.Ui, app.Data.Study.Header.UnitsFlag); };
-  return {"Setup ",
-          {
-              {"Data file path", [&] { ChangeDataPath(app.Ui, app.Data, AllowCreatePath::kYes); }},
-              kSeparator,
-              ColorSchemeEntry(app.Ui),
-              kSeparator,
-              {"Save to VARDUNE.CFG file", save},
-          }};
-}
-
 Menu HelpMenu(const Ui& ui) {
   const auto topic = [&](const char* name) { return HelpTopic(ui, "TANBRIK.HLP", name); };
   return {"Help  ",
@@ -133,6 +107,33 @@ Menu HelpMenu(const Ui& ui) {
 
 MenuAction NeedsFile(FieldData& app, std::function<void(FieldData&)> screen) {
   return NeedsFile(app.Ui, app.Data, [&app, screen = std::move(screen)] { screen(app); });
+}
+
+Menu FileMenu(FieldData& app, const FileMenuForm& form) {
+  const auto load = [&app, form] { LoadSurvey(app, form.LoadTitle); };
+  const auto start_new = [&app, form] { StartNewSurvey(app, form); };
+  return {"File  ",
+          {
+              {"Load existing VDK data file", AfterSaving(app.Ui, app.Data, load)},
+              {"New VDK data file", AfterSaving(app.Ui, app.Data, start_new)},
+              {"Save to new VDK data filename", NeedsFile(app, RenameSurvey)},
+              kSeparator,
+              {form.ClearText, [&] { ClearSurvey(app); }},
+              kSeparator,
+              {"View any ASCII text file", [&] { ViewTextFileDialog(app.Ui); }},
+          }};
+}
+
+Menu SetupMenu(FieldData& app, const SetupMenuForm& form) {
+  const auto save = [&] { WriteConfig(app.Ui, app.Data.Study.Header.UnitsFlag); };
+  return {"Setup ",
+          {
+              {form.PathText, form.ChangePath},
+              kSeparator,
+              ColorSchemeEntry(app.Ui),
+              kSeparator,
+              {form.SaveText, save},
+          }};
 }
 
 std::vector<MenuEntry> EditEntries(FieldData& app, std::function<void(FieldData&)> order_editor) {
@@ -156,12 +157,20 @@ BarKeys FieldDataBarKeys() {
 MenuBar BuildMenus(FieldData& app) {
   BarKeys keys = FieldDataBarKeys();
   keys.RightStopsAtHelp = true;
+  const FileMenuForm file_form{.LoadTitle = " Loading TANBRIK data file: ",
+                               .ClearText = "Clear VDK data file",
+                               .NewUnits = [] { return LoadConfig().ValueOr({}).UnitsFlag; },
+                               .Bar = [&] { return BuildMenus(app); }};
+  const SetupMenuForm setup_form{
+      .PathText = "Data file path",
+      .ChangePath = [&] { ChangeDataPath(app.Ui, app.Data, AllowCreatePath::kYes); },
+      .SaveText = "Save to VARDUNE.CFG file"};
   return {.Title = "TANBRIK - Field Data Entry Module",
-          .Menus = {FileMenu(app),
+          .Menus = {FileMenu(app, file_form),
                     DataMenu(app),
                     {"Edit  ", EditEntries(app, StartCrossSectionHelper)},
                     ReportMenu(app),
-                    SetupMenu(app),
+                    SetupMenu(app, setup_form),
                     HelpMenu(app.Ui),
                     ExitMenu(app.Ui, app.Data)},
           .Keys = keys,
