@@ -5,6 +5,7 @@
 
 #include "sample/sample_habitat.h"
 #include "sample/sample_study.h"
+#include "sample/sample_transects.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
 
     WriteSampleHabitat(source, WriteSampleStudy(source));
     fs::copy_file(source / "gage.txt", "SAMPLE.TAB", fs::copy_options::overwrite_existing);
+    WriteSampleTransects(source);
   } catch (const std::exception& error) {
     std::cerr << "make_sample: " << error.what() << '\n';
     return 1;

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "fielddata/lib/raw_file.h"
+#include "hydraulics/lib/wsl_file.h"
+#include "support/adcp_text.h"
+#include "support/program_run.h"
+#include "support/sample.h"
+#include "toolkit/data/data_file.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::import {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+// Up to the two lists, with RIVER as the new study.
+const std::string kImportIntoNewStudy =
+    "key Alt-I Enter Y Enter\n type river\n key Enter Enter Enter\n";
+
+std::vector<std::pair<std::string, int>> NamesAndPoints(std::string_view path) {
+  const Study study = *ReadStudy(path);
+  std::vector<std::pair<std::string, int>> sections;
+  for (const CrossSectionRecord& section : study.Sections) {
+    sections.emplace_back(TrimText(section.SectionName), section.PointCount());
+  }
+  return sections;
+}
+
+TEST(Dop2vdk, AppendsTheSampleTransectsAndHandsTheStudyToTanbrik) {
+  ScratchDrive drive;
+  CopySample(drive);
+  const CommonDataSet before{*ReadStudy(kSampleDataFile), "SAMPLE", std::string(kSampleDataFile)};
+  const hydraulics::WslTable levels = hydraulics::ReadWslFile(before).Table;
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", R"(
+      key Alt-F L Enter Enter Alt-I Enter Enter Enter Ctrl-Enter
+      expect Date/time of sample:  5/14/26   10:12
+      key Space Enter End Enter Enter
+      expect List Full
+      key Space Tab Enter Tab Home Enter Esc
+      expect Accept 2 ASCII Doppler files
+      key Y Alt-D Enter + H Space Q Alt-X R
+      expect TRAMBEL.EXE not found!
+      key Space Alt-X T
+      expect TANBRIK - Field Data Entry Module
+      expect Number of Cross-Sections: 10)")
+                  .IsWaiting());
+
+  CommonDataSet after = before;
+  after.Study = *ReadStudy(kSampleDataFile);
+  EXPECT_EQ(after.Study.Section(9).SectionName, "WEIRPOOL.000");
+  EXPECT_EQ(after.Study.Section(10).SectionName, "DEEPRUN.000 ");
+  EXPECT_NEAR(after.Study.Section(9).GivenFlow[0], 320, 0.02);
+  EXPECT_NEAR((*fielddata::ReadRawFile(after))[9][5].Sets[0].Depth,
+              1000 - after.Study.Section(10).Points[5].Elevation, 0.0001);
+  const hydraulics::WslReading reading = hydraulics::ReadWslFile(after);
+  EXPECT_EQ(reading.Result, hydraulics::WslFileResult::kRead);
+  EXPECT_EQ(reading.Table, levels);
+}
+
+TEST(Dop2vdk, GoesOnPastFaultyFilesUntilOneHasNoPoint) {
+  ScratchDrive drive;
+  drive.Write("A.000", AdcpText(100));
+  drive.Write("B.000", AdcpText(101));
+  drive.Write("C.000", AdcpText(3, "ft"));
+  drive.Write("D.000", AdcpText(2) + "26 5 14\n");
+  drive.Write("E.000", AdcpText(4));
+  drive.Write("F.000", "\x01\x02 recording");
+  drive.Write("G.000", AdcpText(5));
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", kImportIntoNewStudy + R"(
+      key Enter Down Enter Down Enter Down Enter Down Enter Down Enter Ctrl-Enter
+      expect ERROR loading C:\F.000
+      key Space Down Enter Esc Y
+      expect Must stop reading file.
+      key Space
+      expect C:\C.000 is in U.S. units
+      key Space
+      expect File Error reading C:\D.000
+      key Space
+      expect File Error reading C:\F.000
+      key Space
+      expect Units: METRIC)")
+                  .IsWaiting());
+  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 100), Pair("B.000", 100),
+                                                       Pair("D.000", 2), Pair("E.000", 4)));
+}
+
+TEST(Dop2vdk, AfterSaveToNewTheFirstStudyIsLeftAlone) {
+  ScratchDrive drive;
+  CopySample(drive);
+  const std::string first = drive.Read("SAMPLE.VDK") + drive.Read("SAMPLE.KWZ");
+  HandOver(drive);
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", R"(
+      key Alt-F S Enter End B Enter Alt-I Enter Enter Enter Enter Esc Y
+      key Alt-E I Del Y Del Y Esc
+      expect Exit to main menu
+      key Y Alt-X Q)")
+                  .HasEnded());
+  EXPECT_EQ(drive.Read("SAMPLE.VDK") + drive.Read("SAMPLE.KWZ"), first);
+  EXPECT_THAT(NamesAndPoints("SAMPLEB.VDK"),
+              testing::AllOf(testing::SizeIs(7), testing::Contains(Pair("DEEPRUN.000", 18))));
+}
+
+TEST(Dop2vdk, TheListStopsAtFiftySections) {
+  ScratchDrive drive;
+  CopySample(drive);
+  Study study = *ReadStudy(kSampleDataFile);
+  study.Sections.resize(kMaxSections - 1);
+  ASSERT_TRUE(WriteStudy(kSampleDataFile, study));
+  HandOver(drive);
+  EXPECT_TRUE(RunProgram(drive, "dop2vdk", R"(
+      key Alt-I Enter Enter Enter Enter Enter
+      expect Maximum number of cross sections
+      key Space Esc N
+      expect Number of Cross-Sections: 49)")
+                  .IsWaiting());
+}
+
+TEST(Dop2vdk, EveryHelpEntryHasItsTopic) {
+  ScratchDrive drive;
+  const std::pair<std::string, std::string> topics[] = {
+      {"G", "FROM THE BOAT"},   {"M F", "THE FILE MENU"}, {"M I", "THE IMPORT MENU"},
+      {"M D", "THE DATA MENU"}, {"M E", "THE EDIT MENU"}, {"E", "EDITING KEYS"}};
+  for (const auto& [keys, text] : topics) {
+    EXPECT_TRUE(
+        RunProgram(drive, "dop2vdk", "key Alt-H " + keys + "\n expect " + text).IsWaiting());
+  }
+}
+
+}  // namespace
+}  // namespace vardune::import
