@@ -92,8 +92,7 @@ constexpr HelpBox kFieldHelp[] = {
     {551,
      "   Enter the Formula that gives the meter's velocity. It may use only R (revolutions), T "
      "(time in seconds), constants, the operators + - / * ^, functions and parentheses. It may "
-     "also "
-     "be a constant alone.\xFE"
+     "also be a constant alone.\xFE"
      "   Examples:   R/T   R/T*SIN(R)   0.5   0.1+2.2*R/T"},
     {552,
      "   Enter a base name for the meter file, without an extension: .MTR is added. The file is "
@@ -165,8 +164,8 @@ constexpr GraphHelp kGraphHelp[] = {
      "   <P> Print to a laser or dot-matrix printer\xFE"
      "   <Q> Back to the menu"},
     {2, 70,
-     "   The plot shows the bottom profile, with the H.I., the rod readings and the depth readings "
-     "where you have them.\xFE"
+     "   The plot shows the bottom profile with your readings, where you have them: ROD is the "
+     "H.I. less the rod readings, and each WSL is the level from which depths were read.\xFE"
      "   The Y-elevations, as adjusted by the Elevation Formula, are drawn in bright white.\xFE"
      "   <W> Water levels on/off   <P> Print   <Q> Back to the worksheet"},
     {3, 70,

@@ -47,7 +47,7 @@ void PlotReach(FieldData& app) {
 
 MenuEntry PlotEntry(FieldData& app) {
   const auto view = [&](ResumeCode code) {
-    return NeedsFile(app, [code](FieldData& data) { Start3dViewer(data, code); });
+    return NeedsFile(app, [code](FieldData& survey) { Start3dViewer(survey, code); });
   };
   return SubMenu("Plot data", {
                                   {"Graph XSEC and vel patterns", NeedsFile(app, PlotSections)},
@@ -76,13 +76,16 @@ Menu DataMenu(FieldData& app) {
 }
 
 Menu ReportMenu(FieldData& app) {
+  const auto report = [&](ReportItem item) {
+    return NeedsFile(app, [item](FieldData& survey) { WriteReport(survey, item); });
+  };
   return {"Report",
           {
-              {"Problem Check (Cal/Vel Sets)", NeedsFile(app, ReportProblems)},
-              {"Bottom X/Y, & Attributes", NeedsFile(app, ReportSectionData)},
-              {"Calibration information", NeedsFile(app, ReportCalibrations)},
-              {"Hydraulic information", NeedsFile(app, ReportHydraulicInformation)},
-              {"Summary Discharge table", NeedsFile(app, ReportDischargeSummary)},
+              {"Problem Check (Cal/Vel Sets)", report(ReportItem::kProblemCheck)},
+              {"Bottom X/Y, & Attributes", report(ReportItem::kSectionData)},
+              {"Calibration information", report(ReportItem::kCalibrations)},
+              {"Hydraulic information", report(ReportItem::kHydraulicInformation)},
+              {"Summary Discharge table", report(ReportItem::kSummaryDischarge)},
               {"Vel calculation table", NeedsFile(app, VelocitySummaryReport)},
               kSeparator,
               {"Export data to spreadsheet file", NeedsFile(app, ExportSurvey)},

@@ -35,7 +35,7 @@ void EditMeterFields(const Ui& ui, MeterTable& meters) {
   int index = 0;
   bool in_formula = false;
   while (true) {
-    DrawMeterList(ui, meters, kEditorRow, kListColumn);
+    MeterPickList(ui, meters, kEditorRow, kListColumn);
     std::string& text = in_formula ? meters[index].Formula : meters[index].Name;
     const auto entry =
         EditField({.Row = kEditorRow + kFirstMeterLine + index,
@@ -108,7 +108,7 @@ bool LoadOtherMeters(const Ui& ui, CommonDataSet& data, MeterTable& meters) {
 
 }  // namespace
 
-void DrawMeterList(const Ui& ui, const MeterTable& meters, int row, int column) {
+void MeterPickList(const Ui& ui, const MeterTable& meters, int row, int column) {
   const Rect frame{row, column, row + kFirstMeterLine + kMeterCount, column + kListWidth - 1};
   const Attribute color = ui.Colors.TitleColor;
   ClearRect(frame, color);
@@ -130,7 +130,7 @@ void EditMeterFormulas(const Ui& ui, HeaderRecord& header, MeterTable& meters) {
   ShowInstructions(ui, "Please edit Meter Names and Velocity Calculation Formulas. ",
                    "Hit <F1> for Help. Hit <ESC> when done.");
   EditMeterFields(ui, meters);
-  DrawMeterList(ui, meters, kEditorRow, kListColumn);
+  MeterPickList(ui, meters, kEditorRow, kListColumn);
   if (!std::ranges::equal(meters, before, {}, &Meter::Formula, &Meter::Formula)) {
     ShowNotice(ui, {"   WARNING: Changes in velocity (if any) will be updated in the current "
                     "cross-section ONLY.\xFE   To update velocity data in other cross-sections, "
@@ -143,7 +143,7 @@ void EditMeterFormulas(const Ui& ui, HeaderRecord& header, MeterTable& meters) {
 void ChooseMeters(const Ui& ui, CommonDataSet& data, MeterTable& meters) {
   const auto ask = [&] {
     const ScreenKeeper keeper;
-    DrawMeterList(ui, meters, kEditorRow + 1, kListColumn);
+    MeterPickList(ui, meters, kEditorRow + 1, kListColumn);
     return key::Upper(
         ShowNotice(ui, {" Meter Formulas: <ENTER> to use, <E>dit, or <L>oad new file ", 22, 60}));
   };

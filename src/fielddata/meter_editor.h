@@ -8,7 +8,7 @@
 namespace vardune::fielddata {
 
 // The framed list of the meters, 37 by 8, from its top left corner. It is left on the screen.
-void DrawMeterList(const Ui& ui, const MeterTable& meters, int row, int column);
+void MeterPickList(const Ui& ui, const MeterTable& meters, int row, int column);
 
 // Edits names and formulas, then offers to save them. A file that was written becomes the header's
 // meter file.

@@ -49,4 +49,8 @@ std::optional<MeterTable> LoadMeterFile(const Ui& ui, CommonDataSet& data) {
   return *meters;
 }
 
+void ShowFormulaError(const Ui& ui) {
+  ShowNotice(ui, {" ERROR Calculating vel. Check Meter Formula. ", 8, 45});
+}
+
 }  // namespace vardune::fielddata

@@ -1,4 +1,4 @@
-// Finding the meter file that belongs to a study.
+// Finding the meter file that belongs to a study, and telling the user when it will not do.
 #pragma once
 
 #include <optional>
@@ -15,5 +15,8 @@ void DefaultMeterFileName(CommonDataSet& data);
 // A missing file leads to the offer of another, which becomes the study's once it has been read.
 // None when no file was loaded; the user has been told.
 std::optional<MeterTable> LoadMeterFile(const Ui& ui, CommonDataSet& data);
+
+// Tells that a meter's formula could not be worked out.
+void ShowFormulaError(const Ui& ui);
 
 }  // namespace vardune::fielddata

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "fielddata/lib/bed_elevations.h"
-#include "fielddata/lib/elevation_formula_text.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -68,8 +67,9 @@ KeyCode ChooseFormula(SectionDraft& draft) {
 KeyCode RunStep(SectionDraft& draft, int step) {
   CrossSectionRecord& section = draft.Section;
   if (step == kName) return EditInPlace(draft, {1, 51, TextPicture(12)}, section.SectionName);
-  if (step == kInstrument)
+  if (step == kInstrument) {
     return EditInPlace(draft, {2, 30, kLevelMask}, section.HeightOfInstrument);
+  }
   if (step == kFormula) return ChooseFormula(draft);
   const int set = step - kFirstLevel;
   return EditInPlace(draft, {4, kLevelFieldPitch * set + 8, kLevelMask}, section.SetWsl[set]);

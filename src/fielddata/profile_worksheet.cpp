@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "fielddata/lib/bed_elevations.h"
-#include "fielddata/lib/elevation_formula_text.h"
 #include "fielddata/lib/study_files.h"
 #include "fielddata/plots/bottom_profile_plot.h"
 #include "fielddata/profile_dialogs.h"
@@ -231,7 +230,9 @@ void DrawPointLabels(const SectionDraft& draft) {
       label =
           FormatField(point.Station, "######.#") + " " + FormatField(point.Elevation, "#####.##");
     }
-    FastPrint(label, sheet.Layout.FirstRow + line, 1, draft.Colors().StatusLineColor);
+    FastPrint(
+        label, sheet.Layout.FirstRow + line, 1,
+        row == sheet.Cursor.Row ? draft.Colors().PickerTitleColor : draft.Colors().StatusLineColor);
   }
 }
 

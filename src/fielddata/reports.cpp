@@ -1,10 +1,14 @@
 #include "fielddata/reports.h"
 
+#include <utility>
+
 #include "fielddata/lib/calibration_reports.h"
+#include "fielddata/lib/meter_velocities.h"
 #include "fielddata/lib/problem_report.h"
 #include "fielddata/lib/report_parts.h"
 #include "fielddata/lib/section_data_report.h"
 #include "fielddata/lib/velocity_report.h"
+#include "fielddata/lib/wetted_geometry.h"
 #include "fielddata/meter_loading.h"
 #include "fielddata/stage_sheet/stage_discharge_worksheet.h"
 #include "toolkit/data/derived_values.h"
@@ -34,13 +38,16 @@ ReportDialog DialogFor(const char* default_name) {
   return dialog;
 }
 
-// Fills in the extremes and the velocity-set counts on which the reports rely.
-void PrepareSections(FieldData& app, SectionRange range) {
+void ShowProgress(const Ui& ui, SectionRange range) {
   MoveCursor(4, 1);
-  ConsoleWrite("Processing XS #", app.Ui.Colors.FieldColor);
+  ConsoleWrite("Processing XS #", ui.Colors.FieldColor);
+  for (int number = range.First; number <= range.Last; ++number) ConsoleWrite(SpacedNumber(number));
+}
+
+// For the reports that go through the velocity sets.
+void RecountSections(CommonDataSet& data, SectionRange range) {
   for (int number = range.First; number <= range.Last; ++number) {
-    ConsoleWrite(SpacedNumber(number));
-    if (RecountVelocitySets(LoadSectionPoints(app.Data, number))) app.Data.ChangedFlag = true;
+    if (RecountMeasuredVelocities(LoadSectionPoints(data, number))) data.ChangedFlag = true;
   }
 }
 
@@ -50,16 +57,24 @@ Lines RuledHead(const CommonDataSet& data) {
   return lines;
 }
 
-void ReportOnFlows(FieldData& app, std::string_view title, const char* default_name,
-                   Lines (*body)(const Study&)) {
-  ShowReportTitle(app.Ui, title);
-  RunReportDialog(app.Ui, DialogFor(default_name), [&](const std::string&) {
+struct FlowReport {
+  const char* Title;
+  const char* DefaultName;
+  Lines (*Body)(const Study&);
+  bool ListsVelocitySets = false;
+};
+
+void ReportOnFlows(FieldData& app, const FlowReport& report) {
+  ShowReportTitle(app.Ui, report.Title);
+  RunReportDialog(app.Ui, DialogFor(report.DefaultName), [&](const std::string&) {
     ClearScreen();
     RecalcAllFlows(app.Ui, app.Data);
     ClearScreen();
-    PrepareSections(app, AllSections(app.Data.Study));
+    const SectionRange all = AllSections(app.Data.Study);
+    ShowProgress(app.Ui, all);
+    if (report.ListsVelocitySets) RecountSections(app.Data, all);
     Lines lines = RuledHead(app.Data);
-    AppendLines(lines, body(app.Data.Study));
+    AppendLines(lines, report.Body(app.Data.Study));
     return lines;
   });
 }
@@ -76,7 +91,8 @@ std::optional<SectionRange> AskSectionRange(const Ui& ui, const Study& study) {
 }
 
 Lines SectionListing(FieldData& app, SectionRange range, bool with_readings) {
-  PrepareSections(app, range);
+  ShowProgress(app.Ui, range);
+  RecountSections(app.Data, range);
   const Study& study = app.Data.Study;
   std::optional<MeterTable> meters;
   if (with_readings) {
@@ -94,30 +110,10 @@ Lines SectionListing(FieldData& app, SectionRange range, bool with_readings) {
 void FillMissingWsls(CommonDataSet& data) {
   for (CrossSectionRecord& section : data.Study.Sections) {
     for (const int set_number : VelocitySetNumbers(section)) {
-      const int set = set_number - 1;
-      if (section.SetWsl[set] != 0 || section.CalStage[set] == 0) continue;
-      section.SetWsl[set] = section.CalStage[set];
-      data.ChangedFlag = true;
+      const float level = LevelOfSet(section, set_number - 1);
+      if (std::exchange(section.SetWsl[set_number - 1], level) != level) data.ChangedFlag = true;
     }
   }
-}
-
-}  // namespace
-
-void ReportProblems(FieldData& app) {
-  ReportOnFlows(app, "Problem Check Report", "PROBLEM.TXT", ProblemCheckReport);
-}
-
-void ReportCalibrations(FieldData& app) {
-  ReportOnFlows(app, "Calibrations Report", "CALIB.TXT", CalibrationsReport);
-}
-
-void ReportHydraulicInformation(FieldData& app) {
-  ReportOnFlows(app, "Hydraulic Information Report", "HY-INFO.TXT", HydraulicInformationReport);
-}
-
-void ReportDischargeSummary(FieldData& app) {
-  ReportOnFlows(app, "Summary Discharge Report", "SUMMARY.TXT", SummaryDischargeReport);
 }
 
 void ReportSectionData(FieldData& app) {
@@ -133,6 +129,28 @@ void ReportSectionData(FieldData& app) {
   });
 }
 
+}  // namespace
+
+void WriteReport(FieldData& app, ReportItem item) {
+  switch (item) {
+    case ReportItem::kProblemCheck:
+      return ReportOnFlows(app, {.Title = "Problem Check Report",
+                                 .DefaultName = "PROBLEM.TXT",
+                                 .Body = ProblemCheckReport,
+                                 .ListsVelocitySets = true});
+    case ReportItem::kSectionData:
+      return ReportSectionData(app);
+    case ReportItem::kCalibrations:
+      return ReportOnFlows(app, {"Calibrations Report", "CALIB.TXT", CalibrationsReport});
+    case ReportItem::kHydraulicInformation:
+      return ReportOnFlows(
+          app, {"Hydraulic Information Report", "HY-INFO.TXT", HydraulicInformationReport});
+    case ReportItem::kSummaryDischarge:
+      return ReportOnFlows(app,
+                           {"Summary Discharge Report", "SUMMARY.TXT", SummaryDischargeReport});
+  }
+}
+
 void VelocitySummaryReport(FieldData& app) {
   ShowReportTitle(app.Ui, "Calculated Vel Summary Report", 79);
   const std::optional<MeterTable> meters = LoadMeterFile(app.Ui, app.Data);
@@ -144,12 +162,12 @@ void VelocitySummaryReport(FieldData& app) {
   dialog.FileError.Width = 34;
   dialog.Review.PrintError = dialog.FileError;
   RunReportDialog(app.Ui, dialog, [&](const std::string&) {
-    PrepareSections(app, AllSections(app.Data.Study));
+    const SectionRange all = AllSections(app.Data.Study);
+    ShowProgress(app.Ui, all);
+    RecountSections(app.Data, all);
     FillMissingWsls(app.Data);
     const VelocitySummary summary = SummariseVelocities(app.Data.Study, app.Raw, *meters);
-    if (summary.FormulaError) {
-      ShowNotice(app.Ui, {" ERROR Calculating vel. Check Meter Formula. ", 8, 45});
-    }
+    if (summary.FormulaError) ShowFormulaError(app.Ui);
     Lines lines = ReportHead(app.Data);
     AppendLines(lines, summary.Body);
     return lines;

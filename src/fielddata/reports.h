@@ -5,14 +5,17 @@
 
 namespace vardune::fielddata {
 
-// These four first bring the calculated flows up to date, and save them.
-void ReportProblems(FieldData& app);
-void ReportCalibrations(FieldData& app);
-void ReportHydraulicInformation(FieldData& app);
-void ReportDischargeSummary(FieldData& app);
+enum class ReportItem {
+  kProblemCheck,
+  kSectionData,
+  kCalibrations,
+  kHydraulicInformation,
+  kSummaryDischarge,
+};
 
-// Asks for the cross-sections, and whether to list their raw readings.
-void ReportSectionData(FieldData& app);
+// kSectionData asks for the cross-sections, and whether to list their raw readings. The others
+// first bring the calculated flows up to date, and save them.
+void WriteReport(FieldData& app, ReportItem item);
 
 // Needs the meter file. A velocity set without a WSL takes its calibration stage.
 void VelocitySummaryReport(FieldData& app);

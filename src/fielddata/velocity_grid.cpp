@@ -173,7 +173,7 @@ void DrawMeterChoices(const VelocityDraft& draft) {
   const std::optional<Rect> area = CellArea(draft.Sheet, draft.Sheet.Cursor);
   if (!area || PlaceOf(draft.Sheet.Cursor).Row != kMeterRow) return;
   const int column = area->Left + 7;
-  DrawMeterList(draft.App.Ui, draft.Meters, area->Top + 1,
+  MeterPickList(draft.App.Ui, draft.Meters, area->Top + 1,
                 column > kLastListColumn ? column - kLastListColumn : column);
 }
 
@@ -187,10 +187,6 @@ VelocityPlace PlaceOf(Cell cell) {
 
 Cell CellOf(VelocityPlace place) {
   return {place.Set * kRowsPerSet + place.Depth * kRowsPerDepth + place.Row, place.Point + 1};
-}
-
-bool HasMeterReadings(const DepthReading& reading) {
-  return reading.Revs != 0 || reading.Time != 0 || reading.Angle != 0;
 }
 
 bool IsProblemVertical(const VelocityDraft& draft, VelocityPlace place) {

@@ -46,9 +46,6 @@ struct VelocityDraft : SectionDraft {
   }
 };
 
-// Whether revolutions, a time or an angle were noted.
-bool HasMeterReadings(const DepthReading& reading);
-
 // Water without a velocity, or a velocity without water.
 bool IsProblemVertical(const VelocityDraft& draft, VelocityPlace place);
 

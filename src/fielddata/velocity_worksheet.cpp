@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "fielddata/lib/meter_velocities.h"
+#include "fielddata/lib/wetted_geometry.h"
 #include "fielddata/meter_editor.h"
 #include "fielddata/meter_loading.h"
 #include "fielddata/plots/velocity_plot.h"
 #include "fielddata/velocity_grid.h"
-#include "toolkit/data/derived_values.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
@@ -67,8 +67,17 @@ bool RecomputeAll(VelocityDraft& draft) {
   return worked_out;
 }
 
-void ShowFormulaError(const VelocityDraft& draft) {
-  ShowNotice(draft.App.Ui, {" ERROR Calculating vel. Check Meter Formula. ", 8, 45});
+// Whether some reading was taken with a meter that has no formula, as without the meter file.
+bool LacksFormula(const VelocityDraft& draft) {
+  for (const RawPointRecord& raw : draft.Raw) {
+    for (const SetReadings& readings : raw.Sets) {
+      if (readings.MeterNo != 0 && TrimText(draft.Meters[readings.MeterNo - 1].Formula).empty() &&
+          std::ranges::any_of(readings.At, HasMeterReadings)) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // Copies the cross-section into the draft; its velocities have yet to be recomputed.
@@ -76,7 +85,7 @@ void Load(VelocityDraft& draft) {
   LoadDraft(draft);
   CrossSectionRecord& section = draft.Section;
   for (int set = 0; set < kSetCount; ++set) {
-    if (section.SetWsl[set] == 0) section.SetWsl[set] = section.CalStage[set];
+    section.SetWsl[set] = LevelOfSet(section, set);
     for (int point = 0; point < section.PointCount(); ++point) {
       AdoptStoredVelocity(draft.Raw[point].Sets[set], section.Points[point].Velocities[set]);
     }
@@ -93,7 +102,11 @@ void OpenSection(VelocityDraft& draft) {
   Load(draft);
   GoTo(draft, {.Set = draft.CurrentSet()});
   DrawWorksheet(draft.App.Ui, draft.Sheet);
-  if (!RecomputeAll(draft)) ShowFormulaError(draft);
+  const bool changed_before = draft.Sheet.Changed;
+  const bool worked_out = RecomputeAll(draft);
+  if (!worked_out) ShowFormulaError(draft.App.Ui);
+  // Zeros for want of a usable formula are no update: only looking must not offer to save them.
+  if (!worked_out || LacksFormula(draft)) draft.Sheet.Changed = changed_before;
 }
 
 bool WantsTwoDecimals(const VelocityDraft& draft) {
@@ -102,11 +115,10 @@ bool WantsTwoDecimals(const VelocityDraft& draft) {
         point.Velocities, [](float velocity) { return RoundTo2Decimals(velocity) != velocity; });
   };
   const Notice question{
-      "   VARDUNE Calculated Vels are saved to single precision format (6 decimal digits.)\xFE   "
-      "To "
-      "exactly match PHABSIM results you must truncate vels to two digits. You may save data to "
-      "the old PHABSIM format, but note this may affect your calculated flows.\xFE   Hit <P> to "
-      "save to old PHABSIM format or other key to save standard format...",
+      "   VARDUNE Calculated Vels are saved to single precision format (6 decimal digits.)\xFE"
+      "   To exactly match PHABSIM results you must truncate vels to two digits. You may save data "
+      "to the old PHABSIM format, but note this may affect your calculated flows.\xFE"
+      "   Hit <P> to save to old PHABSIM format or other key to save standard format...",
       7, 68};
   return std::ranges::any_of(draft.Section.Points, has_more_decimals) &&
          key::Upper(ShowNotice(draft.App.Ui, question)) == 'P';
@@ -119,9 +131,7 @@ bool Save(VelocityDraft& draft) {
       for (float& velocity : point.Velocities) velocity = RoundTo2Decimals(velocity);
     }
   }
-  // Not before now: a cross-section that is recounted without velocities turns to depth
-  // calibration, and stays there.
-  RecountVelocitySets(draft.Section);
+  RecountMeasuredVelocities(draft.Section);
   if (!SaveDraft(draft)) return false;
   draft.SavedMeterFile = draft.App.Data.Study.Header.MeterFileName;
   return true;
@@ -161,7 +171,7 @@ bool SetValue(VelocityDraft& draft, VelocityPlace place, float value) {
   } else {
     (place.Row == kRevsRow ? reading.Revs : reading.Angle) = NearestInt(value);
   }
-  if (!RecomputeVertical(draft, place)) ShowFormulaError(draft);
+  if (!RecomputeVertical(draft, place)) ShowFormulaError(draft.App.Ui);
   return true;
 }
 
@@ -206,13 +216,14 @@ void ClearHints(const Ui& ui) { ClearRect(FullRows(24, 25), ui.Colors.StatusLine
 
 void ReconcileWithStage(VelocityDraft& draft, float& level, float& stage) {
   const auto text = [](float value) { return TrimLeft(FormatField(value, "#####.##")); };
-  const KeyCode pressed =
-      ShowNotice(draft.App.Ui,
-                 {"   WSL (" + text(level) + ") does not equal Calibration Stage (" + text(stage) +
-                      ") \xFE   Choose...\xFE   <1>...Change WSL to equal CalStage\xFE   "
-                      "<2>...Change CalStage "
-                      "to equal WSL\xFE\xFEHit <1>, <2>, or <ENTER> for no change",
-                  8, 60});
+  const std::string question = "   WSL (" + text(level) + ") does not equal Calibration Stage (" +
+                               text(stage) +
+                               ") \xFE"
+                               "   Choose...\xFE"
+                               "   <1>...Change WSL to equal CalStage\xFE"
+                               "   <2>...Change CalStage to equal WSL\xFE\xFE"
+                               "Hit <1>, <2>, or <ENTER> for no change";
+  const KeyCode pressed = ShowNotice(draft.App.Ui, {question, 8, 60});
   if (pressed == '1') level = stage;
   if (pressed == '2') stage = level;
   draft.Sheet.Changed |= level == stage;
@@ -252,7 +263,7 @@ void ChooseAngleMethod(VelocityDraft& draft) {
   if (draft.Section.UseAnglesFlag == (pressed == '2')) return;
   draft.Section.UseAnglesFlag = pressed == '2';
   draft.Sheet.Changed = true;
-  if (!RecomputeAll(draft)) ShowFormulaError(draft);
+  if (!RecomputeAll(draft)) ShowFormulaError(draft.App.Ui);
 }
 
 void ChangeMeters(VelocityDraft& draft) {
@@ -261,7 +272,7 @@ void ChangeMeters(VelocityDraft& draft) {
   const MeterTable meters_before = draft.Meters;
   ChooseMeters(draft.App.Ui, draft.App.Data, draft.Meters);
   draft.Sheet.Changed |= MeterFilePath(header) != file_before;
-  if (draft.Meters != meters_before && !RecomputeAll(draft)) ShowFormulaError(draft);
+  if (draft.Meters != meters_before && !RecomputeAll(draft)) ShowFormulaError(draft.App.Ui);
 }
 
 // Goes to the velocity that should not be there, or to the first that is missing.

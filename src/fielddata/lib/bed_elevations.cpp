@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::fielddata {
 namespace {
@@ -22,6 +23,18 @@ std::vector<int> SetsToUse(const CrossSectionRecord& section, const RawPointReco
 }
 
 }  // namespace
+
+std::string_view ElevationFormulaText(int formula) {
+  constexpr std::string_view kTexts[] = {
+      "Leave ELEV (y) as entered",
+      "ELEV = Elevation from Rod only",
+      "ELEV = AVERAGE depth of available WSLs (rod if no depths)",
+      "ELEV = AVERAGE depth of ALL data (Rod and WSLs)",
+      "ELEV = depth for LOWEST available WSL (rod if no depths)",
+      "ELEV = depth for HIGHEST available WSL (rod if no depths)",
+  };
+  return formula >= 1 && formula <= Count(kTexts) ? kTexts[formula - 1] : "";
+}
 
 float RodElevation(const CrossSectionRecord& section, const RawPointRecord& raw) {
   return raw.Rod == 0 ? 0 : section.HeightOfInstrument - raw.Rod;

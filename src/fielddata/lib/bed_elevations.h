@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "fielddata/lib/raw_file.h"
 
@@ -17,6 +18,9 @@ enum ElevationFormula : int {
   kLowestWsl = 5,
   kHighestWsl = 6,
 };
+
+// In words; empty for a number outside 1..6.
+std::string_view ElevationFormulaText(int formula);
 
 // Height of instrument - rod, and a set's water level - depth; 0 where nothing was read.
 float RodElevation(const CrossSectionRecord& section, const RawPointRecord& raw);

@@ -32,8 +32,9 @@ Result<MeterTable> DecodeMeterFile(std::string_view bytes) {
 
 std::string EncodeMeterFile(const MeterTable& meters) {
   Lines lines;
-  for (const Meter& meter : meters)
+  for (const Meter& meter : meters) {
     lines.push_back(AsItem(meter.Name) + ',' + AsItem(meter.Formula));
+  }
   return JoinLines(lines);
 }
 

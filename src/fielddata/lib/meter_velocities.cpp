@@ -33,6 +33,10 @@ float CombineSummaryVelocities(const DepthValues& velocities) {
 
 }  // namespace
 
+bool HasMeterReadings(const DepthReading& reading) {
+  return reading.Revs != 0 || reading.Time != 0 || reading.Angle != 0;
+}
+
 bool IsMetered(const SetReadings& readings, int depth) {
   return readings.MeterNo != 0 && readings.At[depth].Revs != 0 && readings.At[depth].Time != 0;
 }
@@ -79,10 +83,14 @@ VerticalVelocities ComputeVerticalVelocities(const SetReadings& readings, const 
   return vertical;
 }
 
+bool RecountMeasuredVelocities(CrossSectionRecord& section) {
+  const bool never_measured = section.VelSetCount == 0 && VelocitySetNumbers(section).empty();
+  return !never_measured && RecountVelocitySets(section);
+}
+
 SetSummary SummariseSet(const CrossSectionRecord& section, std::span<const RawPointRecord> raw,
                         const MeterTable& meters, int set_index) {
-  const float set_wsl = section.SetWsl[set_index];
-  const float level = set_wsl != 0 ? set_wsl : section.CalStage[set_index];
+  const float level = LevelOfSet(section, set_index);
   SetSummary sums;
   float wet_count = 0;
   for (int point = 0; point < section.PointCount(); ++point) {

@@ -9,6 +9,9 @@
 
 namespace vardune::fielddata {
 
+// Whether revolutions, a time or an angle were noted.
+bool HasMeterReadings(const DepthReading& reading);
+
 // Whether the velocity at this depth comes from a meter's formula and not from Vel.
 bool IsMetered(const SetReadings& readings, int depth);
 
@@ -34,6 +37,10 @@ struct VerticalVelocities {
 VerticalVelocities ComputeVerticalVelocities(const SetReadings& readings, const MeterTable& meters,
                                              bool use_angles);
 
+// RecountVelocitySets, except for a cross-section whose velocities have yet to be typed: that would
+// turn it to depth calibration for good, and MORLEX would pass over them when they come.
+bool RecountMeasuredVelocities(CrossSectionRecord& section);
+
 // The means are over the verticals under water.
 struct SetSummary {
   float FlowWithoutAngles = 0;
@@ -43,8 +50,7 @@ struct SetSummary {
   bool FormulaError = false;
 };
 
-// One set at its SetWsl, or at its calibration stage when it has none. `raw` has a record for each
-// point, and is taken as it stands.
+// One set at its LevelOfSet. `raw` has a record for each point, and is taken as it stands.
 SetSummary SummariseSet(const CrossSectionRecord& section, std::span<const RawPointRecord> raw,
                         const MeterTable& meters, int set_index);
 

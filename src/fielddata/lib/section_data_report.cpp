@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "fielddata/lib/elevation_formula_text.h"
+#include "fielddata/lib/bed_elevations.h"
+#include "fielddata/lib/meter_velocities.h"
 #include "fielddata/lib/report_parts.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/text/masks.h"
@@ -34,8 +35,9 @@ Lines PointTable(const CrossSectionRecord& section, const std::vector<Column>& c
     const PointRecord& point = section.Points[index];
     std::string row = FormatField(point.Station, "#######.##") + " " +
                       FormatField(point.Elevation, "######.##") + " ";
-    for (const Column& column : columns)
+    for (const Column& column : columns) {
       row += FieldOrBlank(column.Value(index), column.Mask) + " ";
+    }
     lines.push_back(TrimRight(row));
   }
   return lines;
@@ -99,17 +101,16 @@ Lines ProfileReadings(const Study& study, int number, const RawPoints& raw) {
   return lines;
 }
 
-bool HasMeterReadings(const RawPoints& raw, int set, int depth) {
+bool AnyMeterReadings(const RawPoints& raw, int set, int depth) {
   return std::ranges::any_of(raw, [&](const RawPointRecord& record) {
-    const DepthReading& reading = record.Sets[set].At[depth];
-    return reading.Revs != 0 || reading.Time != 0 || reading.Angle != 0;
+    return HasMeterReadings(record.Sets[set].At[depth]);
   });
 }
 
-bool HasMeterReadings(const RawPoints& raw) {
+bool AnyMeterReadings(const RawPoints& raw) {
   for (int set = 0; set < kSetCount; ++set) {
     for (int depth = 0; depth < kMeasuringDepths; ++depth) {
-      if (HasMeterReadings(raw, set, depth)) return true;
+      if (AnyMeterReadings(raw, set, depth)) return true;
     }
   }
   return false;
@@ -122,7 +123,7 @@ std::vector<Column> ReadingColumns(const CrossSectionRecord& section, const RawP
       VelocityColumn(section, set + 1, ""),
       {" METER# ", "######", [&raw, set](int index) { return raw[index].Sets[set].MeterNo; }}};
   for (int depth = 0; depth < kMeasuringDepths; ++depth) {
-    if (!HasMeterReadings(raw, set, depth)) continue;
+    if (!AnyMeterReadings(raw, set, depth)) continue;
     const auto add = [&](std::string name, std::string_view mask, auto DepthReading::*field) {
       columns.push_back(
           {name + kDepthNames[depth] + " ", mask,
@@ -136,7 +137,7 @@ std::vector<Column> ReadingColumns(const CrossSectionRecord& section, const RawP
   return columns;
 }
 
-Lines MeterList(const HeaderRecord& header, const MeterTable& meters) {
+Lines PrintMeterFormulas(const HeaderRecord& header, const MeterTable& meters) {
   Lines lines{"METER FILE: " + PadRight(BaseNameOf(MeterFilePath(header)), 8)};
   for (int index = 0; index < kMeterCount; ++index) {
     const Meter& meter = meters[index];
@@ -156,7 +157,7 @@ Lines VelocityReadings(const Study& study, int number, const RawPoints& raw,
   for (const int set_number : VelocitySetNumbers(section)) {
     AppendLines(lines, {"VELOCITY RAW DATA: " + SectionHeading(study, number),
                         "VEL-SET #" + IntToText(set_number), ""});
-    if (meters) AppendLines(lines, MeterList(study.Header, *meters));
+    if (meters) AppendLines(lines, PrintMeterFormulas(study.Header, *meters));
     AppendLines(lines, {"Use Angles in calculations: " + use_angles, ""});
     AppendLines(lines, PointTable(section, ReadingColumns(section, raw, set_number - 1),
                                   Underline::kWholeColumns));
@@ -177,7 +178,7 @@ Lines SectionDataReport(const Study& study, int number, const RawPoints& raw,
                         const std::optional<MeterTable>& meters) {
   Lines lines = SummaryTable(study, number);
   AppendLines(lines, ProfileReadings(study, number, raw));
-  if (HasMeterReadings(raw)) AppendLines(lines, VelocityReadings(study, number, raw, meters));
+  if (AnyMeterReadings(raw)) AppendLines(lines, VelocityReadings(study, number, raw, meters));
   AppendLines(lines, {ReportRule(), ""});
   return lines;
 }

@@ -12,6 +12,11 @@ float SignedArea(const PointRecord& left, const PointRecord& right, float stage)
 
 }  // namespace
 
+float LevelOfSet(const CrossSectionRecord& section, int set_index) {
+  const float level = section.SetWsl[set_index];
+  return level != 0 ? level : section.CalStage[set_index];
+}
+
 hydraulics::HydraulicGeometry ComputeWettedGeometry(std::span<const PointRecord> points,
                                                     float stage) {
   return ComputeHydraulicGeometry(points, stage, hydraulics::RadiusKind::kConveyanceWeighted);

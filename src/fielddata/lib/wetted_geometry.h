@@ -9,6 +9,9 @@
 
 namespace vardune::fielddata {
 
+// A set's water level, or its calibration stage when it has none.
+float LevelOfSet(const CrossSectionRecord& section, int set_index);
+
 // With the conveyance-weighted hydraulic radius.
 hydraulics::HydraulicGeometry ComputeWettedGeometry(std::span<const PointRecord> points,
                                                     float stage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fielddata/lib/bed_elevations.h"
 #include "fielddata/plots/set_drawing.h"
 #include "toolkit/text/texts.h"
 
@@ -11,14 +12,13 @@ namespace {
 constexpr int kHelpTopic = 2;
 constexpr Pen kRodPen{14, 0xCCCC};
 
+// The worksheet's words without their "ELEV = ", so that the longest fits under the plot.
 std::string FormulaName(int formula) {
-  constexpr std::string_view kNames[] = {"Leave ELEV (y) as entered",
-                                         "Elevation from Rod only",
-                                         "AVERAGE depth of available WSLs (rod if no depths)",
-                                         "AVERAGE depth of ALL data (Rod and WSLs)",
-                                         "Depth for LOWEST available WSL (rod if no depths)",
-                                         "Depth for HIGHEST available WSL (rod if no depths)"};
-  return formula >= 1 && formula <= Count(kNames) ? std::string(kNames[formula - 1]) : "";
+  constexpr std::string_view kLeadIn = "ELEV = ";
+  std::string_view text = ElevationFormulaText(formula);
+  if (!text.starts_with(kLeadIn)) return std::string(text);
+  text.remove_prefix(kLeadIn.size());
+  return UpperCase(text.substr(0, 1)).append(text.substr(1));
 }
 
 Curve RodCurve(const Curve& bed, std::span<const float> rod_elevations) {
@@ -52,8 +52,8 @@ void BottomProfilePlot(const Ui& ui, const HeaderRecord& header, const CrossSect
     const std::string unit = LengthUnitSuffix(header.UnitsFlag);
     DrawSectionTitles(header, NumberAndName(section, section_number));
     Plot plot =
-        DrawPlotFrame(SectionArea(page), SectionAxis("DISTANCE" + unit, extent.X, "#######.#"),
-                      SectionAxis("ELEVATION" + unit, extent.Y, "######.##"));
+        DrawPlotFrame(SectionArea(page), GriddedAxis("DISTANCE" + unit, extent.X, "#######.#"),
+                      GriddedAxis("ELEVATION" + unit, extent.Y, "######.##"));
     PlotCurve(plot, rod, kRodPen);
     PlotMarkers(plot, rod, kRodPen.Color, Marker::kCross);
     PlotCurve(plot, bed, {ink::kWhite});

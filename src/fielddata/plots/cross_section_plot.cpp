@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fielddata/lib/calculated_flows.h"
 #include "fielddata/plots/set_drawing.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/text/numbers.h"
@@ -56,7 +57,7 @@ std::vector<std::string> InfoLines(const CrossSectionRecord& section, int set_nu
               "   MAX DEPTH: " + GraphNumber(max_depth, "#####.##") +
               "   HYD RAD: " + GraphNumber(geometry.HydraulicRadius, "####.###"),
           "GIVEN FLOW: " + GraphNumber(section.GivenFlow[set], "########.##") +
-              "   CALC FLOW: " + GraphNumber(section.CalcFlow[set], "########.##") +
+              "   CALC FLOW: " + GraphNumber(ComputeCalculatedFlows(section)[set], "########.##") +
               "   WET CELLS: " + IntToText(geometry.WetCount) +
               "   AVG VEL: " + GraphNumber(mean_velocity, "#####.###")};
 }
@@ -108,8 +109,8 @@ bool Draw(const GraphPage& page, View& view) {
                                 : Axis{};
   DrawSectionTitles(view.Study.Header, NumberAndName(section, view.Position.SectionNumber));
   view.Drawn = DrawPlotFrame(
-      SectionArea(page), SectionAxis("DISTANCE" + LengthUnitSuffix(units), shown.X, "#######.#"),
-      SectionAxis("ELEVATION" + LengthUnitSuffix(units), shown.Y, "######.#"), right);
+      SectionArea(page), GriddedAxis("DISTANCE" + LengthUnitSuffix(units), shown.X, "#######.#"),
+      GriddedAxis("ELEVATION" + LengthUnitSuffix(units), shown.Y, "######.#"), right);
   PlotBed(view.Drawn, bed);
   DrawLevels(view, bed);
   if (velocities) DrawVelocities(view, WithYWindow(view.Drawn, right.Window));
@@ -182,8 +183,9 @@ void CrossSectionPlot(const Ui& ui, const Study& study, SectionPlotPosition& pos
     position = {};
     return;
   }
-  if (position.SectionNumber < 1 || position.SectionNumber > study.CrossSectionCount())
+  if (position.SectionNumber < 1 || position.SectionNumber > study.CrossSectionCount()) {
     position = {};
+  }
   if (position.SetNumber < 0 || position.SetNumber > kSetCount) position.SetNumber = 0;
 
   View view{study, position, form == SectionPlotForm::kFull};

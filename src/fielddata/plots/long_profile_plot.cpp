@@ -1,5 +1,7 @@
 #include "fielddata/plots/long_profile_plot.h"
 
+#include <algorithm>
+
 #include "fielddata/plots/set_drawing.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
@@ -10,6 +12,16 @@ namespace {
 
 constexpr int kHelpTopic = 3;
 constexpr Pen kSzfPen{kSzfColor, 0x8888};
+
+// Pixels from a level up to the top of its label.
+constexpr int kSectionLabelRise = 38;
+constexpr int kValueRise = 22;
+constexpr int kSzfValueRise = 32;
+constexpr int kJustAbove = 10;
+constexpr int kJustBelow = -3;
+
+constexpr int kLineClearance = 3;
+constexpr int kLabelBandTop = 31;  // Below the titles.
 
 enum class Scale { kBedToBanks, kBedToStages, kStages };
 
@@ -68,32 +80,83 @@ Range ElevationRange(const View& view, const Profiles& profiles) {
   return extent.Y;
 }
 
-void LabelValues(Plot& plot, const Curve& curve, int color, int rise) {
-  for (WorldPoint point : curve) {
+// The labels stand above the levels that they name, so they may reach into the page around the
+// plot.
+Plot WithRoomForLabels(const Plot& plot) {
+  const PixelBox area{plot.Area.Left, kLabelBandTop, plot.Area.Right, plot.Area.Bottom};
+  const double top = ToWorld(plot, {area.Left, area.Top}).Y;
+  return {area, {plot.Window.X, {plot.Window.Y.Low, top}}};
+}
+
+// Whether another line would run through a label at this rise, or between it and its own point.
+bool IsCrossed(const Plot& plot, std::span<const Curve> lines, int index, WorldPoint point,
+               int rise) {
+  return std::ranges::any_of(lines, [&](const Curve& line) {
+    const WorldPoint other = line[index];
+    if (!IsFinite(other)) return false;
+    const int above = ToPixel(plot, point).Y - ToPixel(plot, other).Y;
+    return above > 0 && above <= rise + kLineClearance;
+  });
+}
+
+// A value that could be taken for another line's moves close to its own: above it, or else below.
+void LabelValues(Plot& plot, std::span<const Curve> lines, const Curve& curve, int color,
+                 int rise) {
+  for (int index = 0; index < Count(curve); ++index) {
+    const WorldPoint point = curve[index];
     if (!IsFinite(point)) continue;
-    LabelPoint(plot, GraphNumber(point.Y, "#######.##"), point, color, {Align::kCenter, rise});
+    const auto label = [&](int at) {
+      return LabelPoint(plot, GraphNumber(point.Y, "#######.##"), point, color, {.Rise = at});
+    };
+    const auto label_if_clear = [&](int at) {
+      return !IsCrossed(plot, lines, index, point, at) && label(at);
+    };
+    if (!label_if_clear(rise) && !label_if_clear(kJustAbove) && !label(kJustBelow)) {
+      label(kJustAbove);
+    }
   }
 }
 
-void DrawLabels(Plot& plot, const View& view, const Profiles& profiles, Range elevations) {
+void LabelSections(Plot& plot, const View& view, const Profiles& profiles, double highest) {
   for (int index = 0; index < Count(profiles.Distances); ++index) {
     WorldPoint top = profiles.HighPoints[index];
     if (view.Scale != Scale::kBedToBanks || !IsFinite(top)) {
-      top = {profiles.Distances[index], elevations.High};
+      top = {profiles.Distances[index], highest};
     }
     LabelPoint(plot, SectionLabel(view.Study, view.Group.First() + index, view.Labels), top,
-               ink::kWhite, {.Rise = 38, .Rows = 2});
+               ink::kWhite, {.Rise = kSectionLabelRise, .Rows = 2});
   }
-  if (view.Details) LabelValues(plot, profiles.Stages[view.SetNumber - 1], view.SetNumber, 22);
-  if (view.ThalwegShown && view.Scale != Scale::kStages) {
-    LabelValues(plot, profiles.Thalweg, ink::kGray, 22);
-  }
-  if (view.Details && view.SzfShown) LabelValues(plot, profiles.Szf, kSzfColor, 32);
 }
 
-void PlotProfile(const Plot& plot, const Curve& curve, Pen pen) {
-  PlotCurve(plot, curve, pen);
-  PlotMarkers(plot, curve, pen.Color, Marker::kDot);
+void LabelLevels(Plot& plot, const View& view, const Profiles& profiles,
+                 std::span<const Curve> lines) {
+  if (view.Details) {
+    LabelValues(plot, lines, profiles.Stages[view.SetNumber - 1], view.SetNumber, kValueRise);
+  }
+  if (view.ThalwegShown && view.Scale != Scale::kStages) {
+    LabelValues(plot, lines, profiles.Thalweg, ink::kGray, kValueRise);
+  }
+  if (view.Details && view.SzfShown) {
+    LabelValues(plot, lines, profiles.Szf, kSzfColor, kSzfValueRise);
+  }
+}
+
+// Returns what the labels must keep clear of: the lines drawn, and the top of the frame.
+std::vector<Curve> PlotProfiles(const GraphPage& page, const Plot& plot, const View& view,
+                                const Profiles& profiles) {
+  std::vector<Curve> lines = {Curve(profiles.Distances.size(), {0, plot.Window.Y.High})};
+  const auto draw = [&](const Curve& curve, Pen pen) {
+    PlotCurve(plot, curve, pen);
+    PlotMarkers(plot, curve, pen.Color, Marker::kDot);
+    lines.push_back(curve);
+  };
+  if (view.ThalwegShown) draw(profiles.Thalweg, {ink::kGray});
+  for (int set = 1; set <= kSetCount; ++set) {
+    if (!view.AllSets && set != view.SetNumber) continue;
+    draw(profiles.Stages[set - 1], page.OneInk ? SetPen(set) : Pen{set});
+  }
+  if (view.SzfShown) draw(profiles.Szf, kSzfPen);
+  return lines;
 }
 
 bool Draw(const GraphPage& page, const View& view) {
@@ -112,7 +175,7 @@ bool Draw(const GraphPage& page, const View& view) {
   }
   DrawTitle(view.Study.Header.Title1, 1, {font::kTall});
   if (!view.AllSets) {
-    DrawTitle("CalSet =" + FormatField(static_cast<float>(view.SetNumber), "##"), 36,
+    DrawTitle("CalSet =" + FormatField(static_cast<float>(view.SetNumber), "##"), 19,
               {font::kMedium, ink::kWhite});
   }
   const std::string unit = LengthUnitSuffix(view.Study.Header.UnitsFlag);
@@ -120,15 +183,13 @@ bool Draw(const GraphPage& page, const View& view) {
                     .Window = Padded(extent.X, 20),
                     .Ticks = TicksAt(profiles.Distances, "########.#"),
                     .LabelRows = 2};
-  Plot plot = DrawPlotFrame(ProfileArea(page), bottom,
-                            EvenAxis("ELEVATION" + unit, extent.Y, 20, 12, "######.#"));
-  if (view.ThalwegShown) PlotProfile(plot, profiles.Thalweg, {ink::kGray});
-  for (int set = 1; set <= kSetCount; ++set) {
-    if (!view.AllSets && set != view.SetNumber) continue;
-    PlotProfile(plot, profiles.Stages[set - 1], page.OneInk ? SetPen(set) : Pen{set});
-  }
-  if (view.SzfShown) PlotProfile(plot, profiles.Szf, kSzfPen);
-  DrawLabels(plot, view, profiles, extent.Y);
+  const Plot plot = DrawPlotFrame(ProfileArea(page), bottom,
+                                  EvenAxis("ELEVATION" + unit, extent.Y, 20, 12, "######.#"));
+  const std::vector<Curve> lines = PlotProfiles(page, plot, view, profiles);
+  // The figures come first: a name can give way, a level must not be lost.
+  Plot labels = WithRoomForLabels(plot);
+  LabelLevels(labels, view, profiles, lines);
+  LabelSections(labels, view, profiles, extent.Y.High);
   return true;
 }
 

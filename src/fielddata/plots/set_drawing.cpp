@@ -13,6 +13,12 @@ Pen SetPen(int set_number) {
   return {set_number, kPatterns.at(set_number - 1)};
 }
 
+Axis GriddedAxis(std::string title, Range data, std::string_view mask) {
+  Axis axis = SectionAxis(std::move(title), data, mask);
+  axis.Grid = {ink::kGray, 0x8080};  // Sparser than the pattern of any set.
+  return axis;
+}
+
 void PlotSetWsl(Plot& plot, const Curve& bed, const CrossSectionRecord& section, int set_number) {
   const float level = section.SetWsl.at(set_number - 1);
   if (level <= 0) return;

@@ -13,6 +13,9 @@ constexpr int kSzfColor = 6;
 // A set's colour is its number.
 Pen SetPen(int set_number);
 
+// A SectionAxis with a line across the plot at each tick.
+Axis GriddedAxis(std::string title, Range data, std::string_view mask);
+
 // The set's water line with its label, if it has a level.
 void PlotSetWsl(Plot& plot, const Curve& bed, const CrossSectionRecord& section, int set_number);
 

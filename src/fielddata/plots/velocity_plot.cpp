@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fielddata/lib/calculated_flows.h"
+#include "fielddata/lib/wetted_geometry.h"
 #include "fielddata/plots/set_drawing.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/text/numbers.h"
@@ -13,13 +14,8 @@ namespace {
 constexpr LinePattern kDashed = 0xFCFC;
 constexpr LinePattern kDotted = 0xAAAA;
 
-float StageOf(const CrossSectionRecord& section, int set_number) {
-  const float level = section.SetWsl.at(set_number - 1);
-  return level != 0 ? level : section.CalStage.at(set_number - 1);
-}
-
 std::vector<std::string> PanelLines(const CrossSectionRecord& section, int set_number) {
-  const float stage = StageOf(section, set_number);
+  const float stage = LevelOfSet(section, set_number - 1);
   if (stage <= 0) return {" >>> Stage (WSL) = zero. Cannot calculate hydraulic info. <<<"};
   const auto [geometry, max_depth, mean_velocity] = FiguresAt(section, set_number, stage);
   return {"STAGE: " + GraphNumber(stage, "########.##") +
@@ -40,7 +36,7 @@ std::vector<std::string> PanelLines(const CrossSectionRecord& section, int set_n
 std::vector<LegendEntry> DrawLevels(const Plot& plot, const Curve& bed,
                                     const CrossSectionRecord& section, int set_number) {
   std::vector<LegendEntry> legend;
-  if (const float stage = StageOf(section, set_number); stage > 0) {
+  if (const float stage = LevelOfSet(section, set_number - 1); stage > 0) {
     legend.push_back({IntToText(set_number) + " WSL", {set_number, kDashed}});
     PlotWaterLine(plot, bed, stage, legend.back().Pen);
   }
@@ -56,7 +52,7 @@ bool Draw(const GraphPage& page, const HeaderRecord& header, const CrossSectionR
           int set_number) {
   const Curve bed = BedCurve(section);
   Extent extent = SectionExtent(bed, {});
-  const float stage = StageOf(section, set_number);
+  const float stage = LevelOfSet(section, set_number - 1);
   if (stage > 0 && stage > extent.Y.High) extent.Y.Include(stage);
   if (!extent.HasArea()) {
     GraphMessage("XY data has no dimensions! (Xmax = Xmin or Ymax = Ymin) ", {60, 80}, {500, 2});
@@ -80,7 +76,7 @@ bool Draw(const GraphPage& page, const HeaderRecord& header, const CrossSectionR
     legend.insert(legend.begin(), {IntToText(set_number) + " VEL", {set_number, kDotted}});
     PlotCurve(WithYWindow(plot, right.Window), WithoutStillWater(velocities), legend.front().Pen);
   }
-  DrawLegend(legend, plot.Area.Bottom + page.Rows(38, 27));
+  DrawLegend(legend, plot.Area.Bottom + page.Rows(38, 29));
   int y = 48;
   for (const std::string& line : PanelLines(section, set_number)) {
     DrawText(line, {20, y}, {font::kMedium, ink::kWhite});

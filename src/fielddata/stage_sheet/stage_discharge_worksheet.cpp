@@ -88,8 +88,9 @@ void AdjustCell(StageSheet& stages, Cell cell, SheetColumn& look) {
       });
   if (unused) look.Color = colors.ShadowColor;
   if (!stages.Ui.HasGraphics()) return;
-  if (cell.Column <= kSet || (cell.Column == kCalcFlow && !unused))
+  if (cell.Column <= kSet || (cell.Column == kCalcFlow && !unused)) {
     look.Color = colors.AccentColor1;
+  }
   if (cell.Column == kSzf) look.Color = colors.FieldColor;
   if (cell.Column == kPlottingStage && ValueAt(stages, cell) < 0) look.Color = colors.AccentColor3;
 }

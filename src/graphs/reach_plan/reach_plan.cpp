@@ -57,15 +57,13 @@ void DrawStrip(const GraphPage& page, const View& view, const Strip& strip) {
   }
 }
 
-bool Draw(const GraphPage& page, const View& view) {
+bool Draw(const GraphPage& page, const View& view, StripStyle style) {
   FillBox(kWholePicture, ink::kBlack);
   DrawTitle(view.Study.Header.Title1, 1, {font::kTall});
   DrawTitle(view.Study.Header.Title2, 18);
   const float length = view.Pieces.back().End - view.Pieces.front().Position;
   DrawTitle("TOTAL REACH LENGTH =" + NumberText(length), 33, {font::kSmall});
-  for (const Strip& strip : LayOutStrips(page, view.Pieces, view.Form == Form::kHabitatJob)) {
-    DrawStrip(page, view, strip);
-  }
+  for (const Strip& strip : LayOutStrips(page, view.Pieces, style)) DrawStrip(page, view, strip);
   return true;
 }
 
@@ -82,7 +80,10 @@ void Show(const Ui& ui, View view) {
     if (code == 'L') return Toggle(view.LinesShown);
     return code == 'N' ? Toggle(view.NamesShown) : Reaction::kIgnore;
   };
-  RunGraph(ui, {.Draw = [&view](const GraphPage& page) { return Draw(page, view); },
+  const StripStyle style{.OneStrip = view.Form == Form::kHabitatJob,
+                         .HalfHeight = ui.GraphicsScreenMode == ScreenMode::kEgaColor ||
+                                       ui.GraphicsScreenMode == ScreenMode::kVgaMono};
+  RunGraph(ui, {.Draw = [&](const GraphPage& page) { return Draw(page, view, style); },
                 .KeyLines = [&keys] { return std::vector{keys}; },
                 .OnKey = on_key,
                 .HelpTopic = kHelpTopic,

@@ -38,11 +38,12 @@ std::vector<Strip> CutIntoStrips(std::span<const ReachPiece> pieces, double leng
   return strips;
 }
 
-std::vector<Strip> FitStrips(const GraphPage& page, std::span<const ReachPiece> pieces) {
+std::vector<Strip> FitStrips(const GraphPage& page, std::span<const ReachPiece> pieces,
+                             bool half_height) {
   const auto guess =
       std::ranges::count_if(kSectionLimits, [&](int limit) { return Count(pieces) > limit; });
   StripSize size = kGuessedSizes[guess];
-  if (!page.Tall()) size = {size.Height / 2, 70};
+  if (half_height) size = {size.Height / 2, 70};
   const int room = 1 + (page.Bottom - size.FirstTop - size.Height) / (size.Height + kGuessedGap);
 
   double length = pieces.back().End / static_cast<double>(guess + 1);
@@ -58,17 +59,17 @@ std::vector<Strip> FitStrips(const GraphPage& page, std::span<const ReachPiece> 
 }  // namespace
 
 std::vector<Strip> LayOutStrips(const GraphPage& page, std::span<const ReachPiece> pieces,
-                                bool one_strip) {
+                                StripStyle style) {
   if (pieces.empty() || !(pieces.back().End > 0) || !std::isfinite(pieces.back().End)) return {};
   std::vector<Strip> strips = {
       {0, Count(pieces) - 1, {pieces.front().Position, pieces.back().End}}};
-  if (!one_strip) strips = FitStrips(page, pieces);
+  if (!style.OneStrip) strips = FitStrips(page, pieces, style.HalfHeight);
 
   const StripSize size = kSizes[std::min(Count(strips), Count(kSizes)) - 1];
   int top = size.FirstTop;
   for (Strip& strip : strips) {
     strip.Top = top;
-    strip.Bottom = top + page.Rows(size.Height, size.Height / 2);
+    strip.Bottom = top + (style.HalfHeight ? size.Height / 2 : size.Height);
     top = strip.Bottom + kGap;
   }
   return strips;

@@ -18,8 +18,13 @@ struct Strip {
   int Bottom = 0;
 };
 
+struct StripStyle {
+  bool OneStrip = false;
+  bool HalfHeight = false;
+};
+
 // No piece is split. None for a reach without length.
 std::vector<Strip> LayOutStrips(const GraphPage& page, std::span<const ReachPiece> pieces,
-                                bool one_strip);
+                                StripStyle style = {});
 
 }  // namespace vardune::graphs

@@ -42,7 +42,7 @@ TEST_F(FieldPlots, TheInformationPanelNeedsASetWithAStage) {
   user_.Then("key 1 i 3 q 1 i q");
   CrossSectionPlot(ui_, study_, position_);
   EXPECT_TRUE(Shows(2, "STAGE: 101.00   WIDTH: 10.0   WET AREA: 5.00"));
-  EXPECT_TRUE(Shows(2, "WET CELLS: 1   AVG VEL: 1.250"));
+  EXPECT_TRUE(Shows(2, "CALC FLOW: 3.13   WET CELLS: 1   AVG VEL: 1.250"));  // A cell of 2.5.
   EXPECT_TRUE(Shows(3, "Cannot calculate without Stage"));
   CrossSectionPlot(ui_, study_, position_, SectionPlotForm::kReduced);
   EXPECT_FALSE(Shows(6, "STAGE:"));
@@ -92,19 +92,36 @@ TEST_F(FieldPlots, TheLongProfileShowsWhatItsWorksheetsChanged) {
   EXPECT_TRUE(Shows(2, "Are your Reach Distances set?"));
 }
 
+TEST_F(FieldPlots, TheLongProfileLosesNoStageOrNameAtTheTopOfTheScale) {
+  user_.Then("key 2 l s q");
+  LongProfilePlot(ui_, study_, {});
+  EXPECT_TRUE(Shows(3, "102.50") && Shows(3, "TROUGH-C"));
+}
+
+TEST_F(FieldPlots, TheLongProfileKeepsAStageOffTheLineOfTheNextSet) {
+  // 0.2 is 20 pixels here: the label's usual place.
+  for (CrossSectionRecord& section : study_.Sections)
+    section.CalStage[1] = section.CalStage[0] + 0.2f;
+  user_.Then("key d q");
+  LongProfilePlot(ui_, study_, {});
+  EXPECT_TRUE(Shows(0, "101.50"));
+  EXPECT_EQ(CountPixels(2, kWholePicture, user_.Seen()[0]),
+            CountPixels(2, kWholePicture, user_.Seen()[1]));
+}
+
 TEST(ReachPlan, CutsAReachIntoStripsOfWholePieces) {
   std::vector<graphs::ReachPiece> pieces;
   for (int number = 1; number <= 12; ++number) pieces.push_back({number, 0, 100.0f * number});
-  EXPECT_THAT(LayOutStrips({}, pieces, false),
+  EXPECT_THAT(LayOutStrips({}, pieces),
               ElementsAre(FieldsAre(0, 3, FieldsAre(0, 400), 90, 140),
                           FieldsAre(4, 7, FieldsAre(400, 800), 164, 214),
                           FieldsAre(8, 11, FieldsAre(800, 1200), 238, 288)));
   for (int number = 13; number <= 50; ++number)
     pieces.push_back({number, 0, 70.0f * number * number});
-  const std::vector<graphs::Strip> strips = LayOutStrips({.Bottom = 349}, pieces, false);
+  const std::vector<graphs::Strip> strips = LayOutStrips({.Bottom = 349}, pieces);
   EXPECT_EQ(strips.back().LastIndex, 49);
   EXPECT_LT(strips.back().Bottom, 340);
-  EXPECT_THAT(LayOutStrips({}, std::vector<graphs::ReachPiece>(3), false), ElementsAre());
+  EXPECT_THAT(LayOutStrips({}, std::vector<graphs::ReachPiece>(3)), ElementsAre());
 }
 
 }  // namespace

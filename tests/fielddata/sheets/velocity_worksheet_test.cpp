@@ -70,6 +70,25 @@ TEST_F(VelocitySheet, OtherMetersAreAChangeThatNoTakesBack) {
   EXPECT_FLOAT_EQ(StoredVelocity(1), 10);
 }
 
+TEST_F(VelocitySheet, OpensAsChangedForANewRatingButNotForWantOfOne) {
+  MeterSecondPoint();
+  for (const std::string formula : {"", "R/0"}) {
+    drive.Write("CREW.MTR", "CUP," + formula + "\r\n");
+    Run(formula.empty() ? "key Esc" : "expect Check Meter Formula\n key Space Esc");
+    EXPECT_EQ(data.Study.Section(1).Points[1].Velocities[0], 2.1F);
+  }
+  drive.Write("CREW.MTR", "CUP,3\r\n");
+  Run("key Esc Y");
+  EXPECT_EQ(StoredVelocity(1), 3);
+}
+
+TEST_F(VelocitySheet, ASaveBeforeTheFirstVelocityDoesNotChooseDepthCalibration) {
+  Run("key Alt-A 2 Esc Y");
+  Run("key Tab 2 Tab Esc Y");
+  EXPECT_EQ(Stored().Section(1).VelocityMethod, VelocityMethod::kNone);
+  EXPECT_EQ(Stored().Section(1).VelSet, 1);
+}
+
 TEST_F(VelocitySheet, FindsWaterWithoutAVelocityAndEditsTheLevel) {
   MeterSecondPoint();
   Run("key Alt-F 3 Enter Alt-F\n expect No problem cells\n key Space PgDn\n expect VelSet #2\n"
