@@ -82,6 +82,23 @@ TEST_F(StudyFiles, StayInStepWhenSectionsMove) {
   EXPECT_EQ(data.Study.Header.EndXs, 4);
 }
 
+TEST_F(StudyFiles, GrowByOneRecordEachWithAPoint) {
+  data.Study.Sections = {{.Points = {3, PointRecord{1}}},
+                         {.Points = {1, PointRecord{2}}},
+                         {.Points = {5, PointRecord{3}}}};
+  raw = {RawPoints(3, {.Rod = 1}), RawPoints(1, {.Rod = 2}), RawPoints(5, {.Rod = 3})};
+  ASSERT_TRUE(WriteStudyAndRaw(data.DataFileName, data.Study, raw));
+  const std::string points = drive.Read("A.VDK");
+  const std::string readings = drive.Read("A.KWZ");
+  EXPECT_EQ(points.size(), 16138u);
+  EXPECT_EQ(readings.size(), 1926u);
+
+  ASSERT_TRUE(ReplaceSection(data, raw, 2, {{.Points = {2, PointRecord{}}}, RawPoints(2)}));
+  EXPECT_EQ(drive.Read("A.VDK").substr(16138 + 40 - 5 * 40), points.substr(16138 - 5 * 40));
+  EXPECT_EQ(drive.Read("A.KWZ"),
+            readings.substr(0, 3 * 214) + std::string(2 * 214, '\0') + readings.substr(4 * 214));
+}
+
 TEST_F(StudyFiles, AFailedSaveChangesNothing) {
   const auto before = MarksOnDisk();
   SetDiskFaultHook([](DiskStep step, std::string_view path) {

@@ -41,7 +41,7 @@ TEST_F(ReachSheet, SavesMissingPercentagesAsItOpensAndPrints) {
 }
 
 TEST_F(ReachSheet, PercentagesMustAddUpEvenForOneCrossSection) {
-  data = TrapezoidStudy(1);
+  data = RiffleSurvey(1);
   Run("key Alt-M Y\n type 98.9\n key Enter Esc\n expect MUST add up\n key Space Enter\n"
       "type 99.5\n key Enter Alt-G Esc Y Space");
   EXPECT_EQ(data.Study.Header.ReachCalcType, ReachCalcType::kPercentages);

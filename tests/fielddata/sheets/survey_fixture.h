@@ -13,7 +13,7 @@
 namespace vardune {
 
 // Trapezoids 10 wide at the bed (100) and 18 wide at the banks (103).
-inline CommonDataSet TrapezoidStudy(int section_count) {
+inline CommonDataSet RiffleSurvey(int section_count) {
   CrossSectionRecord section{"RIFFLE", {{0, 103}, {4, 100}, {14, 100}, {18, 103}}};
   UpdateSectionExtremes(section);
   section.ElevationFormula = 1;
@@ -31,8 +31,8 @@ class SheetTest : public testing::Test {
 
   ScratchDrive drive;
   ScriptedUser user;
-  fielddata::FieldData app{.Data = TrapezoidStudy(3),
-                           .Raw = fielddata::BlankRawSections(TrapezoidStudy(3).Study)};
+  fielddata::FieldData app{.Data = RiffleSurvey(3),
+                           .Raw = fielddata::BlankRawSections(RiffleSurvey(3).Study)};
   Ui& ui = app.Ui;
   CommonDataSet& data = app.Data;
 };
