@@ -20,7 +20,7 @@ SideProgram Vdkfxs() {
           .BannerIndent = 21};
 }
 
-// Here the user may leave and look for a missing raw file before a blank one takes its place.
+// Unlike TANBRIK, this program lets the user leave at the news of a missing raw file.
 std::optional<fielddata::RawSections> OpenReadings(const Ui& ui, const CommonDataSet& data) {
   if (!FileExists(data.SideFileName(fielddata::kRawFileExtension))) {
     Notice missing = fielddata::MissingRawFileNotice(data);
