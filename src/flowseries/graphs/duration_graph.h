@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "flowseries/graphs/duration_data.h"
+#include "flowseries/lib/duration_data.h"
 #include "toolkit/ui/ui.h"
 
 namespace vardune::flowseries {

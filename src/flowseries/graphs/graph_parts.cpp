@@ -50,6 +50,10 @@ KeyColors KeyColorsOf(const Ui& ui) {
   return {.Keys = ui.Scheme == ColorScheme::kGray ? ink::kWhite : ink::kKeys};
 }
 
+LegendEntry StudySwatch(const DurationData& data, int study, int color) {
+  return {.Label = data.Studies[study].Name, .Pen = {color}, .Sample = Sample::kSwatch};
+}
+
 int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
 
 void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flowseries/lib/duration_data.h"
 #include "toolkit/graph/graph_frame.h"
 
 namespace vardune::flowseries {
@@ -48,6 +49,8 @@ LinePattern GradedPattern(int grade);
 
 int TextColour(const Ui& ui);
 KeyColors KeyColorsOf(const Ui& ui);
+
+LegendEntry StudySwatch(const DurationData& data, int study, int color);
 
 // The row of a legend, under the bottom axis' title.
 int LegendRow(const Plot& plot);

@@ -2,7 +2,7 @@
 // caller has shown the heading and made sure of graphics.
 #pragma once
 
-#include "flowseries/graphs/duration_data.h"
+#include "flowseries/lib/duration_data.h"
 #include "toolkit/ui/ui.h"
 
 namespace vardune::flowseries {

@@ -63,13 +63,12 @@ void AddReleaseTable(Lines& lines, const SeriesSetup& setup, SeriesKind kind) {
   add_row("   MEAN  ", [](const DurationCurve& curve) { return curve.Mean; });
 }
 
-void AddCurveSet(Lines& lines, const WuaDataBlock& table, const habitat::CurveSetResult& set) {
-  AppendLines(lines,
-              {"   CURVE SET: " + set.Label.CurveSetId, "SPECIES NAME: " + set.Label.Species,
-               "  LIFE STAGE: " + set.Label.LifeStage, "  CONDITIONS: " + set.Label.Conditions, "",
-               "       FLOW    GROSS AREA          WUA   % of GROSS"});
+void AddCurveSet(Lines& lines, const WuaDataBlock& table, const habitat::CurveSetResult& set,
+                 const WuaColumns& columns) {
+  AppendLines(lines, CurveSetLines(set.Label));
+  lines.emplace_back(columns.WuaHeading);
   for (int row = 0; row < Count(table.Flows); ++row) {
-    lines.push_back(FormatPicture("########.## ##########.## #########.##    ######.##",
+    lines.push_back(FormatPicture(columns.WuaPicture,
                                   {table.Flows[row], table.GrossAreas[row], set.Wua[row],
                                    habitat::PercentOfGross(set.Wua[row], table.GrossAreas[row])}));
   }
@@ -100,26 +99,30 @@ Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_n
   return lines;
 }
 
-Lines WuaReport(const SeriesSetup& setup) {
-  const WuaDataBlock& table = setup.Wua;
-  Lines lines = {"WUA/Species Information:",
-                 DateTimeStamp(),
-                 "",
-                 "ZEP FILE: " + setup.WuaSourceFileName,
-                 "NOTES:",
-                 table.Sources.JobNotes,
-                 ReportRule(),
-                 "     Number of Flows:" + NumberText(Count(table.Flows)),
-                 "Number of Curve Sets:" + NumberText(Count(table.CurveSets)),
-                 "",
-                 "---------- FLOWS ----------",
-                 "       FLOW     GROSS AREA"};
+Lines CurveSetLines(const habitat::CurveSetLabel& label) {
+  return {"   CURVE SET: " + label.CurveSetId, "SPECIES NAME: " + label.Species,
+          "  LIFE STAGE: " + label.LifeStage, "  CONDITIONS: " + label.Conditions, ""};
+}
+
+Lines WuaTableLines(const WuaDataBlock& table, const WuaColumns& columns) {
+  Lines lines = {"     Number of Flows:" + NumberText(Count(table.Flows)),
+                 "Number of Curve Sets:" + NumberText(Count(table.CurveSets)), "",
+                 "---------- FLOWS ----------", std::string(columns.GrossHeading)};
   for (int row = 0; row < Count(table.Flows); ++row) {
-    lines.push_back(
-        FormatPicture("########.## ###########.##", {table.Flows[row], table.GrossAreas[row]}));
+    lines.push_back(FormatPicture(columns.GrossPicture, {table.Flows[row], table.GrossAreas[row]}));
   }
   AppendLines(lines, {"", "--------- CURVE SETS ---------", ""});
-  for (const habitat::CurveSetResult& set : table.CurveSets) AddCurveSet(lines, table, set);
+  for (const habitat::CurveSetResult& set : table.CurveSets) AddCurveSet(lines, table, set, columns);
+  return lines;
+}
+
+Lines WuaReport(const SeriesSetup& setup) {
+  constexpr WuaColumns kColumns{"       FLOW     GROSS AREA", "########.## ###########.##",
+                                "       FLOW    GROSS AREA          WUA   % of GROSS",
+                                "########.## ##########.## #########.##    ######.##"};
+  Lines lines = {"WUA/Species Information:", DateTimeStamp(), "", "ZEP FILE: " + setup.WuaSourceFileName,
+                 "NOTES:", setup.Wua.Sources.JobNotes, ReportRule()};
+  AppendLines(lines, WuaTableLines(setup.Wua, kColumns));
   return lines;
 }
 

@@ -12,7 +12,18 @@ namespace vardune::flowseries {
 // The summary of the whole flow matrix and of each column.
 Lines StreamflowReport(const FlowMatrix& matrix, const std::string& setup_file_name);
 
-// The flows, the gross areas and each curve set's WUAs.
+// A curve set's four texts, each behind its name, and an empty line.
+Lines CurveSetLines(const habitat::CurveSetLabel& label);
+
+struct WuaColumns {
+  std::string_view GrossHeading;
+  std::string_view GrossPicture;  // Flow and gross area.
+  std::string_view WuaHeading;
+  std::string_view WuaPicture;  // Those two, the WUA, and its percent of the gross area.
+};
+
+// The flows, the gross areas and each curve set's WUAs; the report has a head over them.
+Lines WuaTableLines(const WuaDataBlock& table, const WuaColumns& columns);
 Lines WuaReport(const SeriesSetup& setup);
 
 // The durations at the chosen percentiles, series by series and then side by side.

@@ -94,6 +94,10 @@ KeyCode PickListColumn(const Lines& items, const PickListLayout& layout, int& cu
   }
 }
 
+void ShowPickList(const Lines& items, const PickListLayout& layout, int first) {
+  if (!items.empty()) DrawPage(items, layout, {.Current = -1, .First = first});
+}
+
 void ShowTextWindow(const Lines& lines, int first_line, int first_column, Rect window,
                     Attribute color) {
   const int width = window.Right - window.Left + 1;

@@ -31,6 +31,9 @@ KeyCode PickListGrid(const Lines& items, const PickListLayout& layout, PickListP
 // move; any other key ends the call and is returned.
 KeyCode PickListColumn(const Lines& items, const PickListLayout& layout, int& current);
 
+// A grid that is not in use, from the item of index `first` and without a highlight.
+void ShowPickList(const Lines& items, const PickListLayout& layout, int first);
+
 // Fills the window with the lines from index `first_line`, each from index `first_column`.
 void ShowTextWindow(const Lines& lines, int first_line, int first_column, Rect window,
                     Attribute color);

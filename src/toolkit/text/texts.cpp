@@ -53,6 +53,14 @@ std::string UpperCase(std::string_view text) {
   return upper;
 }
 
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& letter : lower) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  return lower;
+}
+
 bool EqualsNoCase(std::string_view first, std::string_view second) {
   return UpperCase(first) == UpperCase(second);
 }

@@ -35,8 +35,9 @@ std::string PadRight(std::string_view text, int width);
 std::string PadLeft(std::string_view text, int width);
 std::string FitText(std::string_view text, int width);
 
-// a..z as A..Z.
+// a..z as A..Z, and the reverse.
 std::string UpperCase(std::string_view text);
+std::string LowerCase(std::string_view text);
 bool EqualsNoCase(std::string_view first, std::string_view second);
 
 // Without its blanks, except those between double quotes.

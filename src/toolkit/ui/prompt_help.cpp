@@ -35,7 +35,11 @@ std::string HelpText(PromptTopic topic, bool brief) {
 void ShowPromptHelp(const Ui& ui, PromptTopic topic) {
   const PromptHelp help = VariantOf(ui.Owner).Prompts.Help;
   if (help == PromptHelp::kNone) return;
-  MessageBox(HelpText(topic, help == PromptHelp::kBrief), 7, 64, InfoColors(ui));
+  if (help == PromptHelp::kOwn && topic != PromptTopic::kAcceptOrCancel) {
+    ui.ShowFieldHelp(static_cast<int>(topic));
+  } else {
+    MessageBox(HelpText(topic, help == PromptHelp::kBrief), 7, 64, InfoColors(ui));
+  }
 }
 
 }  // namespace vardune

@@ -21,6 +21,7 @@ constexpr PromptStyle kTree{false, true, PromptHelp::kFull};
 constexpr PromptStyle kTreeNoHelp{false, true, PromptHelp::kNone};
 constexpr PromptStyle kTreeHitKey{true, true, PromptHelp::kFull};
 constexpr PromptStyle kTreeBriefHelp{true, true, PromptHelp::kBrief};
+constexpr PromptStyle kTreeOwnHelp{true, true, PromptHelp::kOwn};
 constexpr PromptStyle kNoTree{false, false, PromptHelp::kFull};
 constexpr PromptStyle kNoTreeHitKey{true, false, PromptHelp::kFull};
 
@@ -46,7 +47,7 @@ constexpr Row kVariants[] = {
     {Program::kDrello, {kBeepingSave, kTreeBriefHelp, kWideViewer}},
     {Program::kDop2vdk, {kBeepingSave, kTreeHitKey, kWideViewerHitKey}},
     {Program::kVdkwsp, {kBeepingSave, kTreeHitKey, kNarrowViewerHitKey}},
-    {Program::kVdkzep, {kBeepingSave, kTreeHitKey, kNarrowViewerHitKey}},
+    {Program::kVdkzep, {kBeepingSave, kTreeOwnHelp, kNarrowViewerHitKey}},
     {Program::kVdkreg, {kBeepingSave, kNoTree, kNarrowViewer}},
     {Program::kVdkplt, {kBeepingSave, kNoTree, kNarrowViewer}},
     {Program::kVdkmsq, {kBeepingSave, kNoTreeHitKey, kNarrowViewerHitKey}},

@@ -23,7 +23,8 @@ struct SaveQuestionStyle {
   int GraphTextColor;
 };
 
-enum class PromptHelp { kNone, kBrief, kFull };
+// kOwn: the program words it, as field help under the number of the PromptTopic.
+enum class PromptHelp { kNone, kBrief, kFull, kOwn };
 
 struct PromptStyle {
   bool SaysHitKey;  // Behind the bad-path message and the free space.

@@ -1,4 +1,4 @@
-// The durations of one study or of several, lined up by release flow for a graph.
+// The durations of one study or of several, lined up by release flow for a graph or a report.
 #pragma once
 
 #include <optional>
@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "flowseries/lib/setup.h"
-#include "toolkit/graph/page.h"
 
 namespace vardune::flowseries {
 
@@ -36,7 +35,5 @@ struct PercentileRange {
 
 // From the first to the last chosen percentile; 1 to 99 when there are none.
 PercentileRange ReportedRange(const DurationData& data);
-
-LegendEntry StudySwatch(const DurationData& data, int study, int color);
 
 }  // namespace vardune::flowseries

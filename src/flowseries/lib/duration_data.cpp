@@ -1,4 +1,4 @@
-#include "flowseries/graphs/duration_data.h"
+#include "flowseries/lib/duration_data.h"
 
 #include <algorithm>
 
@@ -20,10 +20,6 @@ std::optional<DurationCurve> FindDuration(const DurationData& data, int study, S
 PercentileRange ReportedRange(const DurationData& data) {
   if (data.Percentiles.empty()) return {};
   return {data.Percentiles.front(), data.Percentiles.back()};
-}
-
-LegendEntry StudySwatch(const DurationData& data, int study, int color) {
-  return {.Label = data.Studies[study].Name, .Pen = {color}, .Sample = Sample::kSwatch};
 }
 
 }  // namespace vardune::flowseries
