@@ -112,7 +112,8 @@ Lines WuaTableLines(const WuaDataBlock& table, const WuaColumns& columns) {
     lines.push_back(FormatPicture(columns.GrossPicture, {table.Flows[row], table.GrossAreas[row]}));
   }
   AppendLines(lines, {"", "--------- CURVE SETS ---------", ""});
-  for (const habitat::CurveSetResult& set : table.CurveSets) AddCurveSet(lines, table, set, columns);
+  for (const habitat::CurveSetResult& set : table.CurveSets)
+    AddCurveSet(lines, table, set, columns);
   return lines;
 }
 
@@ -120,8 +121,13 @@ Lines WuaReport(const SeriesSetup& setup) {
   constexpr WuaColumns kColumns{"       FLOW     GROSS AREA", "########.## ###########.##",
                                 "       FLOW    GROSS AREA          WUA   % of GROSS",
                                 "########.## ##########.## #########.##    ######.##"};
-  Lines lines = {"WUA/Species Information:", DateTimeStamp(), "", "ZEP FILE: " + setup.WuaSourceFileName,
-                 "NOTES:", setup.Wua.Sources.JobNotes, ReportRule()};
+  Lines lines = {"WUA/Species Information:",
+                 DateTimeStamp(),
+                 "",
+                 "ZEP FILE: " + setup.WuaSourceFileName,
+                 "NOTES:",
+                 setup.Wua.Sources.JobNotes,
+                 ReportRule()};
   AppendLines(lines, WuaTableLines(setup.Wua, kColumns));
   return lines;
 }

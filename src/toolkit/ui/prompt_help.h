@@ -5,7 +5,13 @@
 
 namespace vardune {
 
-enum class PromptTopic { kPath = 111, kFileList = 222, kAcceptOrCancel = 303, kBaseName = 333, kFileMask = 3333 };
+enum class PromptTopic {
+  kPath = 111,
+  kFileList = 222,
+  kAcceptOrCancel = 303,
+  kBaseName = 333,
+  kFileMask = 3333
+};
 
 void ShowPromptHelp(const Ui& ui, PromptTopic topic);
 
