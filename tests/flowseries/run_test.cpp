@@ -124,6 +124,19 @@ TEST_F(Quental, AFailedSaveStopsTheExit) {
   EXPECT_FALSE(drive_.Has("!TS!.ACT"));
 }
 
+TEST_F(Quental, ChangesSurviveAVisitToTheOverlayProgram) {
+  const ProgramRun run = RunWith(ExampleSeries(), R"(
+      key Alt-O I N Enter Alt-R O
+      expect *LOSE* data
+      key Y)" + kOverwrite + R"(
+      expect Graph Overlay
+      key Alt-X E
+      expect C:\A.YLK
+      expect Interpolation Method: Non-Linear)");
+  EXPECT_TRUE(run.IsWaiting());
+  EXPECT_FALSE(drive_.Has("!TS!.ACT"));
+}
+
 TEST_F(Quental, OptionsAreCheckedSortedAndSaved) {
   ASSERT_TRUE(RunWith(Processed(ExampleSeries()), R"(
       key Alt-O E 1 0 0 Enter
