@@ -110,6 +110,17 @@ TEST(CellRating, AnAttributeCurveGoesByNameThenByHandThenByPosition) {
   }
 }
 
+TEST(CellRating, AnOffsetCellTakesTheAttributeOnItsRight) {
+  FlumeProject project;
+  project.Job.Methods = {.CellPositionMethod = CellPositionMethod::kOffset,
+                         .UseZeroAttributes = false};
+  const std::vector<PointRecord> points = {{}, {.Attribute1 = 5}, {}};
+  const auto factors = RateAttributes(
+      PrepareRating(project.Data.Study.Header, project.Job, project.Library, 0), points);
+  EXPECT_EQ(factors[0].Asf, 0.25);
+  EXPECT_EQ(factors[1].Asf, 1);
+}
+
 TEST(FeedingStation, LooksBothWaysAlike) {
   constexpr auto kAbove = VelocityScanMethod::kAtOrAbove;
   constexpr auto kZero = VelocityLimitMethod::kZero;

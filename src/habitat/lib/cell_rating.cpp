@@ -25,6 +25,13 @@ Weights WeightsOf(const HabitatRating& rating) {
   return weights;
 }
 
+// Despite its name a product, and one that the sum of the weights does not normalise.
+float WeightedAverage(const Weights& weights, const CellRecord& cell) {
+  if (weights.Sum <= 0) return 0;
+  return (weights.Velocity * cell.Vsf) * (weights.Depth * cell.Dsf) *
+         (weights.Attribute * cell.Asf) / weights.Sum;
+}
+
 float GeometricMean(float product, int count) {
   if (count == 0 || product <= 0) return 0;
   if (count == 1) return product;
@@ -40,48 +47,43 @@ float LowestLimit(const HabitatRating& rating, const CellRecord& cell) {
   return lowest.value_or(0);
 }
 
-// `attribute_counts` is false where the attribute is not rated, or was not surveyed at this cell.
-float CombinedSuitability(const HabitatRating& rating, const Weights& weights,
-                          const CellRecord& cell, bool attribute_counts) {
-  switch (rating.Methods.CsfMethod) {
-    case CsfMethod::kStandard:
-      return cell.Vsf * cell.Dsf * cell.Asf;
-    case CsfMethod::kGeometricMean:
-      return GeometricMean(
-          cell.Vsf * cell.Dsf * cell.Asf,
-          rating.Velocity.has_value() + rating.Depth.has_value() + attribute_counts);
-    case CsfMethod::kLowestLimit:
-      return LowestLimit(rating, cell);
-    case CsfMethod::kWeightedAverage:
-      // Despite its name a product, and one that the sum of the weights does not normalise.
-      if (weights.Sum <= 0) return 0;
-      return (weights.Velocity * cell.Vsf) * (weights.Depth * cell.Dsf) *
-             (weights.Attribute * cell.Asf) / weights.Sum;
-  }
-  return 0;
-}
-
-void RateCells(const HabitatRating& rating, std::span<const PointRecord> points,
-               std::span<CellRecord> cells) {
-  const Weights weights = WeightsOf(rating);
-  // An offset cell takes the attribute of the vertical on its right.
-  const int shift = rating.Methods.CellPositionMethod == CellPositionMethod::kOffset ? 1 : 0;
-  for (int index = 0; index < Count(cells); ++index) {
-    CellRecord& cell = cells[index];
-    const float attribute =
-        points[std::min(index + shift, Count(points) - 1)].*rating.PointAttribute;
-    const bool attribute_counts =
-        rating.Attribute && (rating.Methods.UseZeroAttributes || attribute != 0);
-    cell.Asf = attribute_counts ? rating.Attribute->At(attribute) : 1;
+// `combine` gives the CSF of a wet cell, and is told whether its attribute counts.
+void RateCellsWith(const HabitatRating& rating, std::span<const AttributeFactor> attributes,
+                   std::span<CellRecord> cells, auto combine) {
+  const SuitabilityCurve* velocity = rating.Velocity ? &*rating.Velocity : nullptr;
+  const SuitabilityCurve* depth = rating.Depth ? &*rating.Depth : nullptr;
+  auto attribute = attributes.begin();
+  for (CellRecord& cell : cells) {
+    cell.Asf = attribute->Asf;
     cell.FeedingFactor = cell.CsfBeforeFeeding = 0;
     if (cell.IsWet()) {
       // An eddy is as good to a fish as the same current downstream.
-      cell.Vsf = rating.Velocity ? rating.Velocity->At(std::abs(cell.Velocity)) : 1;
-      cell.Dsf = rating.Depth ? rating.Depth->At(cell.Depth) : 1;
-      cell.Csf = CombinedSuitability(rating, weights, cell, attribute_counts);
+      cell.Vsf = velocity ? velocity->At(std::abs(cell.Velocity)) : 1;
+      cell.Dsf = depth ? depth->At(cell.Depth) : 1;
+      cell.Csf = combine(cell, attribute->Counts);
     } else {
       cell.Vsf = cell.Dsf = cell.Csf = 0;
     }
+    ++attribute;
+  }
+}
+
+void RateCells(const HabitatRating& rating, std::span<const AttributeFactor> attributes,
+               std::span<CellRecord> cells) {
+  const auto rate = [&](auto combine) { RateCellsWith(rating, attributes, cells, combine); };
+  const int hydraulic_count = rating.Velocity.has_value() + rating.Depth.has_value();
+  const Weights weights = WeightsOf(rating);
+  switch (rating.Methods.CsfMethod) {
+    case CsfMethod::kStandard:
+      return rate([](const CellRecord& cell, bool) { return cell.Vsf * cell.Dsf * cell.Asf; });
+    case CsfMethod::kGeometricMean:
+      return rate([=](const CellRecord& cell, bool attribute_counts) {
+        return GeometricMean(cell.Vsf * cell.Dsf * cell.Asf, hydraulic_count + attribute_counts);
+      });
+    case CsfMethod::kLowestLimit:
+      return rate([&](const CellRecord& cell, bool) { return LowestLimit(rating, cell); });
+    case CsfMethod::kWeightedAverage:
+      return rate([&](const CellRecord& cell, bool) { return WeightedAverage(weights, cell); });
   }
 }
 
@@ -108,7 +110,28 @@ HabitatRating PrepareRating(const HeaderRecord& header, const Job& job, const Cu
 
 SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
                                    float reach_length, std::span<CellRecord> cells) {
-  RateCells(rating, points, cells);
+  return CellSuitabilityAndWua(rating, points, RateAttributes(rating, points), reach_length, cells);
+}
+
+std::vector<AttributeFactor> RateAttributes(const HabitatRating& rating,
+                                            std::span<const PointRecord> points) {
+  std::vector<AttributeFactor> factors(points.size());
+  if (!rating.Attribute) return factors;
+  // An offset cell takes the attribute of the vertical on its right.
+  const int shift = rating.Methods.CellPositionMethod == CellPositionMethod::kOffset ? 1 : 0;
+  for (int index = 0; index < Count(points); ++index) {
+    const float code = points[std::min(index + shift, Count(points) - 1)].*rating.PointAttribute;
+    if (code != 0 || rating.Methods.UseZeroAttributes) {
+      factors[index] = {rating.Attribute->At(code), true};
+    }
+  }
+  return factors;
+}
+
+SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
+                                   std::span<const AttributeFactor> attributes, float reach_length,
+                                   std::span<CellRecord> cells) {
+  RateCells(rating, attributes, cells);
   if (rating.Feeding) ApplyFeedingStation(*rating.Feeding, points, cells);
   SectionAreas areas;
   for (const CellRecord& cell : cells) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "habitat/lib/cells.h"
 #include "habitat/lib/curve_library.h"
@@ -36,5 +37,18 @@ struct SectionAreas {
 // Replaces the rating of every cell.
 SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
                                    float reach_length, std::span<CellRecord> cells);
+
+// The attribute of a cell is the same at every flow, so a run rates it once for a cross-section.
+struct AttributeFactor {
+  float Asf = 1;
+  bool Counts = false;  // false where no attribute is rated, or none was surveyed
+};
+
+std::vector<AttributeFactor> RateAttributes(const HabitatRating& rating,
+                                            std::span<const PointRecord> points);
+
+SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
+                                   std::span<const AttributeFactor> attributes, float reach_length,
+                                   std::span<CellRecord> cells);
 
 }  // namespace vardune::habitat

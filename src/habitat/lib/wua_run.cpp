@@ -17,21 +17,24 @@ constexpr float kReportedReachLength = 1000;
 struct UsedSet {
   int Index = 0;
   HabitatRating Rating;
+  std::vector<AttributeFactor> Attributes;  // of the cross-section in hand
 };
 
 // Adds one cross-section to the run's sums. False when the observer cancelled.
-bool AddSection(const RunInputs& inputs, int section_index, std::span<const UsedSet> sets,
+bool AddSection(const RunInputs& inputs, int section_index, std::span<UsedSet> sets,
                 const RunObserver& observer, WuaRun& run) {
   const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section_index);
   const CrossSectionRecord& section = model.Section;
   const float length = inputs.Job.Reaches[section_index].ReachLength;
+  for (UsedSet& set : sets) set.Attributes = RateAttributes(set.Rating, section.Points);
   for (int flow = 0; flow < inputs.Job.SimulationFlowCount(); ++flow) {
     SectionAtFlow state = SimulateFlow(inputs.Study.Header, model, inputs.Job, flow);
     for (const UsedSet& set : sets) {
       RatedSection step{section_index,    flow, set.Index, state.Wsl, section.LowBank,
                         section.HighPoint};
       if (state.HasWater() && length > 0) {
-        step.Areas = CellSuitabilityAndWua(set.Rating, section.Points, length, state.Cells);
+        step.Areas =
+            CellSuitabilityAndWua(set.Rating, section.Points, set.Attributes, length, state.Cells);
       }
       // The gross area is the same for every curve set.
       if (&set == &sets.front()) run.Table.GrossAreaTable[flow] += step.Areas.Gross;
