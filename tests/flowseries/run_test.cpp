@@ -110,6 +110,31 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
   EXPECT_EQ(Saved(), setup);
 }
 
+TEST_F(Quental, HabitatTablesComeFromEitherFile) {
+  WuaDataBlock zep = ExampleSeries().Wua;
+  zep.Sources.JobNotes = "Upper reach";
+  zep.CurveSets.push_back({{.Species = "Dace"}, {1, 2, 3}});
+  drive_.Write("B.ZEP", *habitat::EncodeWuaResults(zep));
+  drive_.Write("C.ZHA",
+               "Mill Creek\n* 1 20.0 300\n* 2 10.0 200\n********\nTROUT\nQ FRY\n"
+               "* 1 20.0 7\n* 2 10.0 5\n");
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-W I Enter Enter Enter
+      expect Number of Curve Sets: 2
+      expect Changed, not saved.
+      key Alt-W I Down Enter Enter Enter Enter
+      expect Number of Curve Sets: 1
+      key Alt-F S)" + kOverwrite)
+                  .IsWaiting());
+  // The result file stays the source that the reports name.
+  EXPECT_EQ(Saved().WuaSourceFileName, "C:\\B.ZEP");
+  EXPECT_EQ(Saved().Wua.Sources.JobNotes, "Mill Creek  ZHAQF file: C:\\C.ZHA");
+  EXPECT_THAT(Saved().Wua.Flows, ElementsAre(10, 20));
+  EXPECT_THAT(Saved().Wua.CurveSets[0].Wua, ElementsAre(5, 7));
+  EXPECT_TRUE(Saved().WuaReadyFlag);
+  EXPECT_FALSE(Saved().ProcessedFlag);
+}
+
 TEST_F(Quental, AFailedSaveStopsTheExit) {
   drive_.Write("B.YLK/inside", "");
   const ProgramRun run = RunWith(Processed(ExampleSeries()), R"(

@@ -41,6 +41,7 @@ TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
   EXPECT_EQ(PointCount(matrix), 1096);
   EXPECT_EQ(import.MissingCount, 0);
   EXPECT_EQ(matrix.At(0, 0), kMeasuredZero);
+  EXPECT_EQ(FlowDataSummary(matrix).Minimum, 0);
   EXPECT_EQ(matrix.At(30, 14), 1231);  // Behind the blank of a November that has no 31st.
 }
 
