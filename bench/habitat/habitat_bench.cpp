@@ -4,7 +4,10 @@
 
 #include <random>
 
+#include "habitat/runs.h"
 #include "support/habitat_fixtures.h"
+#include "support/scratch_drive.h"
+#include "support/scripted_user.h"
 
 namespace vardune::habitat {
 namespace {
@@ -61,6 +64,24 @@ BENCHMARK_CAPTURE(LargestRun, FeedingStation,
                   (WuaMethods{.VelocityScanMethod = VelocityScanMethod::kAtOrAbove,
                               .VelocityLimitMethod = VelocityLimitMethod::kProcessInitialVelocity}))
     ->Unit(benchmark::kMillisecond);
+
+// What the user waits for: from the menu key to the result files and the table, with its screens.
+void LargestRunFromTheMenu(benchmark::State& state) {
+  const ScratchDrive drive;
+  FlumeProject project = LargestProject();
+  HabitatApp app{.Data = project.Data,
+                 .Library = project.Library,
+                 .Job = project.Job,
+                 .JobFileName = "C:\\LARGEST.XFN"};
+  for (auto _ : state) {
+    drive.Write("WUA-JOB.TXT", "");
+    ScriptedUser user("key O Enter Enter Esc");
+    benchmark::DoNotOptimize(RunWuaSummary(app));
+  }
+  state.counters["YOM bytes"] = static_cast<double>(drive.Read("LARGEST.YOM").size());
+}
+
+BENCHMARK(LargestRunFromTheMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vardune::habitat
