@@ -1,3 +1,7 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
 #include "habitat/runs.h"
 #include "peldor/peldor_fixture.h"
 #include "platform/disk/files.h"
@@ -115,6 +119,24 @@ TEST_F(PeldorWithStandIns, TheGraphsGetCurrentResultsAndComeBackToTheirEntry) {
       ahead Esc
       key O Esc Alt-P G F
       expect You have an existing Flow vs. WUA file
+      key Esc)");
+  EXPECT_FALSE(drive_.Has("!HABACT!.ACT"));
+}
+
+TEST_F(PeldorWithStandIns, AsksWhetherOldResultsWillDoAndDatesThemToTheMinute) {
+  namespace fs = std::filesystem;
+  setenv("TZ", "UTC0", 1);
+  drive_.Write("FLUME.YOM", drive_.Read("FLUME.XFN").substr(0, 8));
+  // 5 January 2026, 9:05 in the morning and 12:30 at noon.
+  const auto at = [](std::chrono::seconds since_1970) {
+    return fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(since_1970));
+  };
+  fs::last_write_time("FLUME.YOM", at(std::chrono::seconds(1767603900)));
+  fs::last_write_time("FLUME.XFN", at(std::chrono::seconds(1767616200)));
+  Run(R"(
+      key Alt-F J Enter Enter Alt-P G F
+      expect Job File: C:\FLUME.XFN  Date: JAN  5, 2026 - 12:30 p.m.
+      expect YOM File: C:\FLUME.YOM  Date: JAN  5, 2026 -  9:05 a.m.
       key Esc)");
   EXPECT_FALSE(drive_.Has("!HABACT!.ACT"));
 }
