@@ -40,6 +40,19 @@ TEST(RawFile, KeepsTheSetsOfOneDepthSideBySide) {
   EXPECT_EQ(EncodeRawFile(raw, study).Error(), ErrorCode::kOverflow);
 }
 
+// A cross-section without points has no record, so the one after it starts at record 4.
+TEST(RawFile, GivesACrossSectionWithoutPointsNoRecord) {
+  const Study study{.Sections = {{.Points = std::vector<PointRecord>(3)},
+                                 {},
+                                 {.Points = std::vector<PointRecord>(5)}}};
+  RawSections raw = BlankRawSections(study);
+  raw[2][0].Rod = 1;
+  const std::string bytes = *EncodeRawFile(raw, study);
+  ASSERT_EQ(bytes.size(), 1712u);
+  EXPECT_EQ(bytes.substr(642, 4), std::string("\0\0\x80\x3F", 4));  // 1.0f, little-endian
+  EXPECT_EQ(*DecodeRawFile(bytes, study), raw);
+}
+
 // Three sections, each marked with its number in all four files.
 struct StudyFiles : testing::Test {
   StudyFiles() {

@@ -63,6 +63,12 @@ TEST_F(ProfileSheet, HoldsAtMostAHundredPoints) {
   EXPECT_EQ(Stored().Section(1).PointCount(), 99);
 }
 
+TEST_F(ProfileSheet, CtrlDelBelowTheLastPointDeletesNothing) {
+  Run("key End Down Ctrl-Del\n expect Pt. # 5 of 4\n key Esc");
+  EXPECT_EQ(data.Study.Section(1).PointCount(), 4);
+  EXPECT_EQ(app.Raw[0].size(), 4U);
+}
+
 TEST_F(ProfileSheet, AZeroStationCountsOnlyBehindANegativeOneAndWhenConfirmed) {
   data.Study.Section(1).Points = {{-5, 103}};
   app.Raw[0].resize(1);
