@@ -29,6 +29,24 @@ TEST_F(MorlexTest, NewFlowsEraseLevelsThatCannotFollowThem) {
   EXPECT_EQ(Saved().Sections[1].DirectWsls, FlowValues{});
 }
 
+TEST_F(MorlexTest, RatingsInUseSurviveNewFlowsWhateverTheOrderOfTheSections) {
+  // A typed section before the rated one: the ratings still follow the flows, the levels go.
+  study.Sections[0].WslMethod = WslMethod::kDirectEntry;
+  const float rating = study.Sections[1].LogLogStageA;
+  ASSERT_GT(rating, 0);
+  Drive(EditFlows, R"(
+      expect WARNING: You have Direct Entry
+      key Enter Ctrl-Del
+      key Esc Y
+      expect the WSL table has been erased
+      key Enter)");
+  const Study saved = Saved();
+  EXPECT_EQ(saved.Header.CalibrationFlows, (FlowValues{25, 100, 400, 1000}));
+  EXPECT_EQ(saved.Sections[1].LogLogStageA, rating);
+  EXPECT_EQ(saved.Sections[0].LogLogStageA, rating);
+  EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
+}
+
 TEST_F(MorlexTest, EditedStagesResetTheModelsOnDisk) {
   app.Table.Conveyance[0][0] = app.Table.Backwater[1][0] = app.Table.DirectEntry[0][0] = 99;
   study.Sections[1].BackwaterFitA = 1;

@@ -63,14 +63,20 @@ T At(const std::string& bytes, std::size_t offset) {
   return value;
 }
 
-// The data of each record of a tape.
-std::vector<std::string> Records(std::string tape) {
+// Walks a tape from its first byte to its last. Each record is framed by two equal lengths that
+// count the frame too, and the records fill the file exactly. Gives the data of each.
+std::vector<std::string> Records(const std::string& tape) {
   std::vector<std::string> records;
-  while (!tape.empty()) {
-    const auto length = At<std::uint32_t>(tape, 0);
-    EXPECT_EQ(At<std::uint32_t>(tape, length - 4), length);
-    records.push_back(tape.substr(4, length - 8));
-    tape = tape.substr(length);
+  std::size_t at = 0;
+  while (at < tape.size()) {
+    const auto length = tape.size() - at >= 4 ? At<std::int32_t>(tape, at) : 0;
+    if (length < 8 || static_cast<std::size_t>(length) > tape.size() - at) {
+      ADD_FAILURE() << "no whole record at byte " << at;
+      return records;
+    }
+    EXPECT_EQ(At<std::int32_t>(tape, at + length - 4), length) << "at byte " << at;
+    records.push_back(tape.substr(at + 4, length - 8));
+    at += length;
   }
   return records;
 }
@@ -102,6 +108,20 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
   const auto tape4 = Records(drive.Read("RIVER.TP4"));
   ASSERT_EQ(tape4.size(), 10u);
   EXPECT_THAT(Words(tape4[7], 2), near({70, 100, 3, 100, 2.222f, 2.222f, 2.222f}));
+  // Level = 0.2 flow ^ 0.5 + 98; the banks go under at 102.
+  const float flows[] = {10, 25, 100, 400, 1000};
+  const float levels[] = {98.632f, 99, 100, 102, 104.325f};
+  const int wet_verticals[] = {3, 3, 3, 3, 5};
+  for (std::size_t i = 0; i < tape4.size(); ++i) {
+    const std::vector<float> words = Words(tape4[i], 2);
+    const std::size_t flow = i % 5;
+    ASSERT_GE(words.size(), 4u);
+    EXPECT_EQ(words[0], i < 5 ? 0 : 70);
+    EXPECT_EQ(words[1], flows[flow]);
+    EXPECT_EQ(words[2], wet_verticals[flow]);
+    EXPECT_EQ(words.size(), 4u + wet_verticals[flow]);
+    EXPECT_NEAR(words[3], levels[flow], 0.001) << flows[flow];
+  }
 
   Drive(ExportTape3Tape4, R"(
       key Y O N Enter Ctrl-Del

@@ -91,6 +91,17 @@ TEST_F(MorlexTest, ASectionWithoutAnythingCanBePassed) {
       key Esc)");
 }
 
+TEST_F(MorlexTest, ADualRatingGivesNoFlowBelowTheSzf) {
+  // The set's flow is no calibration flow, so the worksheet stands at the set's stage of 100.
+  study.Header.DualSdrMethod = true;
+  study.Header.CalibrationFlows[2] = 150;
+  CrossSectionRecord& section = study.Sections[0];
+  section.DualLogLogFlowA = 25;
+  section.DualLogLogFlowB = 1.5f;
+  section.Szf = 101;
+  Drive(EditRoughnessWorksheet, "expect Calc WSL: 100.000\nexpect DualSDR Flow: 0.000\nkey Esc");
+}
+
 TEST_F(MorlexTest, TheQuickPlotSwitchesItsLayers) {
   app.Ui.GraphicsScreenMode = ScreenMode{12};
   Save();
