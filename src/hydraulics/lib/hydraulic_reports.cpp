@@ -72,12 +72,14 @@ Lines CalibrationFlowLines(const Study& study, const WslTable& table, int number
   return lines;
 }
 
+// The log-log rating is written with wider masks than the two fits through modelled levels.
 Lines RatingLines(const CrossSectionRecord& section, float a, float b) {
   const std::string name = WslMethodName(section.WslMethod);
+  const bool log_log = section.WslMethod == WslMethod::kLogLog;
   return {name + " A = " + SpacedNumber(a), name + " B = " + SpacedNumber(b),
-          "WSL = " + TrimLeft(FormatField(a, "#######.####")) + " * Flow ^ " +
-              TrimLeft(FormatField(b, "######.####")) + " + " +
-              TrimLeft(FormatField(section.Szf, "#######.##"))};
+          "WSL = " + TrimLeft(FormatField(a, log_log ? "#######.####" : "#####.####")) +
+              " * Flow ^ " + TrimLeft(FormatField(b, log_log ? "######.####" : "#####.####")) +
+              " + " + TrimLeft(FormatField(section.Szf, "#######.##"))};
 }
 
 std::string AdjustmentName(const HeaderRecord& header, const CrossSectionRecord& section) {
