@@ -52,6 +52,15 @@ TEST_F(MorlexTest, EveryEntryCopesWithAnEmptyStudy) {
                   .IsWaiting());
 }
 
+TEST_F(MorlexTest, TheBarStopsAtExitAndFirstLettersChoose) {
+  EXPECT_TRUE(Run(R"(
+      key Alt-X Esc Right
+      expect Quit to DOS
+      key Esc Alt-W R
+      expect You may erase ALL WSLs)")
+                  .IsWaiting());
+}
+
 TEST_F(MorlexTest, ThePlotProgramReturnsToTheEntryThatStartedIt) {
   ASSERT_TRUE(Run("key Alt-P V").IsWaiting());
   const std::string handoff = drive.Read("!VARD!.ACT");
