@@ -57,6 +57,25 @@ TEST_F(MorlexTest, GlobalParametersAskAgainForAZeroBmaxAndGoWithNo) {
   EXPECT_EQ(Saved().Header.BetaControl, kLimitToBmax);
 }
 
+TEST_F(MorlexTest, WithoutVelocitiesOrStagesTheSetupTableDoesNotOpen) {
+  CrossSectionRecord& bare = study.Sections[1];
+  bare.CalStage = bare.GivenFlow = {};
+  for (PointRecord& point : bare.Points) point.Velocities = {};
+  Drive(EditVelocitySetupTable,
+        "expect Calibration Stage/Discharge pairs not available\nkey Enter");
+  EXPECT_EQ(Saved().Sections[1].VelocityMethod, VelocityMethod::kDepth);
+}
+
+TEST_F(MorlexTest, ASmallBmaxIsZeroForTheWholeStudyButNotForOneSection) {
+  study.Header.BetaControl = kLimitToBmax;
+  study.Header.BMAX = 0.005f;
+  study.Sections[0].VelocityMethod = VelocityMethod::kRegression;
+  // Ten steps, the last two BMAX and BETA Control, and no box after them.
+  Drive(EditRoughnessWorksheet,
+        "key Alt-E Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Esc");
+  Drive(EditVelocitySetupTable, "key Alt-E Enter Enter Enter Enter\nexpect *ZERO*\nkey Esc Esc");
+}
+
 TEST_F(MorlexTest, EscLeavesTheZeroBmaxBox) {
   study.Header.BetaControl = kLimitToBmax;
   Drive(EditRoughnessWorksheet, "key Alt-E Esc\nexpect *ZERO*\nkey Esc Esc");
