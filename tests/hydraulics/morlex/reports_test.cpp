@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "hydraulics/lib/velocity_tables.h"
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/tape_export.h"
 
@@ -45,6 +46,28 @@ TEST_F(MorlexTest, Tables) {
   EXPECT_THAT(drive.Read("VAF.TXT"),
               AllOf(HasSubstr("     100.00        100.00         90.00       1.1111"),
                     HasSubstr("XS # 2"), testing::Not(HasSubstr("XS # 1"))));
+}
+
+TEST_F(MorlexTest, AChosenMethodNarrowsOnlyTheTablesOfSectionsThatHaveOne) {
+  study.Sections[1].WslMethod = WslMethod::kNone;
+  ASSERT_TRUE(Run("key Alt-W V X C Esc Esc").IsWaiting());
+  const std::string table = drive.Read("WSL.TXT");
+  EXPECT_THAT(table, HasSubstr("      FLOW \xB3   L/L Reg\r\n"));
+  EXPECT_THAT(table, AllOf(HasSubstr("WSL Method: *WSL Method not set*"),
+                           HasSubstr("      FLOW \xB3  CalStage    L/L Reg      Direct\r\n")));
+}
+
+TEST_F(MorlexTest, VelocityTablesWidenTheirColumnsFromAFlowOf10000) {
+  const auto flow_line = [&](float largest) {
+    study.Header.CalibrationFlows = {100, largest};
+    study.Header.CalibrationFlowCount = 2;
+    const CrossSectionRecord& section = study.Sections[0];
+    const Lines lines = VelocityTable(study, 1, CalibrateCrossSection(study.Header, section), {});
+    return *std::ranges::find_if(
+        lines, [](const std::string& line) { return line.find("FLOW:") != std::string::npos; });
+  };
+  EXPECT_EQ(flow_line(9999.99f), "               FLOW:     100.00    9999.99 ");
+  EXPECT_EQ(flow_line(10000), "               FLOW:      100.00    10000.00 ");
 }
 
 TEST_F(MorlexTest, AMissingLevelStopsBeforeAnyFileIsWritten) {
