@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "hydraulics/lib/hydraulic_reports.h"
 #include "hydraulics/lib/velocity_tables.h"
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/tape_export.h"
@@ -29,6 +30,40 @@ TEST_F(MorlexTest, HydraulicReports) {
   EXPECT_THAT(drive.Read("CAL-SUMM.TXT"),
               AllOf(HasSubstr("WSL = 0.2000 * Flow ^ 0.5000 + 98.00"),
                     HasSubstr("Manning Type: At cross-sections."), HasSubstr("VelSet:  2")));
+}
+
+TEST_F(MorlexTest, TheSummaryWritesWhatEachMethodRestsOn) {
+  struct Case {
+    BetaAdjustment Adjustment;
+    float Beta;
+    VelocityMethod Velocities;
+    std::vector<std::string> Present;
+    std::vector<std::string> Absent;
+  };
+  const Case cases[] = {
+      {BetaAdjustment::kDischarge,
+       0,
+       VelocityMethod::kOneVelocity,
+       {"Channel Conveyance Adjustment Type: none", "Vels calibrated to VelSet:  2"},
+       {"BETA =", "IOC14", "BMAX ="}},
+      {BetaAdjustment::kHydraulicRadius,
+       0.25f,
+       VelocityMethod::kRegression,
+       {"Channel Conveyance Adjustment Type: Hydraulic Radius", "BETA = .25 ",
+        "IOC14: No control of B in Vel = CellQ ^ B", "BMAX = 0"},
+       {"VelSet:"}},
+  };
+  for (const Case& each : cases) {
+    study.Header.BetaAdjustmentType = each.Adjustment;
+    study.Sections[0].WslMethod = WslMethod::kConveyance;
+    study.Sections[0].ConveyanceBeta = each.Beta;
+    study.Sections[0].VelocityMethod = each.Velocities;
+    const Lines lines = HydraulicReportSection(HydraulicReport::kSummary, study, app.Table, 1);
+    for (const std::string& line : each.Present) EXPECT_THAT(lines, testing::Contains(line));
+    for (const std::string& text : each.Absent) {
+      EXPECT_THAT(lines, testing::Not(testing::Contains(HasSubstr(text))));
+    }
+  }
 }
 
 TEST_F(MorlexTest, Tables) {
