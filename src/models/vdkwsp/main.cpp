@@ -26,6 +26,7 @@ SideProgram Vdkwsp() {
                    "  Hit any key...");
   program.Texts.Name = "VDKWSP";
   program.BannerIndent = 25;
+  program.GoesOnWithoutDataFile = true;
   return program;
 }
 

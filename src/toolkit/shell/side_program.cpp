@@ -1,5 +1,6 @@
 #include "toolkit/shell/side_program.h"
 
+#include "toolkit/text/paths.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/screen.h"
 
@@ -39,7 +40,11 @@ SuiteHandoff LoadHandedOverStudy(Ui& ui, CommonDataSet& data, const SideProgram&
   if (!handoff) FailToLoad(ui, program);
   if (!FileExists(handoff->DataFileName)) {
     ShowCannotFind(ui, program.CannotFind, handoff->DataFileName);
-    QuitToDos(ui, program);
+    if (!program.GoesOnWithoutDataFile) QuitToDos(ui, program);
+    data = {};
+    const std::string directory = DirectoryOf(handoff->DataFileName);
+    if (!directory.empty()) ui.DataPath = directory;
+    return *handoff;
   }
   if (!LoadDataFile(ui, data, handoff->DataFileName)) FailToLoad(ui, program);
   return *handoff;

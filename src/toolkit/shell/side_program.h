@@ -20,6 +20,8 @@ struct SideProgram {
   Notice LoadError;  // Row 23: not a box but the line of ShowDataFileError.
   std::string ParentMissingAdvice = std::string(kAllFilesPresentHitKey);
   int BannerIndent = 17;
+  // Without its data file it goes on with an empty study, from which the user can only go back.
+  bool GoesOnWithoutDataFile = false;
 };
 
 // " DATA FILE ERROR! Please try again from MORLEX "
@@ -31,7 +33,8 @@ Notice TryAgainNotice(std::string_view parent_name);
 // Says so and quits when the file is not there.
 void RequireHandoff(const Ui& ui, const SideProgram& program, std::string_view handoff_file);
 
-// Loads the study that the hand-off file names, or tells why not and quits.
+// Loads the study that the hand-off file names, or tells why not and quits; a missing data file
+// leaves the study empty when the program goes on without one.
 SuiteHandoff LoadHandedOverStudy(Ui& ui, CommonDataSet& data, const SideProgram& program);
 
 // Returns only when the parent is missing and the user has been told.

@@ -19,6 +19,19 @@ TEST_F(ModelPrograms, RunOnlyOnAStudyThatMorlexHandsOverWhole) {
   }
 }
 
+// VDKWSP stays, with nothing to work on, so that the user can go back to MORLEX.
+TEST_F(ModelPrograms, TellOfADataFileThatIsGone) {
+  for (const char* program : {"vdkwsp", "vdkmsq", "vdkreg"}) {
+    const bool stays = std::string_view(program) == "vdkwsp";
+    const ProgramRun run =
+        Run(program, std::string("expect Cannot find C:\\REACH.VDK\n key Space\n") +
+                         (stays ? "expect Number of Cross-Sections: 0" : ""));
+    EXPECT_TRUE(stays ? run.IsWaiting() : run.HasEnded()) << program;
+    EXPECT_EQ(drive_.Has("!VARD!.ACT"), stays) << program;
+    EXPECT_FALSE(drive_.Has("REACH.VDK"));
+  }
+}
+
 TEST_F(ModelPrograms, ReturnToMorlexWhereItLeftOffWithTheirResults) {
   CopySample(drive_);
   HandOver(drive_, "SAMPLE", "2,1,1");
