@@ -54,6 +54,24 @@ TEST_F(Vdkreg, FitsReportsAndSavesWithOrWithoutGraphics) {
   }
 }
 
+// b = 0.30102 / 0.18124 from the logs of the pairs, a = 10^(1.56632 - 0.30103 b); the errors
+// of the predicted flows 11.650, 36.840 and 116.50 are 16.50, 26.32 and 16.50 %.
+TEST_F(Vdkreg, AgreesWithMorlexOnTheFitAndItsErrors) {
+  ASSERT_TRUE(Run("vdkreg", "key Q").IsWaiting());
+  Study morlex = study_;
+  hydraulics::RegressAllStageDischarge(morlex);
+  const CrossSectionRecord saved = SavedStudy().Section(1);
+  EXPECT_NEAR(saved.LogLogFlowA, 11.650, 5e-4);
+  EXPECT_NEAR(saved.LogLogFlowB, 1.66096, 1e-5);
+  EXPECT_EQ(saved.LogLogFlowA, morlex.Section(1).LogLogFlowA);
+  EXPECT_EQ(saved.LogLogFlowB, morlex.Section(1).LogLogFlowB);
+  EXPECT_EQ(saved.LogLogStageA, morlex.Section(1).LogLogStageA);
+  const hydraulics::FitStatistics errors =
+      hydraulics::RatingStatistics(saved, hydraulics::FlowSource::kGiven);
+  EXPECT_NEAR(errors.MeanError, 19.773, 1e-3);
+  EXPECT_NEAR(errors.StandardDeviation, 5.670, 1e-3);
+}
+
 TEST_F(Vdkreg, DraggingChangesOneValueAndResetsTheOtherModels) {
   struct Case {
     int Buttons;
