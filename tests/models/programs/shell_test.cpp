@@ -44,6 +44,8 @@ TEST_F(ModelPrograms, ReturnToMorlexWhereItLeftOffWithTheirResults) {
       expect Step-Backwater Calibration Module
       key Alt-C M Space Alt-E B Enter Enter Enter Space Alt-C Esc Y
       key Alt-C S Esc Y Alt-S C N Space Alt-X Enter
+      expect Calibrate WSLs
+      key Enter Up Up Enter D Q
       expect Calibrate WSLs)")
                   .IsWaiting());
   const Study study = *ReadStudy(kSampleDataFile);
@@ -54,6 +56,8 @@ TEST_F(ModelPrograms, ReturnToMorlexWhereItLeftOffWithTheirResults) {
   EXPECT_NEAR(levels.Backwater[study.Sections.size() - 1][flow], measured, 0.005);
   EXPECT_NEAR(levels.Conveyance[study.Sections.size() - 1][flow], measured, 0.01);
   EXPECT_GT(top.BackwaterFitA, 0);
+  EXPECT_TRUE(study.Header.DualSdrMethod);
+  EXPECT_GT(top.DualLogLogFlowA, 0);
 }
 
 TEST_F(ModelPrograms, BearAStudyWithoutCrossSections) {
