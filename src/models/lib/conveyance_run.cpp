@@ -47,6 +47,10 @@ bool ProcessConveyanceWsls(Study& study, hydraulics::WslTable& table, const Acti
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
     if (!active[number - 1]) continue;
     const CrossSectionRecord& section = study.Section(number);
+    if (section.CalSet <= 0) {
+      if (observer.Skipped) observer.Skipped(number);
+      continue;
+    }
     if (!HasCalibrationSet(section, section.CalSet)) {
       if (observer.Uncalibrated && !observer.Uncalibrated(number)) return false;
       continue;

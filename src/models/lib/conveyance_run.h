@@ -18,6 +18,8 @@ struct ConveyanceObserver {
   std::function<void(int section, ConveyanceStatusCode)> Finished{};
   // The section's CalSet has no stage or no flow. True skips it, false cancels the run.
   std::function<bool(int section)> Uncalibrated{};
+  // The section has no CalSet to use at all, and takes no part.
+  std::function<void(int section)> Skipped{};
   CancelCheck Cancelled{};
 };
 

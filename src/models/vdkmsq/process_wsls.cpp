@@ -65,6 +65,7 @@ ConveyanceObserver ConsoleObserver(const ModelApp& app) {
                 ShowSectionOutcome(app, number, skip ? "Skipped." : StatusText(kCancelled), true);
                 return skip;
               },
+          .Skipped = [&app](int number) { ShowSectionOutcome(app, number, "Skipped.", true); },
           .Cancelled = EscapePressed};
 }
 

@@ -123,6 +123,21 @@ TEST(ConveyanceRun, StoresOnlySolvedLevelsAndNothingWhenCancelled) {
   EXPECT_EQ(table.Conveyance[0][2], 0);
   EXPECT_EQ(table.Conveyance[2][0], 0);
   EXPECT_EQ(study.Section(1).ConveyanceFitA, 0);
+
+  // A section without a set to use is passed over without a question.
+  study.Section(1).CalSet = 0;
+  std::vector<int> asked;
+  std::vector<int> skipped;
+  ASSERT_TRUE(ProcessConveyanceWsls(study, table, active,
+                                    {.Uncalibrated =
+                                         [&](int section) {
+                                           asked.push_back(section);
+                                           return true;
+                                         },
+                                     .Skipped = [&](int section) { skipped.push_back(section); }}));
+  EXPECT_THAT(asked, ElementsAre(2));
+  EXPECT_THAT(skipped, ElementsAre(1));
+  EXPECT_EQ(table.Conveyance[0][0], 0);
 }
 
 TEST(WslTables, ShowTheMethodsThatHaveLevels) {
