@@ -82,11 +82,27 @@ constexpr HelpBox kFieldHelp[] = {
      "keep the present pair."},
 };
 
+constexpr std::string_view kProfilePlotHelp =
+    "   The WSLs of each Calibration Flow are drawn along the reach, upstream to the right, at "
+    "the Distances of Dist/Weight/Slope.\xFE"
+    "   Hit <0> to <7> to show or hide the SZF and the WSLs of each method; on the graph of the "
+    "Start Levels worksheet <1>, <2> and <3> show or hide WSP, CAL and SZF. A method without "
+    "WSLs stays off.\xFE"
+    "   Hit <S> to scale from the lowest WSL, from the thalweg, or from the thalweg to the low "
+    "bank.\xFE"
+    "   Hit <L> to label the cross-sections by number, by name, or not at all.\xFE"
+    "   Hit <*> to space the cross-sections evenly.\xFE"
+    "   Hit <INS> to show ten cross-sections at a time (with more than ten) and <DEL> to show "
+    "three. <PgUp> and <PgDn> move the group one cross-section upstream or downstream, "
+    "<CTRL-PgUp> and <CTRL-PgDn> to the last or the first group.\xFE"
+    "   Hit <P> to print the graph, <Q> or <ESC> to leave it.";
+
 }  // namespace
 
 KeyCode ShowFieldHelp(const Ui& ui, int topic) { return ShowModelHelp(ui, kFieldHelp, topic); }
 
 KeyCode ShowGraphHelp(int topic) {
+  if (topic == topic::kProfilePlot) return GraphHelpBox(kProfilePlotHelp, 76);
   if (topic != kPlanViewTopic) return GraphHelpBox(kNoGraphHelp);
   return GraphHelpBox(
       "   Your cross-sections are shown in plan view. The relative location and length of "

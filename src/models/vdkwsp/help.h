@@ -19,6 +19,7 @@ constexpr int kManningWorksheet = 1399;
 constexpr int kStartLevel = 1905;
 constexpr int kRoughnessModifier = 1906;
 constexpr int kFlowAndSet = 4321;
+constexpr int kProfilePlot = 1;  // a graph topic
 
 }  // namespace topic
 
