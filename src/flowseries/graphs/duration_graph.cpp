@@ -15,6 +15,7 @@ struct DurationLine {
   DurationCurve Duration;
   vardune::Pen Pen;
   std::vector<std::string> Labels;  // L steps through these and then through none.
+  int Study = -1;  // Of an overlay, whose curves are told apart by their pattern in one ink.
 };
 
 struct DurationGraph {
@@ -100,10 +101,32 @@ void DrawTitles(const Ui& ui, const DurationData& data, const DurationGraph& gra
             34, {font::kMedium, color, 9});
 }
 
-void DrawCurves(Plot& plot, const DurationGraph& graph, const View& view, PercentileRange shown) {
+// Where all colours look alike, the studies of an overlay are told apart by these.
+LinePattern StudyPattern(int study) {
+  constexpr std::array<LinePattern, 5> kPatterns = {0xFFFF, 0xFF00, 0xE4E4, 0xCCCC, 0xFE10};
+  return kPatterns[study % kPatterns.size()];
+}
+
+Pen PenOf(const DurationLine& line, const View& view, bool one_ink) {
+  if (one_ink && line.Study >= 0) return {line.Pen.Color, StudyPattern(line.Study)};
+  return view.Single ? Pen{line.Pen.Color} : line.Pen;
+}
+
+std::vector<LegendEntry> LegendOf(const DurationGraph& graph, bool one_ink) {
+  std::vector<LegendEntry> legend = graph.Legend;
+  if (!one_ink) return legend;
+  for (int study = 0; study < Count(legend); ++study) {
+    legend[study].Sample = Sample::kLine;
+    legend[study].Pen.Pattern = StudyPattern(study);
+  }
+  return legend;
+}
+
+void DrawCurves(Plot& plot, const DurationGraph& graph, const View& view, PercentileRange shown,
+                bool one_ink) {
   for (const DurationLine& line : graph.Lines) {
     if (!IsShown(line, view)) continue;
-    PlotCurve(plot, PointsOf(line.Duration, shown), view.Single ? Pen{line.Pen.Color} : line.Pen);
+    PlotCurve(plot, PointsOf(line.Duration, shown), PenOf(line, view, one_ink));
   }
   for (const DurationLine& line : graph.Lines) {
     if (!IsShown(line, view) || view.LabelIndex >= Count(line.Labels)) continue;
@@ -144,8 +167,8 @@ void RunDurationGraph(const Ui& ui, const DurationData& data, const DurationGrap
     DrawTitles(ui, data, graph, view);
     Plot plot = DrawPlotFrame(CurveArea(page), PercentileAxis(data, view, shown),
                               ValueAxis(graph.ValueTitle, ValueRange(graph, view, shown)));
-    DrawCurves(plot, graph, view, shown);
-    DrawLegend(graph.Legend, LegendRow(plot));
+    DrawCurves(plot, graph, view, shown, page.OneInk);
+    DrawLegend(LegendOf(graph, page.OneInk), LegendRow(plot));
     return true;
   };
   RunGraph(ui, {.Draw = draw,
@@ -223,7 +246,8 @@ void GraphDurationOverlay(const Ui& ui, const DurationData& data, SeriesKind kin
                              *duration,
                              pen,
                              {CurveSetDescription(ActiveLabel(setup), kCurveSetLabelWidth), name,
-                              SeriesName(data.ReleaseFlows, series)}});
+                              SeriesName(data.ReleaseFlows, series)},
+                             study});
     }
   }
   RunDurationGraph(ui, data, graph);

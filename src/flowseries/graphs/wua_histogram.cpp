@@ -27,6 +27,7 @@ struct Bar {
   double Width = 0;
   double Total = 0;
   int Color = 0;
+  int Study = -1;  // Of an overlay, whose bars are told apart by their fill in one ink.
 };
 
 // One drawing of a histogram.
@@ -102,6 +103,7 @@ void AddGroup(Picture& picture, const DurationData& data, const View& view, int 
   for (int study = 0; study < Count(data.Studies); ++study) {
     bar.Total = TotalOf(data, view, study, series);
     bar.Color = StudyColor(study, printing);
+    bar.Study = study;
     if (study == 0) picture.MarkedTotals.push_back(static_cast<float>(bar.Total));
     if (bar.Total <= 0) continue;
     picture.Bars.push_back(bar);
@@ -117,6 +119,7 @@ Picture StudiesAtAllFlows(const DurationData& data, const View& view, bool print
   }
   for (int study = 0; study < Count(data.Studies); ++study) {
     picture.Legend.push_back(StudySwatch(data, study, StudyColor(study, printing)));
+    picture.Legend.back().Fill = FillOf(study);
   }
   return picture;
 }
@@ -127,6 +130,7 @@ Picture StudiesAtOneFlow(const DurationData& data, const View& view, bool printi
   for (int study = 0; study < Count(data.Studies); ++study) {
     if (!FindDuration(data, study, SeriesKind::kHabitat, view.Series)) continue;
     picture.Legend.push_back(StudySwatch(data, study, StudyColor(study, printing)));
+    picture.Legend.back().Fill = FillOf(study);
   }
   AddGroup(picture, data, view, view.Series, {.Center = 1, .Width = 1}, printing);
   picture.Bottom.Window = {0, Count(picture.Legend) + 1.0};
@@ -177,13 +181,20 @@ void DrawPicture(const Ui& ui, const GraphPage& page, const Picture& picture, co
   const Plot plot =
       DrawPlotFrame(area, picture.Bottom, left,
                     picture.Reference ? DifferenceAxis(left, *picture.Reference, totals) : Axis{});
+  // On paper the colours become patterns of their own.
+  const bool by_fill = page.OneInk && !page.Printing;
   for (const Bar& bar : picture.Bars) {
     const WorldPoint foot{bar.Center - bar.Width / 2, totals.Low};
     const WorldPoint head{bar.Center + bar.Width / 2, bar.Total};
-    PlotFilledBox(plot, foot, head, bar.Color);
+    PlotBox(plot, foot, head, bar.Color,
+            by_fill && bar.Study >= 0 ? FillOf(bar.Study) : Fill::kSolid);
     PlotOutline(plot, foot, head, {page.Printing ? ink::kWhite : ink::kGray});
   }
-  DrawLegend(picture.Legend, LegendRow(plot));
+  std::vector<LegendEntry> legend = picture.Legend;
+  if (!by_fill) {
+    for (LegendEntry& entry : legend) entry.Fill = Fill::kSolid;
+  }
+  DrawLegend(legend, LegendRow(plot));
 }
 
 struct Histogram {

@@ -38,7 +38,7 @@ void DrawLegendEntry(const LegendEntry& entry, Pixel at) {
   if (entry.Sample == Sample::kLine) {
     DrawLine({x, at.Y + 3}, {x + kSampleLength - 1, at.Y + 3}, VisiblePen(entry.Pen));
   } else if (entry.Sample == Sample::kSwatch) {
-    FillBox({x, at.Y - 1, x + kSwatchSize - 1, at.Y + 7}, VisibleColor(entry.Pen.Color));
+    FillPixels({x, at.Y - 1, x + kSwatchSize - 1, at.Y + 7}, entry.Pen.Color, entry.Fill);
   }
 }
 

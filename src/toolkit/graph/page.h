@@ -8,6 +8,7 @@
 
 #include "platform/speaker.h"
 #include "toolkit/graph/graph_text.h"
+#include "toolkit/graph/plot.h"
 
 namespace vardune {
 
@@ -74,6 +75,7 @@ struct LegendEntry {
   vardune::Pen Pen;
   bool Shown = true;  // An entry that is switched off is dark and has no sample.
   vardune::Sample Sample = Sample::kLine;
+  vardune::Fill Fill = Fill::kSolid;  // Of a swatch.
 };
 
 // Centred on a black strip from row `y`, each label followed by its sample. A row is 12 pixels

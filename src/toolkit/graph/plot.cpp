@@ -108,6 +108,41 @@ void PlotFilledBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int
   }
 }
 
+Fill FillOf(int index) {
+  constexpr Fill kFills[] = {Fill::kSolid, Fill::kHatched, Fill::kOpen, Fill::kColumns,
+                             Fill::kRows};
+  return kFills[index % std::size(kFills)];
+}
+
+void FillPixels(PixelBox box, int color, Fill fill, PixelBox clip) {
+  constexpr int kLineSpacing = 3;
+  color = VisibleColor(color);
+  switch (fill) {
+    case Fill::kSolid:
+      return FillBox(box, color, RasterOp::kReplace, clip);
+    case Fill::kHatched:
+      HatchBox(box, color, clip);
+      break;
+    case Fill::kColumns:
+      for (int x = box.Left + 1; x < box.Right; x += kLineSpacing) {
+        FillBox({x, box.Top, x, box.Bottom}, color, RasterOp::kReplace, clip);
+      }
+      break;
+    case Fill::kRows:
+      for (int y = box.Top + 1; y < box.Bottom; y += kLineSpacing) {
+        FillBox({box.Left, y, box.Right, y}, color, RasterOp::kReplace, clip);
+      }
+      break;
+    case Fill::kOpen:
+      break;
+  }
+  DrawOutline(box, {color}, clip);
+}
+
+void PlotBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color, Fill fill) {
+  if (const auto box = BoxOf(plot, corner, opposite)) FillPixels(*box, color, fill, plot.Area);
+}
+
 void PlotHatchedBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color) {
   if (const auto box = BoxOf(plot, corner, opposite)) {
     HatchBox(*box, VisibleColor(color), plot.Area);

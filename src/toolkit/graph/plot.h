@@ -40,6 +40,16 @@ void PlotMarkers(const Plot& plot, std::span<const WorldPoint> points, int color
 
 // Bars and cells, by two opposite corners.
 void PlotFilledBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color);
+
+// Where all colours look alike, boxes side by side are told apart by how they are filled.
+enum class Fill { kSolid, kHatched, kColumns, kRows, kOpen };
+
+// A different one for each of five neighbours, then round again.
+Fill FillOf(int index);
+
+// All but kSolid are framed in the colour.
+void FillPixels(PixelBox box, int color, Fill fill, PixelBox clip = kWholePicture);
+void PlotBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color, Fill fill);
 void PlotHatchedBox(const Plot& plot, WorldPoint corner, WorldPoint opposite, int color);
 void PlotOutline(const Plot& plot, WorldPoint corner, WorldPoint opposite, Pen pen);
 
