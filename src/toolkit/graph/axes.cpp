@@ -68,7 +68,8 @@ void DrawAxisTitle(PixelBox area, Side side, const Axis& axis) {
   const int x = side == Side::kLeft ? 1 : kPictureWidth - 9;
   const int middle = (area.Top + area.Bottom) / 2;
   const int length = Count(axis.Title);
-  const int pitch = std::clamp((area.Bottom - area.Top) / length, 8, axis.StackedTitle ? 14 : 9);
+  // A long title on a short plot sets its capitals a row closer, rather than run past the frame.
+  const int pitch = std::clamp((area.Bottom - area.Top) / length, 7, axis.StackedTitle ? 14 : 9);
   if (axis.StackedTitle) {
     PlanarText(axis.Title, {x, middle - length * pitch / 2},
                {font::kSmall, {0, pitch}, VisibleColor(axis.Color)});
