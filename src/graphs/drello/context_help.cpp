@@ -41,7 +41,7 @@ KeyCode ShowGraphHelp(int topic) {
     case 4:
       return show(kHistogramHelp);
     default:
-      return GraphHelpBox(kNoHelp, 56, 120);
+      return GraphHelpBox(kNoHelp, Count(std::string_view(kNoHelp)), 120);
   }
 }
 
