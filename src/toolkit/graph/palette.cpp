@@ -24,7 +24,9 @@ void LoadEgaColors(ColorScheme scheme) {
     case ColorScheme::kPlain:
       return Load({{{1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15}, ega(63)}, {{8, 11}, ega(0)}});
     case ColorScheme::kColor:
-      return Load({{{1, 3}, ega(35)},
+      // Series 1 and 3 are drawn side by side, and need shades of their own.
+      return Load({{{1}, ega(35)},
+                   {{3}, ega(61)},
                    {{4}, ega(4)},
                    {{5}, ega(17)},
                    {{6}, ega(20)},
