@@ -44,5 +44,32 @@ TEST(OverlayGraphs, InThePlainSchemeNeighbouringBarsAreFilledDifferently) {
   }
 }
 
+// Habitat that stays the same all the time covers the range of percentiles evenly.
+TEST(OverlayGraphs, HistogramsTotalTheHabitatOfEachFileOverThePercentiles) {
+  Overlay overlay;
+  flowseries::SeriesSetup first = SteadyRiver({10, 20});
+  first.Percentiles = {};
+  AddToOverlay(overlay, "C:\\A.YLK", first);
+  AddToOverlay(overlay, "C:\\B.YLK", SteadyRiver({20, 30}));
+  const Ui ui{.Owner = Program::kDrello, .GraphicsScreenMode = ScreenMode::kVgaColor};
+  {
+    ScriptedUser user("key y q");
+    flowseries::GraphAllFlowsHistogram(ui, overlay.Data);
+    // Without percentiles the range is 1 to 99: 98 times a WUA of 10 q.
+    const Display& marked = user.Seen().at(1);
+    EXPECT_TRUE(PictureHolds("AREA UNDER PERCENTILE RANGE: 1 to 99", marked));
+    for (const char* total : {"49000", "9800", "19600"}) {
+      EXPECT_TRUE(PictureHolds(total, marked)) << total;
+    }
+    EXPECT_FALSE(PictureHolds("29400", marked));
+  }
+  ScriptedUser user("key PgDn y q");
+  flowseries::GraphSingleFlowHistogram(ui, overlay.Data);
+  EXPECT_TRUE(PictureHolds("RELEASE FLOW: NATURAL", user.Seen().at(0)));
+  EXPECT_TRUE(PictureHolds("RELEASE FLOW: 30", user.Seen().at(1)));
+  // The first file has no release of 30, so the one line stands at the second file's bar.
+  EXPECT_FALSE(PictureHolds("29400", user.Seen().at(2)));
+}
+
 }  // namespace
 }  // namespace vardune::graphs
