@@ -1,9 +1,13 @@
 #include "flowseries/graphs/graph_parts.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "toolkit/lowlevel/console.h"
+#include "toolkit/lowlevel/input.h"
+#include "toolkit/text/run_time_error.h"
 #include "toolkit/text/texts.h"
+#include "toolkit/ui/screen.h"
 
 namespace vardune::flowseries {
 
@@ -55,6 +59,18 @@ LegendEntry StudySwatch(const DurationData& data, int study, int color) {
 }
 
 int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
+
+void RunTrappedGraph(Ui& ui, const std::function<void()>& graph, std::string_view text) {
+  try {
+    graph();
+    return;
+  } catch (const RunTimeError&) {
+  } catch (const std::logic_error&) {
+  }
+  ResetTextScreen(ui);
+  ConsoleLine(text, ink::kWhite);
+  ReadKeyCode();
+}
 
 void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note) {
   ClearScreen();

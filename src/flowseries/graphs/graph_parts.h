@@ -1,6 +1,7 @@
 // What the graphs of flow and habitat have in common.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ LegendEntry StudySwatch(const DurationData& data, int study, int color);
 
 // The row of a legend, under the bottom axis' title.
 int LegendRow(const Plot& plot);
+
+// Runs a graph under a trap of its own: a run-time error says "Error calculating graph." on the
+// text screen, waits for a key and ends the graph, and the program goes on.
+void RunTrappedGraph(Ui& ui, const std::function<void()>& graph,
+                     std::string_view text = "Error calculating graph. Hit key...");
 
 // ShowGraphHeading with a word of patience under the name.
 void ShowCalculating(const Ui& ui, std::string_view name,

@@ -83,18 +83,21 @@ Menu ReportMenu(const Ui& ui, const Overlay& overlay) {
            {"Report Summary statistics", NeedsList(ui, overlay, summary), 7}}};
 }
 
-Menu GraphMenu(const Ui& ui, const Overlay& overlay) {
+Menu GraphMenu(Ui& ui, const Overlay& overlay) {
   constexpr std::string_view kHitKey = " Hit any key...";
   const auto durations = [&](const char* name, SeriesKind kind) {
     return NeedsList(ui, overlay, [=, &ui, &overlay] {
       flowseries::ShowCalculating(ui, name);
-      if (RequireGraphics(ui, kHitKey)) GraphDurationOverlay(ui, overlay.Data, kind);
+      if (!RequireGraphics(ui, kHitKey)) return;
+      flowseries::RunTrappedGraph(ui, [&] { GraphDurationOverlay(ui, overlay.Data, kind); });
     });
   };
   const auto histogram = [&](const char* name, auto graph) {
     return NeedsList(ui, overlay, [=, &ui, &overlay] {
       ShowGraphHeading(ui, name);
-      if (RequireGraphics(ui, kHitKey)) graph(ui, overlay.Data);
+      if (RequireGraphics(ui, kHitKey)) {
+        flowseries::RunTrappedGraph(ui, [&] { graph(ui, overlay.Data); });
+      }
     });
   };
   return {"Graph  ",

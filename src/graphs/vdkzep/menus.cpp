@@ -1,5 +1,6 @@
 #include "graphs/vdkzep/menus.h"
 
+#include "flowseries/graphs/graph_parts.h"
 #include "graphs/lib/zep_reports.h"
 #include "graphs/vdkzep/comparison_graph.h"
 #include "graphs/vdkzep/list_worksheet.h"
@@ -85,13 +86,14 @@ Menu DataMenu(Comparison& app) {
   const auto report = [&](const Report& chosen) {
     return NeedsList(app, [&app, chosen] { RunReport(app, chosen); });
   };
-  return {
-      "Data   ",
-      {{"info on ZEP files", report(kInfoReport), 8},
-       {"info on Curve sets", report(kCurveSetReport), 8},
-       kSeparator,
-       {"WUA comparison table and statistics", report(kWuaReport)},
-       {"Graph WUA comparisons", NeedsList(app, [&] { GraphWuaComparison(app.Ui, app.List); })}}};
+  return {"Data   ",
+          {{"info on ZEP files", report(kInfoReport), 8},
+           {"info on Curve sets", report(kCurveSetReport), 8},
+           kSeparator,
+           {"WUA comparison table and statistics", report(kWuaReport)},
+           {"Graph WUA comparisons", NeedsList(app, [&] {
+              flowseries::RunTrappedGraph(app.Ui, [&] { GraphWuaComparison(app.Ui, app.List); });
+            })}}};
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
+#include "flowseries/graphs/graph_parts.h"
 #include "graphs/lib/overlay.h"
 #include "steady_river.h"
 #include "support/pictures.h"
 #include "support/scripted_user.h"
+#include "toolkit/text/run_time_error.h"
 
 namespace vardune::graphs {
 namespace {
@@ -69,6 +73,18 @@ TEST(OverlayGraphs, HistogramsTotalTheHabitatOfEachFileOverThePercentiles) {
   EXPECT_TRUE(PictureHolds("RELEASE FLOW: 30", user.Seen().at(1)));
   // The first file has no release of 30, so the one line stands at the second file's bar.
   EXPECT_FALSE(PictureHolds("29400", user.Seen().at(2)));
+}
+
+TEST(OverlayGraphs, AGraphThatFailsSaysSoAndEndsAlone) {
+  Ui ui{.GraphicsScreenMode = ScreenMode::kVgaColor};
+  const std::function<void()> failures[] = {[] { throw RunTimeError{ErrorCode::kOverflow}; },
+                                            [] { throw std::out_of_range("no such series"); }};
+  for (const auto& failure : failures) {
+    ScriptedUser user("expect Error calculating graph. Hit key...\n key x");
+    flowseries::RunTrappedGraph(ui, failure);
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_EQ(TheDisplay().Mode, ScreenMode::kText);
+  }
 }
 
 }  // namespace
