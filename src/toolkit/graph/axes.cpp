@@ -70,11 +70,15 @@ void DrawAxisTitle(PixelBox area, Side side, const Axis& axis) {
   const int length = Count(axis.Title);
   // A long title on a short plot sets its capitals a row closer, rather than run past the frame.
   const int pitch = std::clamp((area.Bottom - area.Top) / length, 7, axis.StackedTitle ? 14 : 9);
+  // Centred, but moved in where it would stand a row or two outside.
+  const int height = (length - 1) * pitch + 8;
+  const int top =
+      std::max(std::min(middle - length * pitch / 2, area.Bottom + 1 - height), area.Top);
   if (axis.StackedTitle) {
-    PlanarText(axis.Title, {x, middle - length * pitch / 2},
-               {font::kSmall, {0, pitch}, VisibleColor(axis.Color)});
+    PlanarText(axis.Title, {x, top}, {font::kSmall, {0, pitch}, VisibleColor(axis.Color)});
   } else {
-    DrawVectorText(axis.Title, {x, middle + length * pitch / 2 - 8}, {0, pitch}, axis.Color);
+    const int bottom = std::max(middle + length * pitch / 2 - 8, top + height - 8);
+    DrawVectorText(axis.Title, {x, std::min(bottom, area.Bottom - 7)}, {0, pitch}, axis.Color);
   }
 }
 

@@ -48,6 +48,15 @@ TEST(Axes, SkipLabelsThatCollideAndMakeRoomForLongOnes) {
   EXPECT_GT(plot.Area.Left, 12 * 7 + 8);
 }
 
+TEST(Axes, SetALongSideTitleCloserToKeepItBesideThePlot) {
+  const GraphPage page = BeginGraphPage(Screen(ScreenMode::kEgaColor));
+  const Plot plot = DrawPlotFrame(CurveArea(page), {}, {"WEIGHTED USABLE AREA PER 1000", {0, 1}});
+  const PixelBox& area = plot.Area;
+  EXPECT_GT(CountPixels(ink::kGray, {0, area.Top, 9, area.Bottom}), 0);
+  EXPECT_EQ(CountPixels(ink::kGray, {0, 0, 9, area.Top - 1}), 0);
+  EXPECT_EQ(CountPixels(ink::kGray, {0, area.Bottom + 1, 9, page.Bottom}), 0);
+}
+
 TEST(Plot, ClipsCurvesAndBreaksThemAtGaps) {
   BeginGraphPage(Screen());
   const Plot plot{{100, 100, 200, 200}, {{0, 100}, {0, 100}}};
@@ -104,6 +113,18 @@ TEST(Page, EverySeriesKeyLineAndQuestionShowsOnEveryDisplay) {
       EXPECT_TRUE(PictureHolds(">uit") && PictureHolds("Q"));
       EXPECT_EQ(AskSaveChangesOnGraph(ui), Answer::kNo);
       EXPECT_TRUE(PictureHolds("Let's be sure"));
+    }
+  }
+}
+
+TEST(Page, TheFirstSixSeriesHaveShadesOfTheirOwnInColour) {
+  for (const ScreenMode mode : {ScreenMode::kEgaColor, ScreenMode::kVgaColor}) {
+    BeginGraphPage(Screen(mode));
+    const auto& palette = TheDisplay().Palette;
+    for (int first = 1; first <= 6; ++first) {
+      for (int second = first + 1; second <= 6; ++second) {
+        EXPECT_NE(palette[first], palette[second]) << first << " and " << second;
+      }
     }
   }
 }
