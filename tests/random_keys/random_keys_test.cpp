@@ -62,14 +62,46 @@ std::string RandomScript(unsigned seed, int keys) {
   return script;
 }
 
+enum class Drive { kEmpty, kSample, kLimits };
+
 struct Case {
   const char* Program;
-  bool Sample;  // on the sample study, or on an empty drive
+  vardune::Drive Drive = Drive::kEmpty;
   const char* Position = "";
 };
 
+// The sample grown to the limits: 50 cross-sections of 100 points each, every one a copy of a
+// sample cross-section with points added between its own.
+void GrowToTheLimits() {
+  Study study = *ReadStudy(kSampleDataFile);
+  const std::vector<CrossSectionRecord> sample = study.Sections;
+  study.Sections.clear();
+  for (int number = 0; number < kMaxSections; ++number) {
+    CrossSectionRecord section = sample[number % sample.size()];
+    std::vector<PointRecord> points;
+    for (int point = 0; point < kMaxPoints; ++point) {
+      const double place =
+          static_cast<double>(point) * (section.Points.size() - 1) / (kMaxPoints - 1);
+      const auto left = static_cast<std::size_t>(place);
+      const std::size_t right = std::min(left + 1, section.Points.size() - 1);
+      const auto share = static_cast<float>(place - left);
+      PointRecord added = section.Points[left];
+      added.Station += share * (section.Points[right].Station - added.Station);
+      added.Elevation += share * (section.Points[right].Elevation - added.Elevation);
+      points.push_back(added);
+    }
+    section.Points = points;
+    section.SectionName = "LIMIT " + std::to_string(number + 1);
+    study.Sections.push_back(section);
+  }
+  ASSERT_TRUE(static_cast<bool>(WriteStudy(kSampleDataFile, study)));
+  std::filesystem::remove("SAMPLE.KWZ");  // The programs write blank readings in its place.
+  std::filesystem::remove("SAMPLE.YPD");
+}
+
 void PrintTo(const Case& run, std::ostream* out) {
-  *out << run.Program << (run.Sample ? " on the sample" : " on an empty drive");
+  constexpr const char* kDrives[] = {" on an empty drive", " on the sample", " at the limits"};
+  *out << run.Program << kDrives[static_cast<int>(run.Drive)];
 }
 
 class RandomKeys : public testing::TestWithParam<Case> {};
@@ -100,8 +132,9 @@ TEST_P(RandomKeys, NeitherCrashNorHangNorDamageAFile) {
       std::hash<std::string>{}(std::string(run.Program) + run.Position) % 100000;
   for (unsigned seed = first_seed; seed < first_seed + Seeds(); ++seed) {
     ScratchDrive drive;
-    if (run.Sample) {
+    if (run.Drive != Drive::kEmpty) {
       CopySample(drive);
+      if (run.Drive == Drive::kLimits) GrowToTheLimits();
       HandOver(drive, "SAMPLE", run.Position);
       drive.Write("!HABACT!.ACT", "C:\\SAMPLE.XFN\r\n1\r\n");
     }
@@ -115,21 +148,46 @@ TEST_P(RandomKeys, NeitherCrashNorHangNorDamageAFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, RandomKeys,
-    testing::Values(Case{"tanbrik", true}, Case{"tanbrik", false}, Case{"morlex", true},
-                    Case{"morlex", false}, Case{"peldor", true}, Case{"peldor", false},
-                    Case{"quental", true}, Case{"quental", false}, Case{"solvigan", true},
-                    Case{"dop2vdk", true}, Case{"dop2vdk", false}, Case{"vdkwsp", true},
-                    Case{"vdkmsq", true}, Case{"vdkreg", true}, Case{"vdkplt", true, "2,1,3"},
-                    Case{"vdkhbg", true}, Case{"vdkzep", true}, Case{"drello", true},
-                    Case{"vdkfxs", true}, Case{"vdk3d", true, "82"}, Case{"vdk3d", true, "84"}),
-    [](const testing::TestParamInfo<Case>& param_info) {
-      return std::string(param_info.param.Program) + (param_info.param.Sample ? "" : "_empty") +
-             (std::string(param_info.param.Position).empty()
-                  ? ""
-                  : "_" + std::to_string(param_info.index));
-    });
+// The side programs refuse to start on an empty drive, which a test of their own shows.
+std::vector<Case> Cases() {
+  const Case programs[] = {{"tanbrik"},
+                           {"morlex"},
+                           {"peldor"},
+                           {"quental"},
+                           {"solvigan"},
+                           {"dop2vdk"},
+                           {"vdkwsp"},
+                           {"vdkmsq"},
+                           {"vdkreg"},
+                           {"vdkplt", Drive::kEmpty, "2,1,3"},
+                           {"vdkhbg"},
+                           {"vdkzep"},
+                           {"drello"},
+                           {"vdkfxs"},
+                           {"vdk3d", Drive::kEmpty, "82"},
+                           {"vdk3d", Drive::kEmpty, "84"}};
+  std::vector<Case> cases;
+  for (Case run : programs) {
+    for (const Drive drive : {Drive::kSample, Drive::kLimits}) {
+      run.Drive = drive;
+      cases.push_back(run);
+    }
+  }
+  for (const char* main_program : {"tanbrik", "morlex", "peldor", "quental", "dop2vdk"}) {
+    cases.push_back({main_program, Drive::kEmpty});
+  }
+  return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& param_info) {
+  constexpr const char* kDrives[] = {"empty", "sample", "limits"};
+  const Case& run = param_info.param;
+  std::string name = std::string(run.Program) + "_" + kDrives[static_cast<int>(run.Drive)];
+  if (*run.Position != 0) name += "_" + std::to_string(param_info.index);
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace
 }  // namespace vardune
