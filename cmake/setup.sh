@@ -4,7 +4,7 @@
 build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev zlib1g-dev
                 console-setup-linux)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool tmux)
-check_packages=(clang-format)
+check_packages=(clang-format clang-19 libclang-rt-19-dev)
 
 # install_packages <package>...: installs those that are missing, without asking anything.
 install_packages() {
@@ -46,3 +46,33 @@ build() (
 run_tests() {
   ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
 }
+
+# run_fuzzers <folder> <seconds>: every fuzz target built in the folder, side by side, each for that
+# long from a fixed seed and the sample files of its kind. An input that breaks one is left in the
+# folder's findings/.
+run_fuzzers() (
+  folder=$1 seconds=$2
+  mkdir -p "$folder/findings"
+  pids=() names=()
+  for target in "$folder"/fuzz-bin/*; do
+    name=$(basename "$target")
+    corpus=$folder/corpus/$name
+    mkdir -p "$corpus"
+    while read -r fuzzer pattern; do
+      if [[ $fuzzer == "$name" ]]; then cp "$root"/build/sample/$pattern "$corpus/" 2>/dev/null || true; fi
+    done < <(grep -v '^#' "$root/fuzz/seeds.txt")
+    "$target" -seed=1 -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+              -artifact_prefix="$folder/findings/$name-" "$corpus" >"$folder/$name.log" 2>&1 &
+    pids+=($!) names+=("$name")
+  done
+  failed=0
+  for index in "${!pids[@]}"; do
+    if wait "${pids[$index]}"; then
+      echo "${names[$index]}: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' \
+            "$folder/${names[$index]}.log" | grep -o '[0-9]*$') inputs"
+    else
+      echo "${names[$index]} FAILED:"; tail -n 30 "$folder/${names[$index]}.log"; failed=1
+    fi
+  done
+  return $failed
+)

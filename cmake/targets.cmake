@@ -57,3 +57,22 @@ function(vardune_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARGN} test_support benchmark::benchmark_main)
   add_dependencies(benchmarks ${name})
 endfunction()
+
+# `fuzzers` builds them all.
+add_custom_target(fuzzers)
+
+# vardune_fuzzers(<libraries they use>...): each .cpp file of the folder as fuzz-bin/<name>, a
+# target for libFuzzer.
+function(vardune_fuzzers)
+  file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+  foreach(source IN LISTS sources)
+    cmake_path(GET source STEM name)
+    add_executable(fuzz_${name} ${source})
+    set_target_properties(fuzz_${name} PROPERTIES OUTPUT_NAME ${name}
+                          RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz-bin")
+    target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(fuzz_${name} PRIVATE ${ARGN})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers fuzz_${name})
+  endforeach()
+endfunction()

@@ -110,7 +110,7 @@ Result<FileChanges> CopiesOfSideFiles(const CommonDataSet& data,
   FileChanges files;
   for (const std::string_view extension :
        {kRawFileExtension, kDeckFileExtension, kWslFileExtension}) {
-    FileChange& copy = files.emplace_back(WithExtension(new_data_file_name, extension));
+    FileChange& copy = files.emplace_back(FileChange{WithExtension(new_data_file_name, extension)});
     const std::string source = data.SideFileName(extension);
     if (!FileExists(source)) continue;
     const Result<std::string> bytes = ReadFile(source);

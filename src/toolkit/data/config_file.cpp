@@ -18,6 +18,11 @@ Result<SuiteConfig> DecodeConfig(std::string_view bytes) {
       items.size() > 1 && (items[1].size() > 2 || items[1].find_first_of("\\:") != items[1].npos);
   if (second_is_path) items.erase(items.begin());
   if (items.size() < 3 || items[0].size() > kLongestPath) return ErrorCode::kDamagedFile;
+  // Such a path could not be written back between quotation marks.
+  const auto unquotable = [](unsigned char character) {
+    return character == '"' || character < ' ';
+  };
+  if (std::ranges::any_of(items[0], unquotable)) return ErrorCode::kDamagedFile;
 
   const int scheme = NearestInt(LeadingNumber(items[2]));
   if (scheme < 0 || scheme > 2) return ErrorCode::kDamagedFile;

@@ -103,12 +103,11 @@ std::string CleanText(std::string_view text, int max_length) {
 int CountOccurrences(std::string_view text, std::string_view pattern) {
   if (pattern.empty()) return 0;
   const auto matches = [](char found, char wanted) { return wanted == '?' || found == wanted; };
-  int count = 0;
-  while (const auto match = std::ranges::search(text, pattern, matches)) {
+  for (int count = 0;; ++count) {
+    const auto match = std::ranges::search(text, pattern, matches);
+    if (match.empty()) return count;
     text.remove_prefix(match.end() - text.begin());
-    ++count;
   }
-  return count;
 }
 
 int CountCharsInSet(std::string_view text, std::string_view set) {
