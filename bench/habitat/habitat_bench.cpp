@@ -5,6 +5,7 @@
 #include <random>
 
 #include "habitat/runs.h"
+#include "heap_use.h"
 #include "support/habitat_fixtures.h"
 #include "support/scratch_drive.h"
 #include "support/scripted_user.h"
@@ -47,13 +48,18 @@ FlumeProject LargestProject() {
   return project;
 }
 
+// Also reports the most heap that the study, the library, the job and one run held at once.
 void LargestRun(benchmark::State& state, const WuaMethods& methods) {
+  const std::size_t before = HeapInUse();
+  ResetHeapPeak();
   FlumeProject project = LargestProject();
   project.Job.Methods = methods;
   for (CurveSelection& selection : project.Job.Selections) {
     selection.SearchDistance = 25;
     selection.Vlim = 2;
   }
+  benchmark::DoNotOptimize(ComputeWua(project.Inputs()));
+  state.counters["heap_MB"] = static_cast<double>(HeapPeak() - before) / (1 << 20);
   for (auto _ : state) benchmark::DoNotOptimize(ComputeWua(project.Inputs()));
 }
 
