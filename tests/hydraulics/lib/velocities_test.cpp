@@ -140,6 +140,21 @@ TEST(Velocities, TheDualRatingReplacesTheFlow) {
   EXPECT_NEAR(ComputeCellVelocities(model, 100, 100).Vaf, 1, 1e-4);
 }
 
+// The cells of the outer verticals hold 12.5 each, so without the middle one 2.0 carries 50.
+TEST(Velocities, AVerticalWithoutRoughnessCarriesNothing) {
+  for (const VelocityRules& rules : {kHydraulicRules, kHabitatRules}) {
+    VelocityModel model = CalibrateCrossSection({}, TrapezoidSection(), rules);
+    model.Cells[2].CellRoughness = 0;
+    const CellVelocities result = ComputeCellVelocities(model, 100, 100);
+    EXPECT_NEAR(result.CalculatedFlow, 50, 1e-3);
+    EXPECT_THAT(result.Velocities, Near({0, 4, 0, 4, 0}));
+  }
+  // Only the hydraulic program takes a roughness below 0.0001 for none.
+  VelocityModel model = CalibrateCrossSection({}, TrapezoidSection());
+  model.Cells[2].CellRoughness = 0.00005f;
+  EXPECT_NEAR(ComputeCellVelocities(model, 100, 100).CalculatedFlow, 50, 1e-3);
+}
+
 TEST(Velocities, DegenerateCasesGiveStillWater) {
   CrossSectionRecord section = RegressionSection();
   section.EnergySlope = -1;
