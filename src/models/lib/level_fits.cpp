@@ -40,10 +40,13 @@ std::string Reason(FitError error, const std::string& bad_coefficient) {
 
 void RegressBackwaterWsls(Study& study, const hydraulics::WslTable& table,
                           const FitFailureObserver& failed) {
+  // Without a range of cross-sections there are no profiles, and so no fits.
+  const bool has_range = HasBackwaterRange(study);
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
-    if (InBackwaterRange(study.Header, number)) continue;
+    if (has_range && InBackwaterRange(study.Header, number)) continue;
     study.Section(number).BackwaterFitA = study.Section(number).BackwaterFitB = 0;
   }
+  if (!has_range) return;
   for (int number = study.Header.StartXs; number <= study.Header.EndXs; ++number) {
     CrossSectionRecord& section = study.Section(number);
     const FitError error = FitLevels(study.Header, table.Backwater[number - 1], section.Szf,

@@ -92,6 +92,10 @@ TEST(LevelFits, LeaveOutFlowsWithoutALevelAndTellOfFailures) {
   EXPECT_EQ(study.Section(4).BackwaterFitA, 0);
   EXPECT_THAT(failures, ElementsAre(Pair(2, "Less than two Q/WSL pairs."),
                                     Pair(3, "Less than two Q/WSL pairs.")));
+
+  study.Header.StartXs = 0;
+  RegressBackwaterWsls(study, table, [](int, const std::string&) { return true; });
+  EXPECT_EQ(study.Section(1).BackwaterFitA, 0);
 }
 
 TEST(ConveyanceRun, StoresOnlySolvedLevelsAndNothingWhenCancelled) {
