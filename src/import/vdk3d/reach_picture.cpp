@@ -98,8 +98,9 @@ void DrawVelocityBar(const Picture& picture, const ProjectedSection& section, in
 
 void DrawSection(const Picture& picture, const ProjectedSection& section) {
   const ViewState& view = picture.View;
-  if (view.Details && view.IsStepped()) {
-    DrawVerticals(picture, section, kFaintPen);
+  if (view.IsStepped()) {
+    // The bars are what this view is for: details only add the verticals under them.
+    if (view.Details) DrawVerticals(picture, section, kFaintPen);
     for (int index = 0; index < Count(section.Points); ++index) {
       if (section.Points[index].Wet) DrawVelocityBar(picture, section, index);
     }

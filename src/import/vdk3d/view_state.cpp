@@ -93,10 +93,11 @@ ViewState OpeningView(const Study& study, ViewKind kind) {
 
 SectionGroup ShownGroup(const ViewState& view) {
   if (view.Single) return *view.Single;
-  // A reach too short to have groups is seen head-on as its first cross-section.
+  // A reach too short to have groups is seen head-on as one cross-section: the one that single
+  // mode last showed.
   const int count = view.Group.SectionCount;
   if (view.IsStepped() && view.Viewpoint.Pitch == 0 && count <= 3)
-    return {.SectionCount = count, .Size = 1};
+    return {.SectionCount = count, .Size = 1, .Start = view.Group.Start};
   return view.Group;
 }
 

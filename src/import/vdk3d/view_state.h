@@ -15,7 +15,7 @@ struct ViewState {
   std::vector<PlacedSection> Sections;  // The groups count these, from 1.
   SectionGroup Group;
   SectionLabels Labels = SectionLabels::kNames;
-  bool Details = true;  // The water, and the velocities.
+  bool Details = true;  // The verticals, and the water line and its edges.
   bool Banks = true;    // The bed outside the water.
 
   // The stepped view can show one cross-section alone, head-on, and then go back to its pitch.

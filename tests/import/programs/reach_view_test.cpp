@@ -39,6 +39,7 @@ TEST(ReachView, KeysChooseTheGroupAndThePitch) {
   EXPECT_THAT(After(kStepped, 6, {'S', kPgUp, kIns, kDel}), FieldsAre(2, 4, 30));
   EXPECT_THAT(After(kStepped, 3, {kDown, kDown}), FieldsAre(1, 1, 0));
   EXPECT_THAT(After(kStepped, 3, {kDown, kDown, 'S', 'S'}), FieldsAre(1, 3, 15));
+  EXPECT_THAT(After(kStepped, 3, {'S', kPgUp, 'S', kDown, kDown}), FieldsAre(2, 2, 0));
 }
 
 TEST(ReachView, ADrySectionHasNoEdgesToJoinOrLabel) {
@@ -56,6 +57,17 @@ TEST(ReachView, ADrySectionHasNoEdgesToJoinOrLabel) {
   // All the water is the first section's one vertical, in the middle of the picture.
   EXPECT_GT(CountPixels(1), 0);
   EXPECT_EQ(CountPixels(1, {318, 0, 321, 479}), CountPixels(1));
+}
+
+TEST(ReachView, TheSteppedViewShowsItsVelocitiesWithoutDetails) {
+  const ScriptedUser user;
+  const Study study = Reach(2);
+  ViewState view = OpeningView(study, ViewKind::kStepped);
+  view.Details = false;
+  ASSERT_TRUE(
+      DrawReachPicture(BeginGraphPage({.GraphicsScreenMode = ScreenMode::kVgaColor}), study, view));
+  // The thalweg's velocity of 2, in the colour of set 1.
+  EXPECT_GT(CountPixels(1), 0);
 }
 
 TEST(ReachView, SaysWhyThereIsNothingToShow) {
