@@ -36,17 +36,22 @@ WorldPoint WaterEdge(const ProjectedSection& section, Bank bank) {
   return {bank == Bank::kLeft ? section.Edges->LeftX : section.Edges->RightX, section.WaterY};
 }
 
-Extent ExtentOf(std::span<const ProjectedSection> shown, const ViewState& view) {
+Extent BedExtent(std::span<const ProjectedSection> shown) {
   Extent extent;
   for (const ProjectedSection& section : shown) {
     for (const ProjectedPoint& point : section.Points) extent.Include(OnBed(point));
   }
-  if (!view.IsStepped() || shown.size() < 2) return extent;
-  // The bars of the farthest cross-section stand out above everything.
-  for (const ProjectedPoint& point : shown.back().Points) {
-    if (point.Wet) extent.Y.High = std::max(extent.Y.High, shown.back().WaterY + point.Velocity);
-  }
   return extent;
+}
+
+// Velocities are drawn to the scale of the heights, so a fast narrow channel has bars that stand
+// far above its banks; none is cut off, nor one that hangs below the water.
+void IncludeBars(Extent& extent, std::span<const ProjectedSection> shown) {
+  for (const ProjectedSection& section : shown) {
+    for (const ProjectedPoint& point : section.Points) {
+      if (point.Wet) extent.Y.Include(section.WaterY + point.Velocity);
+    }
+  }
 }
 
 // With a margin, and about as many units high as wide.
@@ -167,8 +172,10 @@ bool DrawReachPicture(const GraphPage& page, const Study& study, const ViewState
   const SectionGroup group = ShownGroup(view);
   const int first = group.First() - 1;
   const int end = group.Last();
-  const Extent extent = ExtentOf(std::span(sections).subspan(first, end - first), view);
+  const std::span<const ProjectedSection> shown = std::span(sections).subspan(first, end - first);
+  Extent extent = BedExtent(shown);
   if (!extent.HasArea()) return false;
+  if (view.IsStepped()) IncludeBars(extent, shown);
 
   const PixelBox area{32, 20, 607, page.Rows(434, 304)};
   Picture picture{page, view, {area, WindowAround(extent)}};

@@ -70,6 +70,18 @@ TEST(ReachView, TheSteppedViewShowsItsVelocitiesWithoutDetails) {
   EXPECT_GT(CountPixels(1), 0);
 }
 
+TEST(ReachView, NoVelocityBarIsCutOff) {
+  const ScriptedUser user;
+  // Four metres wide, half a metre deep and 2.5 m/sec fast: the bar is five times the depth.
+  const Study study{
+      .Sections = {{.Points = {{0, 100}, {2, 99.5F, 0, {2.5F}}, {4, 100}}, .CalStage = {100}}}};
+  const ViewState view = OpeningView(study, ViewKind::kStepped);
+  ASSERT_TRUE(
+      DrawReachPicture(BeginGraphPage({.GraphicsScreenMode = ScreenMode::kVgaColor}), study, view));
+  EXPECT_GT(CountPixels(1), 0);
+  EXPECT_EQ(CountPixels(1, {32, 20, 607, 24}), 0);
+}
+
 TEST(ReachView, SaysWhyThereIsNothingToShow) {
   Study flat = Reach(1);
   flat.Sections[0].Points.resize(1);
