@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "fielddata/lib/study_files.h"
+#include "hydraulics/lib/wsl_file.h"
 #include "import/vdkfxs/order_help.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/files.h"
@@ -17,6 +18,7 @@ namespace vardune::import {
 namespace {
 
 using fielddata::SectionCopy;
+using hydraulics::kWslFileExtension;
 
 constexpr int kListTop = 11;
 constexpr int kListRows = 13;
@@ -60,15 +62,18 @@ void DrawHeading(const Editor& editor) {
   FastPrint(Repeat(kRuleCharacter, kScreenColumns), 2, 1, colors.ShadowColor);
 }
 
-// A save writes the new files beside the old ones.
+// A save writes the new files beside the old ones, all four of them before any takes the place of
+// its old one.
 bool HasRoomForCopies(const Editor& editor) {
   constexpr int kSpareBytes = 4096;
   const CommonDataSet& data = editor.Data;
   const ScreenKeeper keeper(FullRows(3, 3));
   FastPrint("Checking room on drive. Close drive door...", 3, 1, editor.Ui.Colors.BoxTextColor);
-  const std::int64_t needed =
-      GetFileSize(data.DataFileName).ValueOr(0) +
-      GetFileSize(data.SideFileName(fielddata::kRawFileExtension)).ValueOr(0) + kSpareBytes;
+  std::int64_t needed = GetFileSize(data.DataFileName).ValueOr(0) + kSpareBytes;
+  for (const std::string_view extension :
+       {fielddata::kRawFileExtension, fielddata::kDeckFileExtension, kWslFileExtension}) {
+    needed += GetFileSize(data.SideFileName(extension)).ValueOr(0);
+  }
   return needed < DiskFreeSpace(DriveOf(data.DataFileName)).ValueOr(0);
 }
 
