@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "flowseries/lib/overlay_handoff.h"
+#include "flowseries/lib/setup_file.h"
+#include "habitat/lib/curve_library.h"
+#include "habitat/lib/job_file.h"
 #include "platform/hosts/script_host.h"
 #include "support/child_process.h"
 #include "support/folders.h"
@@ -71,7 +75,9 @@ struct Case {
 };
 
 // The sample grown to the limits: 50 cross-sections of 100 points each, every one a copy of a
-// sample cross-section with points added between its own.
+// sample cross-section with points added between its own, and 20 calibration flows; 50 curve sets
+// in the library, all of them used by the job; and a set-up of 300 months of flows, which QUENTAL
+// is told to open.
 void GrowToTheLimits() {
   Study study = *ReadStudy(kSampleDataFile);
   const std::vector<CrossSectionRecord> sample = study.Sections;
@@ -94,9 +100,42 @@ void GrowToTheLimits() {
     section.SectionName = "LIMIT " + std::to_string(number + 1);
     study.Sections.push_back(section);
   }
+  HeaderRecord& header = study.Header;
+  const float highest = header.CalibrationFlows[header.CalibrationFlowCount - 1];
+  for (int flow = header.CalibrationFlowCount; flow < kMaxFlows; ++flow) {
+    header.CalibrationFlows[flow] = highest * static_cast<float>(flow + 2) / 2;
+  }
+  header.CalibrationFlowCount = kMaxFlows;
   ASSERT_TRUE(static_cast<bool>(WriteStudy(kSampleDataFile, study)));
   std::filesystem::remove("SAMPLE.KWZ");  // The programs write blank readings in its place.
   std::filesystem::remove("SAMPLE.YPD");
+
+  habitat::CurveLibrary library = *habitat::ReadCurveLibrary("C:\\SAMPLE.QMP");
+  const std::vector<habitat::CurveSetRecord> sets = library.CurveSets;
+  library.CurveSets.clear();
+  for (int set = 0; set < habitat::kMaxCurveSets; ++set) {
+    library.CurveSets.push_back(sets[set % sets.size()]);
+  }
+  ASSERT_TRUE(static_cast<bool>(habitat::WriteCurveLibrary("C:\\SAMPLE.QMP", library)));
+  habitat::Job job = *habitat::ReadJob("C:\\SAMPLE.XFN");
+  job.SimulationFlows.assign(header.CalibrationFlows.begin(), header.CalibrationFlows.end());
+  job.Reaches.resize(kMaxSections, job.Reaches.front());
+  for (habitat::CurveSelection& selection : job.Selections) {
+    selection = job.Selections.front();
+    selection.CurveSetUsed = true;
+  }
+  ASSERT_TRUE(static_cast<bool>(habitat::WriteJob("C:\\SAMPLE.XFN", job)));
+
+  flowseries::SeriesSetup setup = flowseries::NewSetup();
+  flowseries::DimensionFlowMatrix(setup.Streamflow, flowseries::Orientation::kDaysByMonths,
+                                  flowseries::kMostColumns);
+  for (std::size_t cell = 0; cell < setup.Streamflow.Cells.size(); ++cell) {
+    setup.Streamflow.Cells[cell] = static_cast<float>(1 + cell % 997);
+  }
+  setup.StreamflowReadyFlag = true;
+  ASSERT_TRUE(static_cast<bool>(flowseries::WriteSetupFile("C:\\LIMITS.YLK", setup)));
+  ASSERT_TRUE(static_cast<bool>(
+      flowseries::WriteOverlayHandoff({.SetupFileName = "C:\\LIMITS.YLK", .DataPath = "C:\\"})));
 }
 
 void PrintTo(const Case& run, std::ostream* out) {
