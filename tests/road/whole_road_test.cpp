@@ -294,7 +294,13 @@ TEST_P(WholeRoad, FromAnEmptyDirectoryToTheDurations) {
   ASSERT_EQ(study.Sections.size(), 2U);
   for (int index : {0, 1}) {
     const CrossSectionRecord& section = study.Sections[index];
-    EXPECT_FLOAT_EQ(section.Szf, 100.0f + index);
+    const float bed = 100.0f + index;
+    const std::vector<PointRecord> typed{
+        {10, bed + 4}, {10, bed, 0, {2}}, {20, bed, 0, {2}}, {30, bed, 0, {2}}, {30, bed + 4}};
+    EXPECT_EQ(section.Points, typed);
+    EXPECT_EQ(section.CalStage, (SetValues{bed + 0.5f, bed + 1, bed + 2}));
+    EXPECT_EQ(section.GivenFlow, (SetValues{20, 40, 80}));
+    EXPECT_FLOAT_EQ(section.Szf, bed);
     EXPECT_NEAR(section.LogLogFlowA, 40, 1e-3);
     EXPECT_NEAR(section.LogLogFlowB, 1, 1e-5);
     EXPECT_EQ(section.WslMethod, WslMethod::kLogLog);
