@@ -20,13 +20,15 @@
 // Calibration flows 1, 20, 40, 80, 100: log-log levels at LOWER 100.025, 100.5, 101, 102, 102.5.
 //
 // Channel conveyance, calibrated on set 1: the flow goes with A R^(2/3), A = 20 d and
-// R = A / (20 + 2 d). At 40, twice the flow of set 1, A R^(2/3) is twice its value at d = 0.5.
+// R = A / (20 + 2 d). At a flow Q the depth is where A R^(2/3) is Q / 20 times its value at
+// d = 0.5: at 1, 40, 80 and 100 it is 0.0815, 0.7655, 1.1778 and 1.3550.
 //
 // Step-backwater, calibrated at 80 on the stages of set 3: the flow is uniform (both depths 2, the
 // bed falling 1 in 100), so the friction slope is S = 0.01 and the reach Manning n at UPPER is
 // k A R^(2/3) S^(1/2) / Q with A = 40, Q = 80, k = 1 (metric) or 1.486 (U.S.), and R = 2: each
-// 10-wide interval of the bed holds 20 and is wetted along 10, and the bank intervals hold no
-// water, so they carry no conveyance. n = 0.0793700 k.
+// 10-wide interval of the bed holds 20 and is wetted along 10, and the vertical banks, whose
+// intervals hold no water, add no wetted length there (unlike in the channel conveyance model).
+// n = 0.0793700 k.
 //
 // Habitat: velocity suitability 1 everywhere, depth suitability d / 4 (a straight line through
 // (0, 0) and (4, 1)), no attribute, standard (multiplicative) method. So each wet cell gives
@@ -85,8 +87,8 @@ std::string TypeEach(const std::vector<const char*>& values) {
   return script;
 }
 
-// The name of a new cross-section, then its points. The first also makes Enter go down the
-// worksheet's columns, as it stays for the rest of the survey.
+// The name of a new cross-section, then its stations and elevations. Ctrl-Enter makes Enter go
+// down the worksheet's columns; that stays so, so only the first cross-section needs it.
 std::string BottomProfile(const char* name, const char* bed, const char* bank, bool first) {
   return std::string("type ") + name + "\nkey Enter Esc Y\n" + (first ? "key Ctrl-Enter\n" : "") +
          TypeEach({"10", "10", "20", "30", "30"}) + "key Home Tab\n" +
@@ -309,12 +311,18 @@ TEST_P(WholeRoad, FromAnEmptyDirectoryToTheDurations) {
   const double manning = 0.05 * std::pow(2.0, 2.0 / 3) * units.ManningFactor;
   EXPECT_NEAR(study.Sections[1].ReachManning, manning, 5e-5);
 
-  // The levels of the two models that keep a table: at the flow of 40, and at that of 80 where
-  // the step-backwater levels were calibrated.
+  // The levels of the two models that keep a table: the channel conveyance ones at every flow,
+  // and the step-backwater one at 80, where that model was calibrated.
   const hydraulics::WslTable levels =
       hydraulics::DecodeWslFile(drive.Read("ROAD.YPD"), study).Table;
-  EXPECT_NEAR(levels.Conveyance[0][1], 100.5, 0.005);
-  EXPECT_NEAR(levels.Conveyance[0][2], 100 + ConveyanceDepth(2), 0.005);
+  const float flows[] = {1, 20, 40, 80, 100};
+  for (int index : {0, 1}) {
+    for (int flow = 0; flow < 5; ++flow) {
+      EXPECT_NEAR(levels.Conveyance[index][flow], 100 + index + ConveyanceDepth(flows[flow] / 20),
+                  0.005)
+          << index << " " << flows[flow];
+    }
+  }
   EXPECT_NEAR(levels.Backwater[1][3], 103, 0.005);
 
   // The habitat: 125 Q over 20000.
@@ -333,8 +341,8 @@ TEST_P(WholeRoad, FromAnEmptyDirectoryToTheDurations) {
     int Percentile;
     float Natural;
     float Diverted;
-  } flows[] = {{10, 90.5f, 70.5f}, {50, 50.5f, 30.5f}, {90, 10.5f, 10}};
-  for (const auto& [percentile, natural, diverted] : flows) {
+  } durations_at[] = {{10, 90.5f, 70.5f}, {50, 50.5f, 30.5f}, {90, 10.5f, 10}};
+  for (const auto& [percentile, natural, diverted] : durations_at) {
     EXPECT_NEAR(durations.Flow[0].At(percentile), natural, 1e-3) << percentile;
     EXPECT_NEAR(durations.Flow[1].At(percentile), diverted, 1e-3) << percentile;
     EXPECT_NEAR(durations.Habitat[0].At(percentile), 125 * natural, 0.1) << percentile;
