@@ -69,6 +69,7 @@ using testing::UnorderedElementsAreArray;
 
 struct UnitsSystem {
   const char* Name;
+  Units Flag;
   const char* Key;         // in TANBRIK's units question
   const char* CurveUnits;  // in the curve file
   double ManningFactor;
@@ -77,8 +78,8 @@ struct UnitsSystem {
 
 void PrintTo(const UnitsSystem& units, std::ostream* out) { *out << units.Name; }
 
-const UnitsSystem kUs{"Us", "1", "US", 1.486, "0.1179"};
-const UnitsSystem kMetric{"Metric", "2", "Metric", 1, "0.0794"};
+const UnitsSystem kUs{"Us", Units::kUs, "1", "US", 1.486, "0.1179"};
+const UnitsSystem kMetric{"Metric", Units::kMetric, "2", "Metric", 1, "0.0794"};
 
 // Each value, then Enter.
 std::string TypeEach(const std::vector<const char*>& values) {
@@ -289,7 +290,7 @@ TEST_P(WholeRoad, FromAnEmptyDirectoryToTheDurations) {
 
   // The study and its fits.
   const Study study = *ReadStudy("C:\\ROAD.VDK");
-  EXPECT_EQ(study.Header.UnitsFlag, units.Key[0] == '1' ? Units::kUs : Units::kMetric);
+  EXPECT_EQ(study.Header.UnitsFlag, units.Flag);
   EXPECT_EQ(study.Header.CalibrationFlowCount, 5);
   EXPECT_THAT(study.Header.CalibrationFlows,
               Pointwise(FloatNear(0.001f), FlowValues{1, 20, 40, 80, 100}));
