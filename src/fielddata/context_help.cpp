@@ -136,7 +136,10 @@ constexpr HelpBox kFieldHelp[] = {
     WithKeysHint(903,
                  "   Enter the Percentage of the reach that this cross-section occupies, 0.0 to "
                  "100.0. The percentages must add up to 100."),
-    WithKeysHint(904, "   Enter the Energy (water) Slope at the cross-section, in percent."),
+    WithKeysHint(
+        904,
+        "   Enter the Energy (water) Slope at the cross-section as a fall over a length: .0025 "
+        "is a fall of 1 in 400. The column says %, but the number is used as it stands."),
 
     {3456,
      "   This list gives a quick overview of your cross-sections, and an easy way to change their "

@@ -43,7 +43,8 @@ constexpr HelpBox kFieldHelp[] = {
      "   The weight of the last cross-section is zero."},
     {903, "   Enter the percentage of the reach that this cross-section represents (0 to 100)."},
     {904,
-     "   Enter the Energy (water) Slope in percent. A slope of 0 is taken as .0025 in "
+     "   Enter the Energy (water) Slope as a fall over a length: .0025 is a fall of 1 in 400. The "
+     "column says %, but the number is used as it stands. A slope of 0 is taken as .0025 in "
      "calculations."},
     {1802,
      "   Choose the Velocity Calculation Method.\xFE"

@@ -24,7 +24,9 @@ constexpr HelpBox kFieldHelp[] = {
      "   Enter the Percent of the reach, 0.0 to 100.0, that this cross-section stands for. It does "
      "not affect WSLs."},
     {904,
-     "   Enter the energy Slope in percent. A zero value is changed to .0025 in calculations.\xFE"
+     "   Enter the energy Slope as a fall over a length: .0025 is a fall of 1 in 400 (the "
+     "column says %, but the number is used as it stands). A zero value is changed to .0025 in "
+     "calculations.\xFE"
      "   It serves the velocity calibration; a backwater profile works out its own slopes."},
     {topic::kSectionRange,
      "   Enter the range of cross-sections to model. The WSLs at the Starting XS are given, and "
