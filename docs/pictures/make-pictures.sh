@@ -84,3 +84,10 @@ SCRIPT
 
 cp "$study"/*.png "$pictures/"
 
+# The README's tour must still run from start to end on a fresh copy, and leave no hand-off file.
+tour=$(mktemp -d)
+trap 'rm -rf "$study" "$tour"' EXIT
+cp -R "$root/build/sample/." "$tour"
+(cd "$tour" && VARDUNE_SCRIPT="$pictures/../tour.txt" VARDUNE_DISPLAY=script "$bin/tanbrik" > /dev/null)
+if compgen -G "$tour/*.ACT" > /dev/null; then echo "The tour left a hand-off file." >&2; exit 1; fi
+
