@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 
@@ -33,27 +34,56 @@ TEST(Saving, AFaultAtAnyStepLeavesEveryFileAsItWas) {
     ASSERT_THAT(drive.Names(), ElementsAre("A.VDK", "C.YOM", "D.KWZ")) << failing_step;
     for (const std::string& name : drive.Names()) ASSERT_EQ(drive.Read(name), name);
   }
-  EXPECT_EQ(failing_step, 3 * 4 + 1);
+  // Three new contents and the journal are created, written and synced; then four renames.
+  EXPECT_EQ(failing_step, 4 * 3 + 4);
   EXPECT_THAT(drive.Names(), ElementsAre("A.VDK", "B.WSL", "D.KWZ"));
   EXPECT_EQ(drive.Read("A.VDK") + drive.Read("D.KWZ"), "new Anew D");
 }
 
-TEST(Saving, WhatAKilledProgramLeftIsUnseenAndClearedByTheNextSave) {
+// Through the seam, which finishes what a killed program left.
+std::string StudyAsRead() {
+  std::string study;
+  for (const char* name : {"A.VDK", "B.WSL", "C.YOM", "D.KWZ"}) {
+    study += std::string(name) + "=" + ReadFile(name).ValueOr("none") + " ";
+  }
+  return study;
+}
+
+TEST(Saving, AProgramKilledAtAnyStepLeavesTheOldFilesOrTheNewOnes) {
+  const std::string old_study = "A.VDK=A.VDK B.WSL=none C.YOM=C.YOM D.KWZ=D.KWZ ";
+  const std::string new_study = "A.VDK=new A B.WSL=new B C.YOM=none D.KWZ=new D ";
+  for (int dying_step = 0; dying_step < 4 * 3 + 4; ++dying_step) {
+    ScratchDrive drive;
+    WriteOldStudy(drive);
+    const auto die = [dying_step] {
+      SetDiskFaultHook([steps_left = dying_step](DiskStep, std::string_view) mutable {
+        if (steps_left-- <= 0) std::_Exit(9);
+        return ErrorCode::kNone;
+      });
+      return SaveStudy();
+    };
+    EXPECT_EXIT((void)die(), testing::ExitedWithCode(9), "");
+    // Once the journal is written whole, the save is as good as done.
+    EXPECT_EQ(StudyAsRead(), dying_step <= 3 * 3 + 1 ? old_study : new_study) << dying_step;
+    EXPECT_EQ(CountFiles("*.*"), 3) << dying_step;
+    ASSERT_TRUE(SaveFile("E.TXT", ""));
+    EXPECT_EQ(drive.Names().size(), 4U) << dying_step;
+  }
+}
+
+TEST(Saving, AJournalLeftInADirectoryRenamesOnlyWithinIt) {
   ScratchDrive drive;
-  WriteOldStudy(drive);
-  const auto die_before_renaming = [] {
-    SetDiskFaultHook([](DiskStep step, std::string_view) {
-      if (step == DiskStep::kRename) std::_Exit(9);
-      return ErrorCode::kNone;
-    });
-    return SaveStudy();
-  };
-  EXPECT_EXIT((void)die_before_renaming(), testing::ExitedWithCode(9), "");
-  EXPECT_GT(drive.Names().size(), 3U);
-  EXPECT_EQ(CountFiles("*.*"), 3);
-  EXPECT_EQ(drive.Read("A.VDK"), "A.VDK");
-  ASSERT_TRUE(SaveFile("E.TXT", ""));
-  EXPECT_THAT(drive.Names(), ElementsAre("A.VDK", "C.YOM", "D.KWZ", "E.TXT"));
+  const pid_t ended = fork();
+  if (ended == 0) std::_Exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string scratch = ".vardune-" + std::to_string(ended) + "-0.new";
+  drive.Write("A.VDK", "old");
+  drive.Write(scratch, "scratch");
+  using namespace std::literals;
+  drive.Write(".vardune-" + std::to_string(ended) + ".jnl",
+              "../A.VDK\0"s + scratch + "\0A.VDK\0../B.VDK\0A.VDK\0"s + scratch + "\0end\0"s);
+  EXPECT_EQ(ReadFile("A.VDK").ValueOr(""), "scratch");
+  EXPECT_THAT(drive.Names(), ElementsAre("A.VDK"));
 }
 
 TEST(Saving, AReadOnlyFileStopsTheWholeSave) {

@@ -1,9 +1,16 @@
 // A save goes in two phases. First every new content is written beside its target, and every old
 // content gets a second name; nothing a user can see has changed yet. Then the targets are replaced
 // one by one, each in a single rename, and the second names allow the way back.
+//
+// A save of several files also writes a journal of its renames beside the first target, once every
+// new content is on the disk. A program killed among the renames leaves the journal, and the next
+// one to use that directory finishes them: the files are the old ones or the new ones, never a
+// mixture.
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <set>
@@ -43,17 +50,80 @@ Status Step(DiskStep step, const Replacement& file, HostCall call) {
   return call() ? Status{} : ErrorOfHost(errno);
 }
 
-void ClearAbandonedScratch(const fs::path& directory) {
+constexpr std::string_view kJournalExtension = ".jnl";
+constexpr std::string_view kJournalEnd = "end";
+
+// The scratch files of this process, or of one that has ended. None of them is in use.
+std::vector<fs::path> AbandonedScratch(const fs::path& directory) {
+  std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename();
     if (!name.starts_with(kScratchPrefix)) continue;
     const auto owner = static_cast<pid_t>(std::strtol(&name[kScratchPrefix.size()], nullptr, 10));
-    const bool abandoned =
-        owner == getpid() || (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH);
-    if (abandoned) unlink(entry->path().c_str());
+    if (owner == getpid() || (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH)) {
+      files.push_back(entry->path());
+    }
   }
+  return files;
+}
+
+// The journal holds, for each target, its name and the name of its new content (empty when it is
+// removed), each ended by a zero byte, and then kJournalEnd. Without the end it is unfinished, and
+// no rename has been made. The names are of the journal's own directory, so that a journal found
+// there can do no more than its writer could.
+std::string JournalText(std::span<const Replacement> files) {
+  std::string text;
+  for (const Replacement& file : files) {
+    text += file.Target.filename().string() + '\0';
+    if (file.Change->Bytes) text += file.NewContent.filename().string();
+    text += '\0';
+  }
+  return text + std::string(kJournalEnd) + '\0';
+}
+
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+void FinishRenames(const fs::path& journal) {
+  const Descriptor handle(journal, O_RDONLY);
+  std::string text;
+  std::array<char, 4096> block{};
+  while (handle) {
+    const ssize_t count = read(handle.Number(), block.data(), block.size());
+    if (count == 0 || (count < 0 && errno != EINTR)) break;
+    if (count > 0) text.append(block.data(), static_cast<std::size_t>(count));
+  }
+  std::vector<std::string> names;
+  for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos;
+       start = end + 1) {
+    names.push_back(text.substr(start, end - start));
+  }
+  if (names.empty() || names.back() != kJournalEnd || names.size() % 2 != 1) return;
+  const fs::path directory = journal.parent_path();
+  for (std::size_t target = 0; target + 1 < names.size(); target += 2) {
+    const std::string& new_content = names[target + 1];
+    if (!IsPlainName(names[target]) || names[target].starts_with(kScratchPrefix)) continue;
+    if (new_content.empty()) {
+      unlink((directory / names[target]).c_str());
+    } else if (IsPlainName(new_content) && new_content.starts_with(kScratchPrefix)) {
+      rename((directory / new_content).c_str(), (directory / names[target]).c_str());
+    }
+  }
+}
+
+// A journal of this process is left from a save that went back, and is not finished.
+bool IsJournalOfAnotherProcess(const fs::path& file) {
+  const std::string own_journal =
+      std::string(kScratchPrefix) + std::to_string(getpid()) + std::string(kJournalExtension);
+  return file.extension() == kJournalExtension && file.filename() != own_journal;
+}
+
+void ClearAbandonedScratch(const fs::path& directory) {
+  FinishInterruptedSaves(directory);
+  for (const fs::path& file : AbandonedScratch(directory)) unlink(file.c_str());
 }
 
 Result<std::vector<Replacement>> Plan(const std::vector<FileChange>& changes) {
@@ -151,19 +221,59 @@ void RollBack(std::span<const Replacement> replaced) {
   }
 }
 
+// Makes the renames outlast a power cut, on the file systems that can.
+void SyncDirectory(const fs::path& directory) {
+  if (const Descriptor handle(directory, O_RDONLY | O_DIRECTORY); handle) fsync(handle.Number());
+}
+
+fs::path JournalOf(std::span<const Replacement> files) {
+  return files.front().Target.parent_path() /
+         (std::string(kScratchPrefix) + std::to_string(getpid()) + std::string(kJournalExtension));
+}
+
+// One rename is never half done, so a save of one file needs no journal. The files of a save in
+// several directories have none either.
+bool NeedsJournal(std::span<const Replacement> files) {
+  return files.size() > 1 && std::ranges::all_of(files, [&](const Replacement& file) {
+           return file.Target.parent_path() == files.front().Target.parent_path();
+         });
+}
+
+Status WriteJournal(std::span<const Replacement> files) {
+  if (!NeedsJournal(files)) return {};
+  const fs::path journal = JournalOf(files);
+  std::optional<Descriptor> handle;
+  Status status = Step(DiskStep::kCreate, files.front(), [&] {
+    return static_cast<bool>(handle.emplace(journal, O_WRONLY | O_CREAT | O_EXCL));
+  });
+  if (status) {
+    status = Step(DiskStep::kWrite, files.front(),
+                  [&] { return WriteAll(handle->Number(), JournalText(files)); });
+  }
+  if (status) {
+    status = Step(DiskStep::kSync, files.front(), [&] { return fsync(handle->Number()) == 0; });
+  }
+  if (status) SyncDirectory(journal.parent_path());
+  return status;
+}
+
+// Before going back, so that no later program finishes a save that this one undid.
+void RemoveJournal(std::span<const Replacement> files) {
+  if (!NeedsJournal(files)) return;
+  unlink(JournalOf(files).c_str());
+  SyncDirectory(files.front().Target.parent_path());
+}
+
 Status ReplaceAll(std::span<const Replacement> files) {
   for (std::size_t done = 0; done < files.size(); ++done) {
     if (const Status status = Replace(files[done]); !status) {
+      RemoveJournal(files);
       RollBack(files.first(done));
       return status;
     }
   }
+  RemoveJournal(files);
   return {};
-}
-
-// Makes the renames outlast a power cut, on the file systems that can.
-void SyncDirectory(const fs::path& directory) {
-  if (const Descriptor handle(directory, O_RDONLY | O_DIRECTORY); handle) fsync(handle.Number());
 }
 
 }  // namespace
@@ -176,8 +286,10 @@ Status SaveFiles(const std::vector<FileChange>& changes) {
   for (const fs::path& directory : directories) ClearAbandonedScratch(directory);
 
   Status status = Prepare(*files);
+  if (status) status = WriteJournal(*files);
   if (status) status = ReplaceAll(*files);
 
+  if (!files->empty()) unlink(JournalOf(*files).c_str());
   for (const Replacement& file : *files) {
     unlink(file.NewContent.c_str());
     unlink(file.OldContent.c_str());
@@ -191,6 +303,15 @@ Status SaveFile(std::string_view path, std::string_view bytes) {
 }
 
 Status RemoveFile(std::string_view path) { return SaveFiles({{.Path = std::string(path)}}); }
+
+void FinishInterruptedSaves(const std::filesystem::path& directory) {
+  for (const fs::path& file : AbandonedScratch(directory)) {
+    if (!IsJournalOfAnotherProcess(file)) continue;
+    FinishRenames(file);
+    unlink(file.c_str());
+    SyncDirectory(directory);
+  }
+}
 
 void SetDiskFaultHook(DiskFaultHook hook) { FaultHook() = std::move(hook); }
 

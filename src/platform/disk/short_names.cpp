@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/disk/host_paths.h"
+
 namespace vardune {
 namespace {
 
@@ -72,6 +74,7 @@ bool PartMatches(std::string_view part, std::string_view mask) {
 }  // namespace
 
 std::vector<NamedEntry> NameEntries(const std::filesystem::path& directory) {
+  FinishInterruptedSaves(directory);  // So that every name is found as that save left it.
   std::map<std::string, std::string> host_names;  // By DOS name.
   std::vector<std::string> misfits;
   for (const std::string& name : HostNames(directory)) {
