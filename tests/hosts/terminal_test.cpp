@@ -66,9 +66,9 @@ TEST_F(Terminal, DropsKeysTypedWhileBusy) {
 
 TEST_F(Terminal, PreviewsAGraphAndFollowsADrag) {
   Press({"g"});
-  ASSERT_TRUE(Shows("The full picture is in screen.png"));
+  ASSERT_TRUE(Shows("The full picture is in SCREEN.PNG"));
   EXPECT_TRUE(Shows("▀"));
-  EXPECT_TRUE(drive_.Read("screen.png").starts_with("\x89PNG"));
+  EXPECT_TRUE(drive_.Read("SCREEN.PNG").starts_with("\x89PNG"));
   // A cell of the preview is 8 x 20 pixels, and the mouse is at its centre.
   Press({"-l", "\033[<0;11;6M\033[<32;21;8M\033[<0;41;13mt"});
   EXPECT_TRUE(Shows("Mouse: 84,110,1 324,250,0."));
@@ -92,7 +92,7 @@ TEST_F(Terminal, HandsOverWithItsKeysAndLeavesTheLastText) {
 
 TEST_F(Terminal, IsLeftCleanByAnAbort) {
   Press({"g"});
-  ASSERT_TRUE(Shows("screen.png"));
+  ASSERT_TRUE(Shows("SCREEN.PNG"));
   Press({"a"});
   ExpectCleanEnd(128 + SIGABRT);
 }

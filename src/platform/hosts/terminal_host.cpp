@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/disk/files.h"
 #include "platform/hosts/live_host.h"
 #include "platform/hosts/terminal_input.h"
 #include "platform/hosts/terminal_picture.h"
@@ -24,7 +24,7 @@
 namespace vardune {
 namespace {
 
-constexpr char kPictureFile[] = "screen.png";
+constexpr char kPictureFile[] = "SCREEN.PNG";
 constexpr Duration kEscapePause{25};
 
 // Asks for keys such as Ctrl-Enter, which have no code of their own otherwise.
@@ -171,8 +171,7 @@ void TerminalHost::ShowPreview(const Display& display) {
       PutCell(row, column, upper == lower ? U' ' : U'▀', colors[upper], colors[lower], A_NORMAL);
     }
   }
-  const bool kept =
-      (std::ofstream(kPictureFile, std::ios::binary) << EncodePng(picture)).flush().good();
+  const bool kept = static_cast<bool>(SaveFile(kPictureFile, EncodePng(picture)));
   mvprintw(LINES - 1, 0, "Preview. The full picture %s %s", kept ? "is in" : "could not be kept as",
            kPictureFile);
 }
