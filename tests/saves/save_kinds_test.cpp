@@ -19,6 +19,7 @@
 #include "habitat/lib/wua_run.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "platform/printer.h"
+#include "saves/drive_files.h"
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
 #include "support/scratch_drive.h"
@@ -34,34 +35,6 @@ namespace {
 
 using fielddata::RawSections;
 using habitat::FlumeProject;
-
-// Every file on the drive by its host name, the scratch files of a save among them.
-using Files = std::map<std::string, std::string>;
-
-Files FilesOn(const ScratchDrive& drive) {
-  // Listing each directory through the seam finishes what a killed save left.
-  (void)FindEntries("*.*");
-  Files files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(drive.Root())) {
-    if (entry.is_directory()) {
-      (void)FindEntries(std::filesystem::relative(entry.path(), drive.Root()).string() + "\\*.*");
-    }
-  }
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(drive.Root())) {
-    if (entry.is_regular_file()) {
-      const std::string name = std::filesystem::relative(entry.path(), drive.Root());
-      files[name] = drive.Read(name);
-    }
-  }
-  return files;
-}
-
-Files Visible(Files files) {
-  std::erase_if(files, [](const auto& file) {
-    return file.first.find("/.") != std::string::npos || file.first.starts_with('.');
-  });
-  return files;
-}
 
 struct SaveKind {
   const char* Name;
@@ -220,13 +193,7 @@ class EveryKindOfSave : public testing::TestWithParam<SaveKind> {
       const ScratchDrive drive;
       GetParam().WriteOld();
       old_files_ = FilesOn(drive);
-      std::vector<DiskStep> steps;
-      SetDiskFaultHook([&](DiskStep step, std::string_view) {
-        steps.push_back(step);
-        return ErrorCode::kNone;
-      });
-      ASSERT_TRUE(GetParam().Save());
-      step_count_ = static_cast<int>(steps.size());
+      step_count_ = StepsOf([] { ASSERT_TRUE(GetParam().Save()); });
       new_files_ = FilesOn(drive);
     }
     ASSERT_GT(step_count_, 0);
@@ -242,9 +209,7 @@ TEST_P(EveryKindOfSave, FailingAtAnyStepLeavesEveryFileAsItWas) {
   for (int failing_step = 0; failing_step < step_count_; ++failing_step) {
     const ScratchDrive drive;
     GetParam().WriteOld();
-    SetDiskFaultHook([steps_left = failing_step](DiskStep, std::string_view) mutable {
-      return steps_left-- == 0 ? ErrorCode::kDiskFull : ErrorCode::kNone;
-    });
+    FailDiskAtStep(failing_step);
     EXPECT_EQ(GetParam().Save().Error(), ErrorCode::kDiskFull) << failing_step;
     EXPECT_EQ(FilesOn(drive), old_files_) << failing_step;
   }

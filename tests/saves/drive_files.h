@@ -1,0 +1,65 @@
+// What a save left on the drive.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/disk/files.h"
+#include "support/scratch_drive.h"
+
+namespace vardune {
+
+// Every file on the drive by its host name, the scratch files of a save among them.
+using Files = std::map<std::string, std::string>;
+
+inline Files FilesOn(const ScratchDrive& drive) {
+  // Listing each directory through the seam finishes what a killed save left.
+  (void)FindEntries("*.*");
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(drive.Root())) {
+    if (entry.is_directory()) {
+      (void)FindEntries(std::filesystem::relative(entry.path(), drive.Root()).string() + "\\*.*");
+    }
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(drive.Root())) {
+    if (entry.is_regular_file()) {
+      const std::string name = std::filesystem::relative(entry.path(), drive.Root());
+      files[name] = drive.Read(name);
+    }
+  }
+  return files;
+}
+
+inline Files Visible(Files files) {
+  std::erase_if(files, [](const auto& file) {
+    return file.first.find("/.") != std::string::npos || file.first.starts_with('.');
+  });
+  return files;
+}
+
+// Which files of a save count: all, unless a test follows only some.
+using PathFilter = std::function<bool(std::string_view path)>;
+
+// Each step of a save that goes well.
+inline int StepsOf(const std::function<void()>& save, const PathFilter& counts = {}) {
+  int steps = 0;
+  SetDiskFaultHook([&](DiskStep, std::string_view path) {
+    if (!counts || counts(path)) ++steps;
+    return ErrorCode::kNone;
+  });
+  save();
+  SetDiskFaultHook({});
+  return steps;
+}
+
+// Fails the disk at that step alone: 0 is the first.
+inline void FailDiskAtStep(int failing_step, const PathFilter& counts = {}) {
+  SetDiskFaultHook([=, steps_left = failing_step](DiskStep, std::string_view path) mutable {
+    if (counts && !counts(path)) return ErrorCode::kNone;
+    return steps_left-- == 0 ? ErrorCode::kDiskFull : ErrorCode::kNone;
+  });
+}
+
+}  // namespace vardune
