@@ -97,6 +97,9 @@ const std::vector<ToldSave>& ToldSaves() {
          return flowseries::SaveSetupFile(app, flowseries::UseCurrentName::kYes);
        },
        "", "expect FILE SAVING ERROR!\n key Space"},
+      {"report", [] { ASSERT_TRUE(SaveFile("OUT.TXT", "old")); },
+       [] { return SaveReport({}, {}, "C:\\OUT.TXT", {"new"}); }, "",
+       "expect Report file error!\n key Enter"},
   };
   return saves;
 }
