@@ -19,7 +19,7 @@
 #include "habitat/lib/wua_run.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "platform/printer.h"
-#include "saves/drive_files.h"
+#include "saves/disk_faults.h"
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
 #include "support/scratch_drive.h"
@@ -239,11 +239,7 @@ TEST_P(EveryKindOfSave, KilledAtAnyStepLeavesTheOldFilesOrTheNewOnesForTheNextSt
 
 INSTANTIATE_TEST_SUITE_P(Saves, EveryKindOfSave, testing::ValuesIn(SaveKinds()),
                          [](const testing::TestParamInfo<SaveKind>& kind) {
-                           std::string name;
-                           for (const char letter : std::string_view(kind.param.Name)) {
-                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
-                           }
-                           return name;
+                           return TestNameOf(kind.param.Name);
                          });
 
 }  // namespace

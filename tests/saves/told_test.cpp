@@ -9,7 +9,7 @@
 #include "habitat/runs.h"
 #include "hydraulics/editors/level_saving.h"
 #include "hydraulics/lib/wsl_file.h"
-#include "saves/drive_files.h"
+#include "saves/disk_faults.h"
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
 #include "support/scripted_user.h"
@@ -133,11 +133,7 @@ TEST_P(EveryProgramSave, FailingAtAnyStepIsToldAndChangesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, EveryProgramSave, testing::ValuesIn(ToldSaves()),
                          [](const testing::TestParamInfo<ToldSave>& save) {
-                           std::string name;
-                           for (const char letter : std::string_view(save.param.Name)) {
-                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
-                           }
-                           return name;
+                           return TestNameOf(save.param.Name);
                          });
 
 }  // namespace

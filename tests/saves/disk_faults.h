@@ -1,6 +1,7 @@
-// What a save left on the drive.
+// What a save left on the drive, and a disk that fails on purpose.
 #pragma once
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -60,6 +61,15 @@ inline void FailDiskAtStep(int failing_step, const PathFilter& counts = {}) {
     if (counts && !counts(path)) return ErrorCode::kNone;
     return steps_left-- == 0 ? ErrorCode::kDiskFull : ErrorCode::kNone;
   });
+}
+
+// "results of a run" as "resultsofarun", for a table's test names.
+inline std::string TestNameOf(std::string_view name) {
+  std::string letters;
+  for (const char letter : name) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) letters += letter;
+  }
+  return letters;
 }
 
 }  // namespace vardune
