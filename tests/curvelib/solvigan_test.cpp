@@ -63,7 +63,7 @@ TEST(CurveText, NamesTheLineOfAnError) {
   }
 }
 
-TEST(Solvigan, OverwritesOnlyWithConsentAndPassesTheStudyOn) {
+TEST(Solvigan, OverwritesOnlyWithConsentAndWhenItCanAndPassesTheStudyOn) {
   const ScratchDrive drive;
   CopySample(drive);
   HandOver(drive);
@@ -80,6 +80,16 @@ TEST(Solvigan, OverwritesOnlyWithConsentAndPassesTheStudyOn) {
                   .IsWaiting());
   EXPECT_FALSE(drive.Has("BAD.QMP"));
   EXPECT_EQ(drive.Read("SAMPLE.QMP"), "old");
+
+  namespace fs = std::filesystem;
+  fs::permissions("SAMPLE.QMP", fs::perms::owner_read);
+  ASSERT_TRUE(RunProgram(drive, "solvigan", R"(
+      key C Enter End Enter Y
+      expect Curve library NOT saved
+      key Enter)")
+                  .IsWaiting());
+  EXPECT_EQ(drive.Read("SAMPLE.QMP"), "old");
+  fs::permissions("SAMPLE.QMP", fs::perms::owner_write, fs::perm_options::add);
 
   ASSERT_TRUE(RunProgram(drive, "solvigan", R"(
       key C Enter End Enter Y
