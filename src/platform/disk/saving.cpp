@@ -114,7 +114,8 @@ void FinishRenames(const fs::path& journal) {
   }
 }
 
-// A journal of this process is left from a save that went back, and is not finished.
+// Only another process can have been killed. A journal of this one is left when removing it failed,
+// and its save has been undone or finished already.
 bool IsJournalOfAnotherProcess(const fs::path& file) {
   const std::string own_journal =
       std::string(kScratchPrefix) + std::to_string(getpid()) + std::string(kJournalExtension);
@@ -289,7 +290,7 @@ Status SaveFiles(const std::vector<FileChange>& changes) {
   if (status) status = WriteJournal(*files);
   if (status) status = ReplaceAll(*files);
 
-  if (!files->empty()) unlink(JournalOf(*files).c_str());
+  if (NeedsJournal(*files)) unlink(JournalOf(*files).c_str());  // One that was not written whole.
   for (const Replacement& file : *files) {
     unlink(file.NewContent.c_str());
     unlink(file.OldContent.c_str());
