@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "fielddata/field_data.h"
+#include "fielddata/lib/study_files.h"
 #include "flowseries/setup_commands.h"
 #include "habitat/job_saving.h"
 #include "habitat/runs.h"
@@ -54,6 +56,18 @@ const std::vector<ToldSave>& ToldSaves() {
        [] {
          CommonDataSet data = kStudy;
          return SaveDataFile({}, data, {{"C:\\A.KWZ", "new"}});
+       },
+       "", "expect FILE SAVING ERROR!\n key Space"},
+      {"cross-section with its readings",
+       [] {
+         ASSERT_TRUE(fielddata::CreateStudyFiles(kStudy.DataFileName, kStudy.Study,
+                                                 fielddata::BlankRawSections(kStudy.Study)));
+       },
+       [] {
+         fielddata::FieldData app{.Data = kStudy, .Raw = fielddata::BlankRawSections(kStudy.Study)};
+         CrossSectionRecord section = kStudy.Study.Sections[0];
+         section.SectionName = "EDITED";
+         return fielddata::SaveSection(app, 1, section, app.Raw[0]);
        },
        "", "expect FILE SAVING ERROR!\n key Space"},
       {"levels",
