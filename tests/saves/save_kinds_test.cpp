@@ -1,6 +1,7 @@
 // Every kind of file the programs save, failed or killed at each step of its save in turn.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "saves/disk_faults.h"
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
+#include "support/program_run.h"
 #include "support/scratch_drive.h"
 #include "support/trapezoid.h"
 #include "toolkit/data/config_file.h"
@@ -235,6 +237,42 @@ TEST_P(EveryKindOfSave, KilledAtAnyStepLeavesTheOldFilesOrTheNewOnesForTheNextSt
     ASSERT_TRUE(GetParam().Save()) << dying_step;
     EXPECT_EQ(Visible(FilesOn(drive)).size(), FilesOn(drive).size()) << dying_step;
   }
+}
+
+// Killed after its first rename, when the data file is new and its side files still old.
+TEST(AKilledSave, IsFinishedByTheNextProgram) {
+  const SaveKind& study = SaveKinds().front();
+  Files new_files;
+  int second_rename = 0;
+  {
+    const ScratchDrive drive;
+    study.WriteOld();
+    std::vector<DiskStep> steps;
+    SetDiskFaultHook([&](DiskStep step, std::string_view) {
+      steps.push_back(step);
+      return ErrorCode::kNone;
+    });
+    ASSERT_TRUE(study.Save());
+    second_rename =
+        static_cast<int>(std::ranges::find(steps, DiskStep::kRename) - steps.begin()) + 1;
+    ASSERT_EQ(steps.at(second_rename), DiskStep::kRename);
+    new_files = Visible(FilesOn(drive));
+  }
+  const ScratchDrive drive;
+  study.WriteOld();
+  const auto die = [&] {
+    SetDiskFaultHook([steps_left = second_rename](DiskStep, std::string_view) mutable {
+      if (steps_left-- == 0) std::_Exit(9);
+      return ErrorCode::kNone;
+    });
+    (void)study.Save();
+  };
+  EXPECT_EXIT(die(), testing::ExitedWithCode(9), "");
+  drive.Write("!VARD!.ACT", "C:\\\nA\nC:\\A.VDK\n");
+  EXPECT_TRUE(RunProgram(drive, "tanbrik", "expect Number of Cross-Sections: 4").IsWaiting());
+  Files left = Visible(FilesOn(drive));
+  std::erase_if(left, [](const auto& file) { return !file.first.starts_with("A."); });
+  EXPECT_EQ(left, new_files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, EveryKindOfSave, testing::ValuesIn(SaveKinds()),
