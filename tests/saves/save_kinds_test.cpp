@@ -20,7 +20,7 @@
 #include "habitat/lib/wua_run.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "platform/printer.h"
-#include "saves/disk_faults.h"
+#include "support/disk_faults.h"
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
 #include "support/program_run.h"

@@ -11,7 +11,7 @@
 #include "habitat/runs.h"
 #include "hydraulics/editors/level_saving.h"
 #include "hydraulics/lib/wsl_file.h"
-#include "saves/disk_faults.h"
+#include "support/disk_faults.h"
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
 #include "support/scripted_user.h"

@@ -6,6 +6,7 @@
 #include "hydraulics/lib/velocity_tables.h"
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/tape_export.h"
+#include "support/disk_faults.h"
 
 namespace vardune::hydraulics {
 namespace {
@@ -189,6 +190,19 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
       key Enter O O)");
   EXPECT_THAT(Words(Records(drive.Read("RIVER.TP4"))[7], 2),
               near({70, 100, 4, 100, 1.111f, 2.222f, 2.222f, 1.111f}));
+}
+
+TEST_F(MorlexTest, AFailedTapeExportIsToldAtEveryStepAndLeavesNoTape) {
+  const PathFilter tapes = [](std::string_view path) { return path.find(".TP") != path.npos; };
+  const int steps = StepsOf([&] { Drive(ExportTape3Tape4, "key N"); }, tapes);
+  ASSERT_GT(steps, 0);
+  for (int failing_step = 0; failing_step < steps; ++failing_step) {
+    ASSERT_TRUE(SaveFiles({{"RIVER.TP3"}, {"RIVER.TP4"}}));
+    FailDiskAtStep(failing_step, tapes);
+    Drive(ExportTape3Tape4, "key N\n expect Tape3/Tape4 file error!\n key Enter");
+    EXPECT_THAT(drive.Names(), testing::Each(testing::Not(testing::StartsWith("RIVER.TP"))))
+        << failing_step;
+  }
 }
 
 }  // namespace
