@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "support/disk_faults.h"
 #include "support/scratch_drive.h"
 #include "toolkit/lowlevel/files.h"
 
@@ -56,13 +57,10 @@ TEST(Saving, AProgramKilledAtAnyStepLeavesTheOldFilesOrTheNewOnes) {
     ScratchDrive drive;
     WriteOldStudy(drive);
     const auto die = [dying_step] {
-      SetDiskFaultHook([steps_left = dying_step](DiskStep, std::string_view) mutable {
-        if (steps_left-- <= 0) std::_Exit(9);
-        return ErrorCode::kNone;
-      });
+      DieAtStep(dying_step);
       return SaveStudy();
     };
-    EXPECT_EXIT((void)die(), testing::ExitedWithCode(9), "");
+    EXPECT_EXIT((void)die(), testing::ExitedWithCode(kKilledStatus), "");
     // Once the journal is written whole, the save is as good as done.
     EXPECT_EQ(StudyAsRead(), dying_step <= 3 * 3 + 1 ? old_study : new_study) << dying_step;
     EXPECT_EQ(CountFiles("*.*"), 3) << dying_step;

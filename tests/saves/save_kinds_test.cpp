@@ -35,7 +35,6 @@
 namespace vardune {
 namespace {
 
-using fielddata::RawSections;
 using habitat::FlumeProject;
 
 struct SaveKind {
@@ -82,7 +81,7 @@ const std::vector<SaveKind>& SaveKinds() {
       {"study with its raw readings, levels and deck", WriteStudyWithSideFiles,
        [] {
          CommonDataSet data = kStudy;
-         RawSections raw = fielddata::BlankRawSections(data.Study);
+         fielddata::RawSections raw = fielddata::BlankRawSections(data.Study);
          return fielddata::InsertSection(data, raw, 1, fielddata::BlankSection());
        },
        StudyWithSideFilesReads},
@@ -222,14 +221,11 @@ TEST_P(EveryKindOfSave, KilledAtAnyStepLeavesTheOldFilesOrTheNewOnesForTheNextSt
     const ScratchDrive drive;
     GetParam().WriteOld();
     const auto die = [dying_step] {
-      SetDiskFaultHook([steps_left = dying_step](DiskStep, std::string_view) mutable {
-        if (steps_left-- == 0) std::_Exit(9);
-        return ErrorCode::kNone;
-      });
+      DieAtStep(dying_step);
       (void)GetParam().Save();
-      std::_Exit(9);  // After the last step.
+      std::_Exit(kKilledStatus);  // After the last step.
     };
-    EXPECT_EXIT(die(), testing::ExitedWithCode(9), "");
+    EXPECT_EXIT(die(), testing::ExitedWithCode(kKilledStatus), "");
     const Files left = Visible(FilesOn(drive));
     EXPECT_TRUE(left == Visible(old_files_) || left == Visible(new_files_)) << dying_step;
     EXPECT_TRUE(GetParam().Reads()) << dying_step;
@@ -261,13 +257,10 @@ TEST(AKilledSave, IsFinishedByTheNextProgram) {
   const ScratchDrive drive;
   study.WriteOld();
   const auto die = [&] {
-    SetDiskFaultHook([steps_left = second_rename](DiskStep, std::string_view) mutable {
-      if (steps_left-- == 0) std::_Exit(9);
-      return ErrorCode::kNone;
-    });
+    DieAtStep(second_rename);
     (void)study.Save();
   };
-  EXPECT_EXIT(die(), testing::ExitedWithCode(9), "");
+  EXPECT_EXIT(die(), testing::ExitedWithCode(kKilledStatus), "");
   drive.Write("!VARD!.ACT", "C:\\\nA\nC:\\A.VDK\n");
   EXPECT_TRUE(RunProgram(drive, "tanbrik", "expect Number of Cross-Sections: 4").IsWaiting());
   Files left = Visible(FilesOn(drive));

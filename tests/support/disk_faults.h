@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -60,6 +61,15 @@ inline void FailDiskAtStep(int failing_step, const PathFilter& counts = {}) {
   SetDiskFaultHook([=, steps_left = failing_step](DiskStep, std::string_view path) mutable {
     if (counts && !counts(path)) return ErrorCode::kNone;
     return steps_left-- == 0 ? ErrorCode::kDiskFull : ErrorCode::kNone;
+  });
+}
+
+// Ends the process at that step, as a power cut or a kill would, with kKilledStatus.
+constexpr int kKilledStatus = 9;
+inline void DieAtStep(int dying_step) {
+  SetDiskFaultHook([steps_left = dying_step](DiskStep, std::string_view) mutable {
+    if (steps_left-- == 0) std::_Exit(kKilledStatus);
+    return ErrorCode::kNone;
   });
 }
 
