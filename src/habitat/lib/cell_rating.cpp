@@ -130,9 +130,13 @@ std::vector<AttributeFactor> RateAttributes(const HabitatRating& rating,
 
 SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
                                    std::span<const AttributeFactor> attributes, float reach_length,
-                                   std::span<CellRecord> cells) {
+                                   std::span<CellRecord> cells, const FeedingFindings* feeding) {
   RateCells(rating, attributes, cells);
-  if (rating.Feeding) ApplyFeedingStation(*rating.Feeding, points, cells);
+  if (rating.Feeding && feeding) {
+    ApplyFeedingStation(*rating.Feeding, *feeding, cells);
+  } else if (rating.Feeding) {
+    ApplyFeedingStation(*rating.Feeding, points, cells);
+  }
   SectionAreas areas;
   for (const CellRecord& cell : cells) {
     areas.Gross += cell.Width * reach_length;

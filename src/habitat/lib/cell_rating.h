@@ -47,8 +47,11 @@ struct AttributeFactor {
 std::vector<AttributeFactor> RateAttributes(const HabitatRating& rating,
                                             std::span<const PointRecord> points);
 
+// `feeding` may hold what the rating's feeding station finds in these cells, from the same or an
+// alike station.
 SectionAreas CellSuitabilityAndWua(const HabitatRating& rating, std::span<const PointRecord> points,
                                    std::span<const AttributeFactor> attributes, float reach_length,
-                                   std::span<CellRecord> cells);
+                                   std::span<CellRecord> cells,
+                                   const FeedingFindings* feeding = nullptr);
 
 }  // namespace vardune::habitat

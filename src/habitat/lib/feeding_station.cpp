@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "toolkit/text/numbers.h"
@@ -9,6 +10,11 @@
 
 namespace vardune::habitat {
 namespace {
+
+// Whether a velocity is at or beyond a threshold, in the direction of the scan method.
+bool Passes(VelocityScanMethod scan, float velocity, float threshold) {
+  return scan == VelocityScanMethod::kAtOrAbove ? velocity >= threshold : velocity <= threshold;
+}
 
 // The search from the cells of a cross-section towards one bank.
 struct SideScan {
@@ -23,10 +29,8 @@ struct SideScan {
     return std::abs(station - Points[from].Station) <= Station.SearchDistance;
   }
 
-  // Whether a velocity is at or beyond a threshold, in the direction of the scan method.
   bool Passes(float velocity, float threshold) const {
-    return Station.Scan == VelocityScanMethod::kAtOrAbove ? velocity >= threshold
-                                                          : velocity <= threshold;
+    return habitat::Passes(Station.Scan, velocity, threshold);
   }
 };
 
@@ -35,38 +39,58 @@ struct SideScan {
 bool ReachesLimit(const SideScan& scan, int from, int found) {
   if (scan.InReach(from, scan.Points[found].Station)) return true;
   const int before = found - scan.Step;
-  if (!scan.InReach(from, scan.Points[before].Station)) return false;
+  if (!scan.Holds(before) || !scan.InReach(from, scan.Points[before].Station)) return false;
   return scan.InReach(from,
                       InterpolateLinear(scan.Points[found].Station, scan.Cells[found].Velocity,
                                         scan.Points[before].Station, scan.Cells[before].Velocity,
                                         scan.Station.VelocityLimit));
 }
 
-float PartialFactor(const SideScan& scan, int from) {
-  const FeedingStation& station = scan.Station;
-  const float range = station.VelocityLimit - station.InitialVelocity;
-  if (station.IfNotFound == VelocityLimitMethod::kZero || range == 0) return 0;
-
-  float best = station.InitialVelocity;
+// Every velocity passes the start, and the last of the extreme ones is kept.
+float ExtremeInReach(const SideScan& scan, int from) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  float extreme = scan.Station.Scan == VelocityScanMethod::kAtOrAbove ? -kInfinity : kInfinity;
   for (int cell = from; scan.Holds(cell) && scan.InReach(from, scan.Points[cell].Station);
        cell += scan.Step) {
-    if (scan.Passes(scan.Cells[cell].Velocity, best)) best = scan.Cells[cell].Velocity;
+    if (scan.Passes(scan.Cells[cell].Velocity, extreme)) extreme = scan.Cells[cell].Velocity;
   }
-  return (best - station.InitialVelocity) / range;
+  return extreme;
 }
 
 // Walks in from the bank that is searched for, so that the nearest cell that passes VLIM is always
 // known. The cell on that bank has nothing on this side.
-void RaiseFactorsFromSide(const SideScan& scan, std::span<CellRecord> cells) {
-  const int bank = scan.Step < 0 ? 0 : Count(cells) - 1;
+std::vector<SideFinding> FindTowards(const SideScan& scan) {
+  std::vector<SideFinding> findings(scan.Cells.size());
+  const int bank = scan.Step < 0 ? 0 : Count(scan.Cells) - 1;
   std::optional<int> found;
   for (int index = bank; scan.Holds(index); index -= scan.Step) {
+    if (scan.Passes(scan.Cells[index].Velocity, scan.Station.VelocityLimit)) found = index;
+    if (index == bank) continue;
+    SideFinding& finding = findings[index];
+    finding.ReachesLimit = found && ReachesLimit(scan, index, *found);
+    if (!finding.ReachesLimit) finding.Extreme = ExtremeInReach(scan, index);
+  }
+  return findings;
+}
+
+// Where VLIM is not reached, V0 stands for a search that finds nothing beyond it.
+float FactorOf(const FeedingStation& station, const SideFinding& finding) {
+  if (finding.ReachesLimit) return 1;
+  const float range = station.VelocityLimit - station.InitialVelocity;
+  if (station.IfNotFound == VelocityLimitMethod::kZero || range == 0) return 0;
+  const float best = Passes(station.Scan, finding.Extreme, station.InitialVelocity)
+                         ? finding.Extreme
+                         : station.InitialVelocity;
+  return (best - station.InitialVelocity) / range;
+}
+
+// For the cells from `first` to before `end`, the others being on the bank of this side.
+void RaiseFactors(const FeedingStation& station, std::span<const SideFinding> side, int first,
+                  int end, std::span<CellRecord> cells) {
+  for (int index = first; index < end; ++index) {
     CellRecord& cell = cells[index];
-    if (scan.Passes(cell.Velocity, scan.Station.VelocityLimit)) found = index;
-    if (index == bank || cell.Csf <= 0 || cell.FeedingFactor >= 1) continue;
-    const float factor =
-        found && ReachesLimit(scan, index, *found) ? 1.0f : PartialFactor(scan, index);
-    cell.FeedingFactor = std::max(cell.FeedingFactor, factor);
+    if (cell.Csf <= 0 || cell.FeedingFactor >= 1) continue;
+    cell.FeedingFactor = std::max(cell.FeedingFactor, FactorOf(station, side[index]));
   }
 }
 
@@ -80,15 +104,31 @@ float InitialVelocity(const CurveSelection& selection, const CurveSetRecord& set
   return 0;
 }
 
-void ApplyFeedingStation(const FeedingStation& station, std::span<const PointRecord> points,
+bool SearchesAlike(const FeedingStation& first, const FeedingStation& second) {
+  return first.Scan == second.Scan && first.SearchDistance == second.SearchDistance &&
+         first.VelocityLimit == second.VelocityLimit;
+}
+
+FeedingFindings FindFeeding(const FeedingStation& station, std::span<const PointRecord> points,
+                            std::span<const CellRecord> cells) {
+  return {FindTowards({station, points, cells, -1}), FindTowards({station, points, cells, +1})};
+}
+
+void ApplyFeedingStation(const FeedingStation& station, const FeedingFindings& findings,
                          std::span<CellRecord> cells) {
   for (CellRecord& cell : cells) cell.FeedingFactor = 0;
-  for (int step : {-1, +1}) RaiseFactorsFromSide({station, points, cells, step}, cells);
+  RaiseFactors(station, findings.Left, 1, Count(cells), cells);
+  RaiseFactors(station, findings.Right, 0, Count(cells) - 1, cells);
   for (CellRecord& cell : cells) {
     if (cell.Csf <= 0) continue;
     cell.CsfBeforeFeeding = cell.Csf;
     cell.Csf *= cell.FeedingFactor;
   }
+}
+
+void ApplyFeedingStation(const FeedingStation& station, std::span<const PointRecord> points,
+                         std::span<CellRecord> cells) {
+  ApplyFeedingStation(station, FindFeeding(station, points, cells), cells);
 }
 
 }  // namespace vardune::habitat

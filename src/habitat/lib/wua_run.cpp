@@ -18,23 +18,53 @@ struct UsedSet {
   int Index = 0;
   HabitatRating Rating;
   std::vector<AttributeFactor> Attributes;  // of the cross-section in hand
+  int Search = -1;                          // of the run's feeding-station searches, if it has one
 };
+
+// The feeding-station searches of the curve sets, each once however many sets search alike.
+std::vector<FeedingStation> DistinctSearches(std::span<UsedSet> sets) {
+  std::vector<FeedingStation> searches;
+  for (UsedSet& set : sets) {
+    if (!set.Rating.Feeding) continue;
+    const auto alike = std::ranges::find_if(searches, [&](const FeedingStation& search) {
+      return SearchesAlike(search, *set.Rating.Feeding);
+    });
+    set.Search = static_cast<int>(alike - searches.begin());
+    if (alike == searches.end()) searches.push_back(*set.Rating.Feeding);
+  }
+  return searches;
+}
+
+std::vector<FeedingFindings> FindAll(std::span<const FeedingStation> searches,
+                                     std::span<const PointRecord> points,
+                                     std::span<const CellRecord> cells) {
+  std::vector<FeedingFindings> findings;
+  for (const FeedingStation& search : searches) {
+    findings.push_back(FindFeeding(search, points, cells));
+  }
+  return findings;
+}
 
 // Adds one cross-section to the run's sums. False when the observer cancelled.
 bool AddSection(const RunInputs& inputs, int section_index, std::span<UsedSet> sets,
-                const RunObserver& observer, WuaRun& run) {
+                std::span<const FeedingStation> searches, const RunObserver& observer,
+                WuaRun& run) {
   const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section_index);
   const CrossSectionRecord& section = model.Section;
   const float length = inputs.Job.Reaches[section_index].ReachLength;
   for (UsedSet& set : sets) set.Attributes = RateAttributes(set.Rating, section.Points);
   for (int flow = 0; flow < inputs.Job.SimulationFlowCount(); ++flow) {
     SectionAtFlow state = SimulateFlow(inputs.Study.Header, model, inputs.Job, flow);
+    const bool rated = state.HasWater() && length > 0;
+    const std::vector<FeedingFindings> findings =
+        rated ? FindAll(searches, section.Points, state.Cells) : std::vector<FeedingFindings>{};
     for (const UsedSet& set : sets) {
       RatedSection step{section_index,    flow, set.Index, state.Wsl, section.LowBank,
                         section.HighPoint};
-      if (state.HasWater() && length > 0) {
+      if (rated) {
         step.Areas =
-            CellSuitabilityAndWua(set.Rating, section.Points, set.Attributes, length, state.Cells);
+            CellSuitabilityAndWua(set.Rating, section.Points, set.Attributes, length, state.Cells,
+                                  set.Search < 0 ? nullptr : &findings[set.Search]);
       }
       // The gross area is the same for every curve set.
       if (&set == &sets.front()) run.Table.GrossAreaTable[flow] += step.Areas.Gross;
@@ -97,9 +127,10 @@ Result<WuaRun> ComputeWua(const RunInputs& inputs, const RunObserver& observer) 
     sets.push_back({set, PrepareRating(inputs.Study.Header, job, inputs.Library, set)});
   }
 
+  const std::vector<FeedingStation> searches = DistinctSearches(sets);
   WuaRun run{ZeroFlowWuaTable(job.SimulationFlowCount(), inputs.Library.CurveSetCount())};
   for (int section : ActiveSections(job)) {
-    run.Cancelled = !AddSection(inputs, section, sets, observer, run);
+    run.Cancelled = !AddSection(inputs, section, sets, searches, observer, run);
     if (run.Cancelled) break;
   }
   if (!Scale(run.Table, PerThousandFactor(job))) return ErrorCode::kOverflow;
