@@ -47,6 +47,18 @@ float LowestLimit(const HabitatRating& rating, const CellRecord& cell) {
   return lowest.value_or(0);
 }
 
+// Turns the product of the factors in the Csf of every wet cell into their geometric mean. The
+// roots take a pass of their own, in which the processor works on several at once, rather than
+// waiting for each between the look-ups of the curves.
+void TakeGeometricMeans(int hydraulic_count, std::span<const AttributeFactor> attributes,
+                        std::span<CellRecord> cells) {
+  auto attribute = attributes.begin();
+  for (CellRecord& cell : cells) {
+    if (cell.IsWet()) cell.Csf = GeometricMean(cell.Csf, hydraulic_count + attribute->Counts);
+    ++attribute;
+  }
+}
+
 // `combine` gives the CSF of a wet cell, and is told whether its attribute counts.
 void RateCellsWith(const HabitatRating& rating, std::span<const AttributeFactor> attributes,
                    std::span<CellRecord> cells, auto combine) {
@@ -77,9 +89,8 @@ void RateCells(const HabitatRating& rating, std::span<const AttributeFactor> att
     case CsfMethod::kStandard:
       return rate([](const CellRecord& cell, bool) { return cell.Vsf * cell.Dsf * cell.Asf; });
     case CsfMethod::kGeometricMean:
-      return rate([=](const CellRecord& cell, bool attribute_counts) {
-        return GeometricMean(cell.Vsf * cell.Dsf * cell.Asf, hydraulic_count + attribute_counts);
-      });
+      rate([](const CellRecord& cell, bool) { return cell.Vsf * cell.Dsf * cell.Asf; });
+      return TakeGeometricMeans(hydraulic_count, attributes, cells);
     case CsfMethod::kLowestLimit:
       return rate([&](const CellRecord& cell, bool) { return LowestLimit(rating, cell); });
     case CsfMethod::kWeightedAverage:
