@@ -227,7 +227,12 @@ void WindowHost::Sound(Tone tone) {
 
 void WindowHost::WhileIdle() {
   if (!close_requested_) return;
-  if (UserConfirmsClosing()) std::exit(EXIT_SUCCESS);
+  if (UserConfirmsClosing()) {
+    // The window and the library are closed before the process ends, as at any other end, and
+    // not among the last destructors of the process, when the library may be half gone.
+    SetHost(nullptr);  // This object ends here, and nothing of it is used after.
+    std::exit(EXIT_SUCCESS);
+  }
   close_requested_ = false;
   Invalidate();
 }
