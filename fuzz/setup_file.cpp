@@ -1,8 +1,8 @@
 // A time-series set-up that the reader accepts can be written back, processed, and drawn in
 // QUENTAL's graphs of durations, habitat and flows.
+#include "flowseries/lib/setup_file.h"
 #include "flowseries/graph_commands.h"
 #include "flowseries/lib/durations.h"
-#include "flowseries/lib/setup_file.h"
 #include "fuzz/drawing.h"
 #include "fuzz/fuzz_bytes.h"
 

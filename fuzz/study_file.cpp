@@ -37,17 +37,13 @@ void Calibrate(const Study& study, const CrossSectionRecord& section) {
 void DrawPlots(const Study& study) {
   Ui ui = GraphUi(Program::kTanbrik);
   fielddata::SectionPlotPosition position;
-  Draw({'I', key::kEsc, '+', '1'},
-       [&] { fielddata::CrossSectionPlot(ui, study, position); });
+  Draw({'I', key::kEsc, '+', '1'}, [&] { fielddata::CrossSectionPlot(ui, study, position); });
   const fielddata::LongProfileWorksheets worksheets{[] {}, [] {}};
-  Draw({'0', 'A'},
-       [&] { fielddata::LongProfilePlot(ui, study, worksheets); });
+  Draw({'0', 'A'}, [&] { fielddata::LongProfilePlot(ui, study, worksheets); });
   ui.Owner = Program::kVdkplt;
   const hydraulics::WslReading wsls = hydraulics::DecodeWslFile({}, study);
-  Draw({'+', 'L'},
-       [&] { graphs::vdkplt::PlotRatingCurves(ui, study, wsls); });
-  Draw({'V', '+'},
-       [&] { graphs::vdkplt::PlotCrossSection(ui, study, wsls); });
+  Draw({'+', 'L'}, [&] { graphs::vdkplt::PlotRatingCurves(ui, study, wsls); });
+  Draw({'V', '+'}, [&] { graphs::vdkplt::PlotCrossSection(ui, study, wsls); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "fuzz/drawing.h"
 #include "fuzz/fuzz_bytes.h"
+#include "fuzz/small_reach.h"
 #include "graphs/vdkplt/plots.h"
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/velocity_calibration.h"
@@ -14,27 +15,14 @@
 namespace vardune::fuzz {
 namespace {
 
-// A V-shaped bed from 104 down to 100 and up again, with one measured set of 1 at every vertical,
-// and the WSL method and log-log rating that a byte each chooses.
+// The trough at every cross-section, with the WSL method and log-log rating that a byte each
+// chooses.
 void MakeRiver(Study& study, std::string_view& bytes) {
   for (CrossSectionRecord& section : study.Sections) {
-    const int count = section.PointCount();
-    for (int index = 0; index < count; ++index) {
-      const float middle = static_cast<float>(count - 1) / 2;
-      section.Points[index].Station = static_cast<float>(index);
-      section.Points[index].Elevation = 100 + 4 * std::abs(index - middle) / (middle + 1);
-      section.Points[index].Velocities[0] = 1;
-    }
+    ShapeAsTrough(section);
     section.WslMethod = static_cast<WslMethod>(TakeByte(bytes) % 8);
     section.LogLogStageA = static_cast<float>(TakeByte(bytes)) / 64;
     section.LogLogStageB = 0.5F;
-    section.Szf = 100;
-    section.CalStage[0] = 102;
-    section.GivenFlow[0] = 10;
-    section.CalSetCount = 1;
-    section.VelSetCount = 1;
-    section.VelSet = 1;
-    section.EnergySlope = hydraulics::kDefaultEnergySlope;
   }
 }
 

@@ -1,9 +1,9 @@
 // A habitat result file that the reader accepts can be written back, and drawn against itself in
 // VDKZEP's comparison of flow and habitat.
+#include "habitat/lib/wua_result_file.h"
 #include "fuzz/drawing.h"
 #include "fuzz/fuzz_bytes.h"
 #include "graphs/vdkzep/comparison_graph.h"
-#include "habitat/lib/wua_result_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace vardune;
