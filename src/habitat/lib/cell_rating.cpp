@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "habitat/lib/attribute_match.h"
+#include "habitat/lib/cube_root.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
@@ -35,7 +36,7 @@ float WeightedAverage(const Weights& weights, const CellRecord& cell) {
 float GeometricMean(float product, int count) {
   if (count == 0 || product <= 0) return 0;
   if (count == 1) return product;
-  return count == 2 ? std::sqrt(product) : std::pow(product, 1.0f / 3);
+  return count == 2 ? std::sqrt(product) : CubeRoot(product);
 }
 
 float LowestLimit(const HabitatRating& rating, const CellRecord& cell) {
