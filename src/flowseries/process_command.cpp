@@ -132,7 +132,10 @@ bool PlanMatrixFile(TimeSeries& app, RunPlan& plan) {
 std::optional<RunPlan> PlanRun(TimeSeries& app) {
   RunPlan plan;
   if (!CheckReadiness(app)) return std::nullopt;
-  if (app.Setup.WuaReadyFlag && !(plan.Curve = RequireHabitatCurve(app))) return std::nullopt;
+  if (app.Setup.WuaReadyFlag) {
+    plan.Curve = RequireHabitatCurve(app);
+    if (!plan.Curve) return std::nullopt;
+  }
   if (!AskResultsReportName(app, plan) || !PlanMatrixFile(app, plan)) return std::nullopt;
   ShowPlanLine(app.Ui, 15, " Hit any key to begin processing or <ESC> to cancel... ");
   if (ReadKeyCode() == key::kEsc) return std::nullopt;

@@ -166,7 +166,10 @@ void GraphFlowHabitatSeries(TimeSeries& app, SeriesKind kind) {
   Ui& ui = app.Ui;
   if (!CheckReadiness(app, kind)) return;
   std::optional<HabitatCurve> curve;
-  if (kind == SeriesKind::kHabitat && !(curve = RequireHabitatCurve(app))) return;
+  if (kind == SeriesKind::kHabitat) {
+    curve = RequireHabitatCurve(app);
+    if (!curve) return;
+  }
   ShowCalculating(ui, "Time Series Graph", "Hit <ESC> to cancel processing...");
   Record record{app.Setup, kind};
   if (!ComputeRecord(app, curve, record)) {
