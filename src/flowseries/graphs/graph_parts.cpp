@@ -61,15 +61,18 @@ LegendEntry StudySwatch(const DurationData& data, int study, int color) {
 int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
 
 void RunTrappedGraph(Ui& ui, const std::function<void()>& graph, std::string_view text) {
+  const auto tell = [&] {
+    ResetTextScreen(ui);
+    ConsoleLine(text, ink::kWhite);
+    ReadKeyCode();
+  };
   try {
     graph();
-    return;
   } catch (const RunTimeError&) {
+    tell();
   } catch (const std::logic_error&) {
+    tell();
   }
-  ResetTextScreen(ui);
-  ConsoleLine(text, ink::kWhite);
-  ReadKeyCode();
 }
 
 void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note) {
