@@ -15,6 +15,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/viewer.h"
 
+#include <utility>
+
 namespace vardune::habitat {
 namespace {
 
@@ -22,7 +24,7 @@ using Command = std::function<void(HabitatApp&)>;
 
 // A study whose save failed must not be dropped, left behind, or used for results.
 MenuAction WithSavedStudy(HabitatApp& app, Command command) {
-  return AfterSaving(app.Ui, app.Data, [&app, command] { command(app); });
+  return AfterSaving(app.Ui, app.Data, [&app, command = std::move(command)] { command(app); });
 }
 
 void NoJobMessage(const Ui& ui) {
@@ -37,15 +39,19 @@ void NoCurveFileMessage(const Ui& ui) {
 }
 
 MenuAction NeedsData(HabitatApp& app, Command command) {
-  return [&app, command] { app.Data.FileLoaded() ? command(app) : NoJobMessage(app.Ui); };
+  return [&app, command = std::move(command)] {
+    app.Data.FileLoaded() ? command(app) : NoJobMessage(app.Ui);
+  };
 }
 
 MenuAction NeedsCurves(HabitatApp& app, Command command) {
-  return [&app, command] { app.CurveLibraryLoaded() ? command(app) : NoCurveFileMessage(app.Ui); };
+  return [&app, command = std::move(command)] {
+    app.CurveLibraryLoaded() ? command(app) : NoCurveFileMessage(app.Ui);
+  };
 }
 
 MenuAction NeedsBoth(HabitatApp& app, Command command) {
-  return [&app, command] {
+  return [&app, command = std::move(command)] {
     app.Data.FileLoaded() && app.CurveLibraryLoaded() ? command(app) : NoJobMessage(app.Ui);
   };
 }

@@ -124,7 +124,8 @@ std::vector<Column> ReadingColumns(const CrossSectionRecord& section, const RawP
       {" METER# ", "######", [&raw, set](int index) { return raw[index].Sets[set].MeterNo; }}};
   for (int depth = 0; depth < kMeasuringDepths; ++depth) {
     if (!AnyMeterReadings(raw, set, depth)) continue;
-    const auto add = [&](std::string name, std::string_view mask, auto DepthReading::*field) {
+    const auto add = [&](const std::string& name, std::string_view mask,
+                         auto DepthReading::*field) {
       columns.push_back(
           {name + kDepthNames[depth] + " ", mask,
            [&raw, set, depth, field](int index) { return raw[index].Sets[set].At[depth].*field; }});

@@ -68,7 +68,10 @@ class [[nodiscard]] Result {
   T operator*() && { return std::get<0>(std::move(held_)); }
   T* operator->() { return &**this; }
   const T* operator->() const { return &**this; }
-  T ValueOr(T fallback) const { return *this ? **this : std::move(fallback); }
+  T ValueOr(T fallback) const {
+    if (*this) return **this;
+    return fallback;
+  }
 
   // A default-made E (ErrorCode::kNone) when there is a value.
   E Error() const { return *this ? E{} : std::get<1>(held_); }

@@ -59,7 +59,7 @@ Values Column(const std::vector<ReachRow>& rows, float ReachRow::*field) {
 }
 
 TEST(ReachLengths, DistancesAndPercentsDescribeTheSamePieces) {
-  const auto near = [](Values values) {
+  const auto near = [](const Values& values) {
     return testing::Pointwise(testing::FloatNear(1e-3f), values);
   };
   std::vector<ReachRow> rows = {{50, 0.25f}, {400, 0.5f}, {600, 0}};

@@ -13,7 +13,7 @@ using testing::Each;
 using testing::FloatNear;
 using testing::Pointwise;
 
-auto Near(std::vector<float> values) { return Pointwise(FloatNear(1e-3f), std::move(values)); }
+auto Near(const std::vector<float>& values) { return Pointwise(FloatNear(1e-3f), values); }
 
 std::vector<float> Roughness(const VelocityModel& model) {
   std::vector<float> values;

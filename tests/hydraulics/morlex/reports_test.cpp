@@ -161,7 +161,7 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
   EXPECT_THAT(Words(tape3[2], 1),
               ElementsAre(70, 5, 70, 0.5, 0, 102, 0, 10, 98, 6, 20, 98, 0, 30, 98, 0, 40, 102, 0));
 
-  const auto near = [](std::vector<float> words) {
+  const auto near = [](const std::vector<float>& words) {
     return testing::Pointwise(FloatNear(1e-3f), words);
   };
   const auto tape4 = Records(drive.Read("RIVER.TP4"));
