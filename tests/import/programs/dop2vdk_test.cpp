@@ -122,8 +122,8 @@ TEST(Dop2vdk, EveryHelpEntryHasItsTopic) {
       {"G", "FROM THE BOAT"},   {"M F", "THE FILE MENU"}, {"M I", "THE IMPORT MENU"},
       {"M D", "THE DATA MENU"}, {"M E", "THE EDIT MENU"}, {"E", "EDITING KEYS"}};
   for (const auto& [keys, text] : topics) {
-    EXPECT_TRUE(
-        RunProgram(drive, "dop2vdk", "key Alt-H " + keys + "\n expect " + text).IsWaiting());
+    const std::string script = "key Alt-H " + keys + "\n expect ";
+    EXPECT_TRUE(RunProgram(drive, "dop2vdk", script + text).IsWaiting());
   }
 }
 
