@@ -39,7 +39,7 @@ KeyCode AskChoice(const Ui& ui, const Notice& box, std::string_view keys) {
   while (true) {
     const KeyCode pressed = key::Upper(ShowNotice(ui, box));
     if (pressed == key::kEsc ||
-        (pressed > 0 && keys.find(static_cast<char>(pressed)) != keys.npos)) {
+        (pressed > 0 && keys.find(static_cast<char>(pressed)) != std::string_view::npos)) {
       return pressed;
     }
   }

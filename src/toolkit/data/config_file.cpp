@@ -15,7 +15,8 @@ Result<SuiteConfig> DecodeConfig(std::string_view bytes) {
     std::ranges::copy(SplitItems(line), std::back_inserter(items));
   }
   const bool second_is_path =
-      items.size() > 1 && (items[1].size() > 2 || items[1].find_first_of("\\:") != items[1].npos);
+      items.size() > 1 &&
+      (items[1].size() > 2 || items[1].find_first_of("\\:") != std::string::npos);
   if (second_is_path) items.erase(items.begin());
   if (items.size() < 3 || items[0].size() > kLongestPath) return ErrorCode::kDamagedFile;
   // Such a path could not be written back between quotation marks.
