@@ -141,7 +141,7 @@ void WindowHost::MovePointer(int x, int y) {
 void WindowHost::BeforeHandOver(std::string_view executable) {
   LiveHost::BeforeHandOver(executable);
   std::vector<int> place(5);
-  sdl_.GetWindowPosition(window_, &place[0], &place[1]);
+  sdl_.GetWindowPosition(window_, place.data(), &place[1]);
   sdl_.GetWindowSize(window_, &place[2], &place[3]);
   place[4] = (sdl_.GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   CarryOver(kPlaceVariable, place);
