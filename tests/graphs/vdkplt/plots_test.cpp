@@ -92,7 +92,7 @@ TEST_F(Plots, TheCrossSectionShowsTheFiguresOfEachLevel) {
   Play(PlotCrossSection, "key v i Down Esc q");
   // The window runs from -0.5 to 20.5 over 535 pixels, and level 101 lies half-way up.
   const PixelBox water{0, 239, 639, 240};
-  EXPECT_NEAR(CountPixels(1, water, Picture(1)), 535 * 10 / 21, 2);
+  EXPECT_NEAR(CountPixels(1, water, Picture(1)), 535.0 * 10 / 21, 2);
   EXPECT_TRUE(Shows(2, "CalStage/Flow") && Shows(2, "5.00") && Shows(2, "10.20"));
   EXPECT_TRUE(Shows(3, "101.50") && Shows(3, "11.25"));
 }
