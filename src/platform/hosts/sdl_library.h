@@ -7,8 +7,11 @@
 
 namespace vardune {
 
+// The argument is a name, pasted into other names and declared as one: parentheses cannot go there.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VARDUNE_SDL_FUNCTION(name) \
   decltype(&SDL_##name) name = reinterpret_cast<decltype(&SDL_##name)>(Find("SDL_" #name))
+// NOLINTEND(bugprone-macro-parentheses)
 
 class SdlLibrary {
   void* handle_ = dlopen("libSDL2-2.0.so.0", RTLD_LAZY);
