@@ -24,6 +24,13 @@ std::string ReadAll(int file) {
   return bytes;
 }
 
+// A file in memory that the child writes to and the test reads; fails before anything is started.
+int MemoryFile(const char* name) {
+  const int file = memfd_create(name, MFD_CLOEXEC);
+  if (file < 0) throw std::runtime_error(std::string("cannot make the memory file ") + name);
+  return file;
+}
+
 [[noreturn]] void Become(const std::vector<std::string>& command, const Environment& variables) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);  // A test that is killed leaves nothing running.
   for (const char* name : {"VARDUNE_DISPLAY", "VARDUNE_SCRIPT", "VARDUNE_ADAPTER", "VARDUNE_DRIVES",
@@ -42,14 +49,15 @@ std::string ReadAll(int file) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const Environment& variables)
-    : output_(memfd_create("output", MFD_CLOEXEC)),
-      errors_(memfd_create("errors", MFD_CLOEXEC)),
-      id_(fork()) {
+    : output_(MemoryFile("output")), errors_(MemoryFile("errors")), id_(fork()) {
   if (id_ < 0) throw std::runtime_error("cannot start " + command.front());
   if (id_ > 0) return;
-  dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
-  dup2(output_, STDOUT_FILENO);
-  dup2(errors_, STDERR_FILENO);
+  // A child whose input or output cannot be set up would talk to the test's own streams.
+  const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(output_, STDOUT_FILENO) < 0 ||
+      dup2(errors_, STDERR_FILENO) < 0) {
+    _exit(kCouldNotStart);
+  }
   Become(command, variables);
 }
 
