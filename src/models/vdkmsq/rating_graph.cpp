@@ -79,7 +79,8 @@ Reaction RecomputeAll(RatingView& view) {
 Reaction GoTo(RatingView& view, int index) {
   const int count = Count(view.Sections);
   if (index < 0 || index >= count) SpeakerTone(kShortBeep);
-  view.Current = (index + count) % count;
+  // The graph opens only with an active section (PlotConveyanceRatingCurve), so count is not 0.
+  view.Current = (index + count) % count;  // NOLINT(clang-analyzer-core.DivideZero)
   return Reaction::kRedraw;
 }
 
