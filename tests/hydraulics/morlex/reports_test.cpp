@@ -193,7 +193,9 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
 }
 
 TEST_F(MorlexTest, AFailedTapeExportIsToldAtEveryStepAndLeavesNoTape) {
-  const PathFilter tapes = [](std::string_view path) { return path.find(".TP") != path.npos; };
+  const PathFilter tapes = [](std::string_view path) {
+    return path.find(".TP") != std::string_view::npos;
+  };
   const int steps = StepsOf([&] { Drive(ExportTape3Tape4, "key N"); }, tapes);
   ASSERT_GT(steps, 0);
   for (int failing_step = 0; failing_step < steps; ++failing_step) {
