@@ -4,7 +4,7 @@
 build_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev zlib1g-dev
                 console-setup-linux)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xdotool tmux)
-check_packages=(clang-format clang-19 libclang-rt-19-dev)
+check_packages=(clang-format clang-19 libclang-rt-19-dev clang-tidy-19)
 
 # install_packages <package>...: installs those that are missing, without asking anything.
 install_packages() {
