@@ -41,8 +41,6 @@ void SetScreenMode(ScreenMode mode) {
   if (mode != ScreenMode::kText) display.Pixels.resize(kPictureWidth * PictureHeight(mode));
 }
 
-void ResetPalette() { TheDisplay().Palette = PaletteOf(TheDisplay().Mode); }
-
 int DetectDisplay() {
   constexpr int kColorVga = 7;
   constexpr int kLastCode = 11;

@@ -78,7 +78,6 @@ Display& TheDisplay();
 
 // Clears the screen in the new mode, with that mode's own palette.
 void SetScreenMode(ScreenMode mode);
-void ResetPalette();
 
 // The display code 1..11 that VARDUNE_ADAPTER gives; 7, colour VGA, without it.
 int DetectDisplay();

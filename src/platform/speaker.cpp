@@ -9,8 +9,4 @@ void SpeakerTone(int frequency, int ticks) {
   if (frequency >= kLowestFrequency && ticks > 0) TheHost().Play({frequency, ticks});
 }
 
-void TickDelay(int ticks) {
-  if (ticks > 0) TheHost().Play({0, ticks});
-}
-
 }  // namespace vardune

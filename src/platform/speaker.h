@@ -1,11 +1,10 @@
-// Tones and delays, in clock ticks of about 55 ms. Under a script they take no time.
+// Tones, in clock ticks of about 55 ms. Under a script they take no time.
 #pragma once
 
 namespace vardune {
 
 // Sounds and waits. A frequency below 37 Hz does neither.
 void SpeakerTone(int frequency, int ticks);
-void TickDelay(int ticks);
 
 // A tone as data; the default one is silence.
 struct Tone {

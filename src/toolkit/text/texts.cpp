@@ -148,8 +148,4 @@ std::string DateText(const DateTime& when) {
   return TwoDigits(when.Month) + "-" + TwoDigits(when.Day) + "-" + std::to_string(when.Year);
 }
 
-std::string TimeText(const DateTime& when) {
-  return TwoDigits(when.Hour) + ":" + TwoDigits(when.Minute) + ":" + TwoDigits(when.Second);
-}
-
 }  // namespace vardune

@@ -88,12 +88,6 @@ bool SaveDataFile(const Ui& ui, CommonDataSet& data, std::vector<FileChange> sid
   return SaveAnnounced(ui, data, " Saving " + data.DataFileName + " ", std::move(side_files));
 }
 
-bool SaveSectionPoints(const Ui& ui, CommonDataSet& data, int section_number,
-                       std::vector<FileChange> side_files) {
-  return SaveAnnounced(ui, data, " Saving XS " + SpacedNumber(section_number),
-                       std::move(side_files));
-}
-
 bool SaveEditedStudy(const Ui& ui, CommonDataSet& data, const Study& edited,
                      std::vector<FileChange> side_files) {
   CommonDataSet saved = {edited, data.BaseName, data.DataFileName};

@@ -33,10 +33,6 @@ void AdoptDataFileName(Ui& ui, CommonDataSet& data, std::string_view path);
 // ChangedFlag. On failure the user has been told, every file is as it was, and ChangedFlag is set.
 bool SaveDataFile(const Ui& ui, CommonDataSet& data, std::vector<FileChange> side_files = {});
 
-// The same save, announced as that of one cross-section.
-bool SaveSectionPoints(const Ui& ui, CommonDataSet& data, int section_number,
-                       std::vector<FileChange> side_files = {});
-
 // Saves `edited` and only then makes it the data set's study, which a failure leaves as it was.
 bool SaveEditedStudy(const Ui& ui, CommonDataSet& data, const Study& edited,
                      std::vector<FileChange> side_files = {});
