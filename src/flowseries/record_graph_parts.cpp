@@ -48,12 +48,6 @@ std::string FiguresText(const Statistics& statistics) {
          "  MEAN: " + ShortNumber(statistics.Mean, "#######.##");
 }
 
-int NextMarked(const std::vector<int>& marked, int current, int step) {
-  if (marked.empty()) return current;
-  const int place = static_cast<int>(std::ranges::find(marked, current) - marked.begin());
-  return marked[Wrapped(place, step, 0, Count(marked) - 1)];
-}
-
 KeyColors RecordKeyColors(const Ui& ui) {
   KeyColors colors = KeyColorsOf(ui);
   if (ui.Scheme == ColorScheme::kGray) colors.Text = 9;

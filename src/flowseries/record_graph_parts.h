@@ -25,9 +25,6 @@ void DrawRecordTitles(const Ui& ui, const std::string& name, const std::string& 
                       const std::string& figures);
 std::string FiguresText(const Statistics& statistics);
 
-// The marked entry after or before the current one, round the ends.
-int NextMarked(const std::vector<int>& marked, int current, int step);
-
 KeyColors RecordKeyColors(const Ui& ui);
 
 }  // namespace vardune::flowseries

@@ -156,7 +156,7 @@ Reaction OnKey(Ui& ui, const FlowMatrix& matrix, View& view, KeyCode code) {
       return Reaction::kRedraw;
     case key::kPgUp:
     case key::kPgDn:
-      view.Column = NextMarked(view.Marked, view.Column, PageStep(code));
+      view.Column = StepAmong(view.Marked, view.Column, PageStep(code));
       view.Single = view.Separate = true;
       return Reaction::kRedraw;
     default:

@@ -144,7 +144,7 @@ Reaction OnKey(Ui& ui, const Record& record, View& view, KeyCode code) {
       return RedrawIf(ui.MousePresent);
     case key::kPgUp:
     case key::kPgDn:
-      view.Series = NextMarked(view.Marked, view.Series, PageStep(code));
+      view.Series = StepAmong(view.Marked, view.Series, PageStep(code));
       view.Single = true;
       return Reaction::kRedraw;
     default:

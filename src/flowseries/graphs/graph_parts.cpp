@@ -36,6 +36,12 @@ int Wrapped(int current, int step, int first, int last) {
   return first + (current - first + step + count) % count;
 }
 
+int StepAmong(std::span<const int> choices, int current, int step) {
+  if (choices.empty()) return current;
+  const int place = static_cast<int>(std::ranges::find(choices, current) - choices.begin());
+  return choices[Wrapped(place, step, 0, Count(choices) - 1)];
+}
+
 Axis ValueAxis(std::string title, Range values) {
   values = Opened(values);
   const Range window = Padded(values, 20);

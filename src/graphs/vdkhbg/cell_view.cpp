@@ -13,6 +13,7 @@
 namespace vardune::graphs::vdkhbg {
 namespace {
 
+using flowseries::StepAmong;
 using flowseries::Wrapped;
 
 int ChoiceFrom(std::span<const int> choices, int wanted) {
@@ -60,11 +61,6 @@ GraphViewPosition StartPosition(const Project& project) {
   return {ChoiceFrom(project.ActiveSections(), last.Section),
           ChoiceFrom(project.UsedSets(), last.CurveSet),
           last.Flow < project.Job.SimulationFlowCount() ? last.Flow : 0};
-}
-
-int StepAmong(std::span<const int> choices, int current, int step) {
-  const int place = static_cast<int>(std::ranges::find(choices, current) - choices.begin());
-  return choices[Wrapped(place, step, 0, Count(choices) - 1)];
 }
 
 bool StepFlowOrSet(const Project& project, GraphViewPosition& position, KeyCode code) {

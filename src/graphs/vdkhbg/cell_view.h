@@ -2,7 +2,6 @@
 // is shown, and the cells of a cross-section there.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "graphs/vdkhbg/project.h"
@@ -21,9 +20,6 @@ bool RequireColorVga(const Ui& ui);
 // The project's position, moved on to an active cross-section, a used curve set and one of the
 // flows. The project has something to graph.
 GraphViewPosition StartPosition(const Project& project);
-
-// The neighbour of `current` among `choices`, `step` being 1 or -1, round the ends.
-int StepAmong(std::span<const int> choices, int current, int step);
 
 // F5 and F6 step through the flows, F9 and F10 through the used curve sets. False for other keys.
 bool StepFlowOrSet(const Project& project, GraphViewPosition& position, KeyCode code);
