@@ -1,7 +1,6 @@
 #include "graphs/drello/context_help.h"
 
-#include "flowseries/graphs/duration_graph.h"
-#include "flowseries/graphs/wua_histogram.h"
+#include "flowseries/graphs/graph_parts.h"
 #include "toolkit/graph/graph_boxes.h"
 #include "toolkit/ui/notice.h"
 
@@ -34,11 +33,11 @@ constexpr char kDurationHelp[] =
 KeyCode ShowGraphHelp(int topic) {
   const auto show = [](const std::string& text) { return GraphHelpBox(text, 56, 100); };
   switch (topic) {
-    case 2:
+    case flowseries::topic::kFlowDurationGraph:
       return show(std::string("   Flow") + kDurationHelp);
-    case 3:
+    case flowseries::topic::kHabitatDurationGraph:
       return show(std::string("   Habitat") + kDurationHelp);
-    case 4:
+    case flowseries::topic::kHistogram:
       return show(kHistogramHelp);
     default:
       return GraphHelpBox(kNoHelp, Count(std::string_view(kNoHelp)), 120);
