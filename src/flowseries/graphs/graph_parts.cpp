@@ -66,10 +66,10 @@ LegendEntry StudySwatch(const DurationData& data, int study, int color) {
 
 int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
 
-void RunTrappedGraph(Ui& ui, const std::function<void()>& graph, std::string_view text) {
+void RunTrappedGraph(Ui& ui, const std::function<void()>& graph) {
   const auto tell = [&] {
     ResetTextScreen(ui);
-    ConsoleLine(text, ink::kWhite);
+    ConsoleLine("Error calculating graph. Hit key...", ink::kWhite);
     ReadKeyCode();
   };
   try {

@@ -63,8 +63,7 @@ int LegendRow(const Plot& plot);
 
 // Runs a graph under a trap of its own: a run-time error says "Error calculating graph." on the
 // text screen, waits for a key and ends the graph, and the program goes on.
-void RunTrappedGraph(Ui& ui, const std::function<void()>& graph,
-                     std::string_view text = "Error calculating graph. Hit key...");
+void RunTrappedGraph(Ui& ui, const std::function<void()>& graph);
 
 // ShowGraphHeading with a word of patience under the name.
 void ShowCalculating(const Ui& ui, std::string_view name,
