@@ -37,6 +37,7 @@ bool LoadSources(Ui& ui, Project& project, const habitat::Job& job) {
   const std::string library_file = job.Sources.CurveLibraryName();
   const bool has_study = FileExists(data_file) && LoadDataFile(ui, project.Data, data_file);
   if (!FileExists(library_file)) return false;
+  // The loader has already warned of mixed units; the job warns a second time.
   if (LoadCurveLibrary(ui, project, library_file)) WarnOfMixedUnits(ui, project);
   return has_study && job.JobSectionCount() == project.Data.Study.CrossSectionCount();
 }
