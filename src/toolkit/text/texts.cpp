@@ -135,11 +135,15 @@ std::string InPrintZones(std::initializer_list<std::string_view> items) {
   return line;
 }
 
-std::string DateTimeStamp(const DateTime& when) {
+std::string MonthAbbreviation(int month) {
   constexpr std::array kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  return kMonths.at(month - 1);
+}
+
+std::string DateTimeStamp(const DateTime& when) {
   const int hour = when.Hour % 12 == 0 ? 12 : when.Hour % 12;
-  return kMonths.at(when.Month - 1) + (" " + TwoDigits(when.Day)) + ", " +
+  return MonthAbbreviation(when.Month) + (" " + TwoDigits(when.Day)) + ", " +
          std::to_string(when.Year) + " - " + std::to_string(hour) + ":" + TwoDigits(when.Minute) +
          (when.Hour < 12 ? " a.m." : " p.m.");
 }

@@ -62,6 +62,9 @@ int FindClosingParen(std::string_view text);
 // The items side by side, each but the last padded to the start of the next 14-column zone.
 std::string InPrintZones(std::initializer_list<std::string_view> items);
 
+// "JAN" for 1 to "DEC" for 12.
+std::string MonthAbbreviation(int month);
+
 // "JAN 05, 2026 - 5:30 p.m." and "01-05-2026".
 std::string DateTimeStamp(const DateTime& when = CurrentDateTime());
 std::string DateText(const DateTime& when = CurrentDateTime());
