@@ -82,12 +82,6 @@ std::string ColumnLabel(const FlowMatrix& matrix, int column) {
   return name.empty() ? matrix.Shape().ColumnUnit + NumberText(column + 1) : name;
 }
 
-std::string MonthAbbreviation(int month) {
-  constexpr std::array kNames = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  return kNames[month - 1];
-}
-
 std::string MonthColumnName(int month, int year) {
   return MonthAbbreviation(month) + IntToText(year);
 }

@@ -83,8 +83,7 @@ std::string MatrixSizeText(const FlowMatrix& matrix);
 // The column's name, or else its unit and number: "MO 3".
 std::string ColumnLabel(const FlowMatrix& matrix, int column);
 
-// Months count from 1 for January: "OCT", "OCT1995".
-std::string MonthAbbreviation(int month);
+// Months count from 1 for January: "OCT1995".
 std::string MonthColumnName(int month, int year);
 
 // Names consecutive months, or consecutive years where columns are years.
