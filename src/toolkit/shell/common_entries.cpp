@@ -68,6 +68,12 @@ void ChangeDataPath(Ui& ui, const CommonDataSet& data, AllowCreatePath create) {
 
 std::string FreeMemoryText() { return "Free memory =" + NumberText(FreeMemory()) + " bytes."; }
 
+void ShowDataPathAndMemory(const Ui& ui, int row) {
+  FastPrint("Data file Path:", row, 1, ui.Colors.StatusLineColor);
+  FastPrint(ui.DataPath, row, 17, ui.Colors.ListWindowColor);
+  FastPrint(FreeMemoryText(), kScreenRows, 1, ui.Colors.StatusLineColor);
+}
+
 std::string_view UnitsName(Units units) { return units == Units::kUs ? "U.S." : "METRIC "; }
 
 void ShowPanelItem(const Ui& ui, int row, int label_column, std::string_view label,

@@ -34,6 +34,9 @@ void ChangeDataPath(Ui& ui, const CommonDataSet& data, AllowCreatePath create);
 // "Free memory = 123456 bytes."
 std::string FreeMemoryText();
 
+// "Data file Path:" with the data path on `row`, and the free memory on the last row.
+void ShowDataPathAndMemory(const Ui& ui, int row);
+
 // "U.S." or "METRIC ".
 std::string_view UnitsName(Units units);
 
