@@ -85,9 +85,7 @@ void ShowSetupStatus(const TimeSeries& app) {
   ShowRunState(app);
 
   ClearRect(FullRows(24, 25), ui.Colors.StatusLineColor);
-  FastPrint("Data file Path:", 24, 1, ui.Colors.StatusLineColor);
-  FastPrint(ui.DataPath, 24, 17, ui.Colors.ListWindowColor);
-  FastPrint(FreeMemoryText(), 25, 1, ui.Colors.StatusLineColor);
+  ShowDataPathAndMemory(ui, 24);
 }
 
 }  // namespace vardune::flowseries

@@ -43,9 +43,7 @@ void OverlayStatus(const Ui& ui, const Overlay& overlay) {
     DrawFileStatus(ui, 4 + file * step, overlay.Paths[file], overlay.Data.Studies[file].Setup);
   }
   ClearRect(FullRows(24, 25), ui.Colors.StatusLineColor);
-  FastPrint("Data file Path:", 24, 1, ui.Colors.StatusLineColor);
-  FastPrint(ui.DataPath, 24, 17, ui.Colors.ListWindowColor);
-  FastPrint(FreeMemoryText(), 25, 1, ui.Colors.StatusLineColor);
+  ShowDataPathAndMemory(ui, 24);
 }
 
 MenuAction NeedsList(const Ui& ui, const Overlay& overlay, MenuAction action) {

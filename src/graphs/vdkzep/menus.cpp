@@ -69,9 +69,7 @@ void ZepStatus(const Comparison& app) {
   ShowPanelItem(ui, 5, 1, "ListFile name:", 16, app.ShownListFileName());
   ShowPanelItem(ui, 7, 1, "Number of loaded ZEP files:", 29, NumberText(Count(app.List.Files)));
   ShowPanelItem(ui, 9, 1, "Number of Curve-Sets:", 23, NumberText(Count(app.List.UniqueCurveSets)));
-  FastPrint("Data file Path:", 23, 1, ui.Colors.StatusLineColor);
-  FastPrint(ui.DataPath, 23, 17, ui.Colors.ListWindowColor);
-  FastPrint(FreeMemoryText(), 25, 1, ui.Colors.StatusLineColor);
+  ShowDataPathAndMemory(ui, 23);
 }
 
 Menu FileMenu(Comparison& app) {
