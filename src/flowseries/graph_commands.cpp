@@ -1,12 +1,12 @@
 #include "flowseries/graph_commands.h"
 
 #include "flowseries/choice_lists.h"
-#include "flowseries/dialog_parts.h"
 #include "flowseries/field_help.h"
 #include "flowseries/graphs/duration_graph.h"
 #include "flowseries/graphs/flow_wua_graph.h"
 #include "flowseries/graphs/wua_histogram.h"
 #include "flowseries/process_command.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune::flowseries {

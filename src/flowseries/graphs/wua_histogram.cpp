@@ -1,6 +1,5 @@
 #include "flowseries/graphs/wua_histogram.h"
 
-#include <algorithm>
 #include <array>
 
 #include "flowseries/graphs/graph_parts.h"
