@@ -42,7 +42,7 @@ bool Move(const Project& project, GraphViewPosition& position, KeyCode code) {
   }
 }
 
-// F1 to F8 change the bed or the water, to which a zoom belongs.
+// F1 to F8 change the bed or the water, to which a zoom belongs. Their codes fall from F1 on.
 bool EndsZoom(KeyCode code) { return code <= key::F(1) && code >= key::F(8); }
 
 struct Browser {
