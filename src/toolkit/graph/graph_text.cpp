@@ -4,7 +4,6 @@
 #include <cfloat>
 
 #include "toolkit/text/masks.h"
-#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune {
@@ -58,7 +57,7 @@ void DrawVectorText(std::string_view text, Pixel at, Pixel step, int color) {
 
 std::string GraphNumber(double value, std::string_view mask) {
   const auto number = static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
-  return TrimText(FitsField(number, mask) ? FormatField(number, mask) : NumberText(number));
+  return ShortNumber(number, mask);
 }
 
 }  // namespace vardune

@@ -114,6 +114,10 @@ bool FitsField(float value, std::string_view mask) {
   return FormatField(value, mask).find('%') == kNowhere;
 }
 
+std::string ShortNumber(float value, std::string_view mask) {
+  return TrimLeft(FitsField(value, mask) ? FormatField(value, mask) : NumberText(value));
+}
+
 std::string FormatPicture(std::string_view picture, std::initializer_list<PictureValue> values) {
   std::string line;
   const auto* value = values.begin();

@@ -22,6 +22,9 @@ std::string FormatField(float value, std::string_view mask);
 // Whether FormatField shows the number in full.
 bool FitsField(float value, std::string_view mask);
 
+// FormatField without the blanks in front; a number too large for the mask is written plain.
+std::string ShortNumber(float value, std::string_view mask);
+
 // One number or text for a picture.
 struct PictureValue {
   PictureValue(float value) : Held(value) {}
