@@ -1,7 +1,6 @@
 #include "flowseries/dialog_parts.h"
 
 #include "toolkit/lowlevel/console.h"
-#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/prompts.h"
 
@@ -96,9 +95,5 @@ ReportDialog QuentalReportDialog(std::string default_name, std::string path_titl
 }
 
 Notice PrintingError() { return {" PRINTING ERROR. ", 6, 0, {100, 2}}; }
-
-std::string ShortNumber(float value, std::string_view mask) {
-  return TrimLeft(FitsField(value, mask) ? FormatField(value, mask) : NumberText(value));
-}
 
 }  // namespace vardune::flowseries

@@ -49,7 +49,4 @@ std::optional<std::string> ChooseImportFile(const Ui& ui, ImportPlace& place,
 ReportDialog QuentalReportDialog(std::string default_name, std::string path_title);
 Notice PrintingError();
 
-// Through a mask, without the blanks in front.
-std::string ShortNumber(float value, std::string_view mask);
-
 }  // namespace vardune::flowseries

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flowseries/dialog_parts.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 
 namespace vardune::flowseries {

@@ -3,6 +3,7 @@
 #include "flowseries/dialog_parts.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/common_entries.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 
 namespace vardune::flowseries {

@@ -9,6 +9,7 @@
 #include "platform/disk/files.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 
 namespace vardune::flowseries {

@@ -7,6 +7,7 @@
 #include "flowseries/field_help.h"
 #include "flowseries/graph_commands.h"
 #include "flowseries/record_graph_parts.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/screen.h"
 

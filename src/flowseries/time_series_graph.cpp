@@ -10,6 +10,7 @@
 #include "flowseries/record_graph_parts.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune::flowseries {
