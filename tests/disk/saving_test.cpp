@@ -64,8 +64,8 @@ TEST(Saving, AProgramKilledAtAnyStepLeavesTheOldFilesOrTheNewOnes) {
     // Once the journal is written whole, the save is as good as done.
     EXPECT_EQ(StudyAsRead(), dying_step <= 3 * 3 + 1 ? old_study : new_study) << dying_step;
     EXPECT_EQ(CountFiles("*.*"), 3) << dying_step;
-    ASSERT_TRUE(SaveFile("E.TXT", ""));
-    EXPECT_EQ(drive.Names().size(), 4U) << dying_step;
+    // Reading and listing have cleared away the killed program's scratch files.
+    EXPECT_EQ(drive.Names().size(), 3U) << dying_step;
   }
 }
 

@@ -30,7 +30,8 @@ struct PathEnd {
 Result<PathEnd> SplitLastName(std::string_view path);
 
 // Makes the renames of a save of several files into this directory that a killed program left
-// unfinished; see saving.cpp. Whatever lists a directory calls it first.
+// unfinished, and removes the rest of its scratch files; see saving.cpp. Whatever lists a directory
+// calls it first.
 void FinishInterruptedSaves(const std::filesystem::path& directory);
 
 // The suite's number for an errno.

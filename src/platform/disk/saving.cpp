@@ -5,7 +5,7 @@
 // A save of several files also writes a journal of its renames beside the first target, once every
 // new content is on the disk. A program killed among the renames leaves the journal, and the next
 // one to use that directory finishes them: the files are the old ones or the new ones, never a
-// mixture.
+// mixture. It also clears away the other scratch files of a killed program.
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -53,15 +53,19 @@ Status Step(DiskStep step, const Replacement& file, HostCall call) {
 constexpr std::string_view kJournalExtension = ".jnl";
 constexpr std::string_view kJournalEnd = "end";
 
+pid_t OwnerOf(const fs::path& scratch) {
+  return static_cast<pid_t>(
+      std::strtol(&scratch.filename().c_str()[kScratchPrefix.size()], nullptr, 10));
+}
+
 // The scratch files of this process, or of one that has ended. None of them is in use.
 std::vector<fs::path> AbandonedScratch(const fs::path& directory) {
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
        entry.increment(error)) {
-    const std::string name = entry->path().filename();
-    if (!name.starts_with(kScratchPrefix)) continue;
-    const auto owner = static_cast<pid_t>(std::strtol(&name[kScratchPrefix.size()], nullptr, 10));
+    if (!entry->path().filename().string().starts_with(kScratchPrefix)) continue;
+    const pid_t owner = OwnerOf(entry->path());
     if (owner == getpid() || (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH)) {
       files.push_back(entry->path());
     }
@@ -112,14 +116,6 @@ void FinishRenames(const fs::path& journal) {
       rename((directory / new_content).c_str(), (directory / names[target]).c_str());
     }
   }
-}
-
-// Only another process can have been killed. A journal of this one is left when removing it failed,
-// and its save has been undone or finished already.
-bool IsJournalOfAnotherProcess(const fs::path& file) {
-  const std::string own_journal =
-      std::string(kScratchPrefix) + std::to_string(getpid()) + std::string(kJournalExtension);
-  return file.extension() == kJournalExtension && file.filename() != own_journal;
 }
 
 void ClearAbandonedScratch(const fs::path& directory) {
@@ -305,13 +301,19 @@ Status SaveFile(std::string_view path, std::string_view bytes) {
 
 Status RemoveFile(std::string_view path) { return SaveFiles({{.Path = std::string(path)}}); }
 
+// Only another process can have been killed. What this one left is of a save that it has undone or
+// finished already, and goes at its next save.
 void FinishInterruptedSaves(const std::filesystem::path& directory) {
-  for (const fs::path& file : AbandonedScratch(directory)) {
-    if (!IsJournalOfAnotherProcess(file)) continue;
-    FinishRenames(file);
-    unlink(file.c_str());
-    SyncDirectory(directory);
+  std::vector<fs::path> files = AbandonedScratch(directory);
+  std::erase_if(files, [](const fs::path& file) { return OwnerOf(file) == getpid(); });
+  if (files.empty()) return;
+  for (const fs::path& file : files) {
+    if (file.extension() == kJournalExtension) FinishRenames(file);
   }
+  // The new contents that no journal named were never to be kept, and the old ones can no longer
+  // be put back.
+  for (const fs::path& file : files) unlink(file.c_str());
+  SyncDirectory(directory);
 }
 
 void SetDiskFaultHook(DiskFaultHook hook) { FaultHook() = std::move(hook); }
