@@ -94,7 +94,7 @@ TEST_F(Window, AsksBeforeClosing) {
   AskWindowToClose(desktop_, std::stoul(window_));
   ASSERT_TRUE(Shows(640, 400, kRed));
   Do({"key", "y"});
-  EXPECT_EQ(probe_->Wait(), 0);
+  EXPECT_EQ(probe_->Wait(), 0) << probe_->Errors();
 }
 
 }  // namespace

@@ -60,10 +60,28 @@ std::vector<std::int16_t> SquareWave(Tone tone, int samples_per_second) {
   return wave;
 }
 
+// SDL wakes a waiting program by a message to its window over a second connection to the X
+// server, which may take that message only after the window has gone. Xlib's answer to such an
+// error is to end the process with status 1, which would fail a hand-over or a confirmed closing;
+// while SDL closes, errors are ignored.
+void QuitIgnoringLateErrors(const SdlLibrary& sdl) {
+  using ErrorHandler = int (*)(void* server, void* error);
+  using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
+  void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  const auto set_handler = xlib == nullptr
+                               ? nullptr
+                               : reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+  const ErrorHandler previous =
+      set_handler == nullptr ? nullptr : set_handler([](void*, void*) { return 0; });
+  sdl.Quit();
+  if (set_handler != nullptr) set_handler(previous);
+  if (xlib != nullptr) dlclose(xlib);
+}
+
 class WindowHost : public LiveHost {
  public:
   ~WindowHost() override {
-    if (sdl_.IsLoaded()) sdl_.Quit();
+    if (sdl_.IsLoaded()) QuitIgnoringLateErrors(sdl_);
   }
 
   bool Open();
