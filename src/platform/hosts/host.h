@@ -37,8 +37,9 @@ class Host {
   virtual void ShowPointer(bool /*shown*/) {}
   virtual void MovePointer(int /*x*/, int /*y*/) {}
 
-  // The last call before `executable` takes this program's place, or before the program ends.
+  // The last call before `executable` takes this program's place.
   virtual void BeforeHandOver(std::string_view executable) = 0;
+  // The last call before the program ends by itself.
   virtual void BeforeEnd() {}
 };
 
