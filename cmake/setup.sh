@@ -48,8 +48,8 @@ run_tests() {
 }
 
 # run_fuzzers <folder> <seconds>: every fuzz target built in the folder, side by side, each for that
-# long from a fixed seed and the sample files of its kind. An input that breaks one is left in the
-# folder's findings/.
+# long from a fixed seed and the files of its kind that fuzz/seeds.txt names. An input that breaks
+# one is left in the folder's findings/.
 run_fuzzers() (
   folder=$1 seconds=$2
   mkdir -p "$folder/findings"
@@ -59,7 +59,9 @@ run_fuzzers() (
     corpus=$folder/corpus/$name
     mkdir -p "$corpus"
     while read -r fuzzer pattern; do
-      if [[ $fuzzer == "$name" ]]; then cp "$root"/build/sample/$pattern "$corpus/" 2>/dev/null || true; fi
+      if [[ $fuzzer == "$name" ]]; then
+        cp "$root"/build/sample/$pattern "$root"/fuzz/seeds/$pattern "$corpus/" 2>/dev/null || true
+      fi
     done < <(grep -v '^#' "$root/fuzz/seeds.txt")
     "$target" -seed=1 -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
               -artifact_prefix="$folder/findings/$name-" "$corpus" >"$folder/$name.log" 2>&1 &
