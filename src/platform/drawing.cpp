@@ -71,14 +71,6 @@ bool Overlap(PixelBox first, PixelBox second) {
   return common.Left <= common.Right && common.Top <= common.Bottom;
 }
 
-int PixelAt(Pixel pixel) {
-  return Contains(OnPicture(kWholePicture), pixel) ? Stored(pixel.X, pixel.Y) : 0;
-}
-
-void SetPixel(Pixel pixel, int color, PixelBox clip) {
-  SetNearestPixel(pixel.X, pixel.Y, color, OnPicture(clip));
-}
-
 LinePattern DrawLine(Pixel from, Pixel to, Pen pen, PixelBox clip) {
   const PixelBox visible = OnPicture(clip);
   const std::int64_t dx = std::int64_t{to.X} - from.X;

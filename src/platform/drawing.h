@@ -44,10 +44,6 @@ struct Pen {
 
 enum class RasterOp { kReplace = 0, kAnd = 1, kOr = 2, kXor = 3 };
 
-// 0 outside the picture.
-int PixelAt(Pixel pixel);
-void SetPixel(Pixel pixel, int color, PixelBox clip = kWholePicture);
-
 // Returns the pattern as it goes on from `to`, so that dashes can run through a chain of lines.
 LinePattern DrawLine(Pixel from, Pixel to, Pen pen, PixelBox clip = kWholePicture);
 void DrawOutline(PixelBox box, Pen pen, PixelBox clip = kWholePicture);

@@ -44,6 +44,12 @@ bool Matches(const Stencil& stencil, const std::uint8_t* corner) {
 
 }  // namespace
 
+int PixelAt(Pixel pixel, const Display& display) {
+  const int rows = static_cast<int>(display.Pixels.size()) / kPictureWidth;
+  if (!Contains({0, 0, kPictureWidth - 1, rows - 1}, pixel)) return 0;
+  return display.Pixels[pixel.Y * kPictureWidth + pixel.X];
+}
+
 int CountPixels(int color, PixelBox box, const Display& display) {
   int count = 0;
   int place = 0;

@@ -7,6 +7,8 @@
 
 namespace vardune {
 
+// 0 outside the picture.
+int PixelAt(Pixel pixel, const Display& display = TheDisplay());
 int CountPixels(int color, PixelBox box = kWholePicture, const Display& display = TheDisplay());
 
 // Whether the text stands anywhere on the picture, whole and in one colour, in any of the fonts

@@ -48,7 +48,7 @@ TEST_F(Drawing, ExclusiveOrTwiceRestoresThePicture) {
 
 TEST_F(Drawing, EvenColoursShowInTwoColours) {
   SetScreenMode(ScreenMode::kVgaMono);
-  SetPixel({1, 1}, 12);
+  FillBox({1, 1, 1, 1}, 12);
   EXPECT_EQ(PixelAt({1, 1}), 1);
 }
 
