@@ -1,4 +1,4 @@
-// Where the project and its build are.
+// Where the build is, with the programs and the sample study.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +6,5 @@
 namespace vardune {
 
 std::filesystem::path BuildFolder();
-std::filesystem::path SourceFolder();
 
 }  // namespace vardune
