@@ -24,6 +24,7 @@
 #include "support/example_series.h"
 #include "support/habitat_fixtures.h"
 #include "support/program_run.h"
+#include "support/sample.h"
 #include "support/scratch_drive.h"
 #include "support/trapezoid.h"
 #include "toolkit/data/config_file.h"
@@ -261,7 +262,7 @@ TEST(AKilledSave, IsFinishedByTheNextProgram) {
     (void)study.Save();
   };
   EXPECT_EXIT(die(), testing::ExitedWithCode(kKilledStatus), "");
-  drive.Write("!VARD!.ACT", "C:\\\nA\nC:\\A.VDK\n");
+  HandOver(drive, "A");
   EXPECT_TRUE(RunProgram(drive, "tanbrik", "expect Number of Cross-Sections: 4").IsWaiting());
   Files left = Visible(FilesOn(drive));
   std::erase_if(left, [](const auto& file) { return !file.first.starts_with("A."); });
