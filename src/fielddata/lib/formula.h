@@ -16,7 +16,6 @@ namespace vardune::fielddata {
 
 // R is the count of revolutions and T the time in seconds. An empty formula gives 0. None for one
 // that is malformed, divides by zero, leaves a function's domain or overflows.
-std::optional<float> EvaluateFormula(std::string_view formula, float revolutions = 0,
-                                     float seconds = 0);
+std::optional<float> EvaluateFormula(std::string_view formula, float revolutions, float seconds);
 
 }  // namespace vardune::fielddata
