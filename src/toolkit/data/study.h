@@ -14,6 +14,7 @@ constexpr int kMaxSections = 50;
 constexpr int kMaxPoints = 100;
 constexpr int kMaxFlows = 20;
 constexpr int kSetCount = 5;
+constexpr int kNameLength = 12;  // of a cross-section or an attribute
 
 using SetValues = std::array<float, kSetCount>;
 using FlowValues = std::array<float, kMaxFlows>;
