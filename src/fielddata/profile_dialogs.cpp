@@ -66,7 +66,8 @@ KeyCode ChooseFormula(SectionDraft& draft) {
 
 KeyCode RunStep(SectionDraft& draft, int step) {
   CrossSectionRecord& section = draft.Section;
-  if (step == kName) return EditInPlace(draft, {1, 51, TextPicture(12)}, section.SectionName);
+  if (step == kName)
+    return EditInPlace(draft, {1, 51, TextPicture(kNameLength)}, section.SectionName);
   if (step == kInstrument) {
     return EditInPlace(draft, {2, 30, kLevelMask}, section.HeightOfInstrument);
   }

@@ -54,7 +54,7 @@ std::vector<SheetColumn> NameColumns(const Ui& ui) {
           figure("     Hi Pt ", "########.##"),
           figure("    S.Z.F. ", "########.##"),
           {.Heading = "    XS Name     ",
-           .Mask = TextPicture(12),
+           .Mask = TextPicture(kNameLength),
            .Kind = CellKind::kText,
            .HelpTopic = kNamesHelpTopic,
            .Indent = 4}};

@@ -18,7 +18,6 @@ namespace {
 
 enum Column { kStation, kElevation, kAttribute1, kAttribute2, kFirstVelocity };
 
-constexpr int kNameLength = 12;
 constexpr int kHeadingLine = 3;
 constexpr Tone kRefusalTone{100, 1};
 constexpr std::string_view kWherePointsAreEdited =

@@ -8,9 +8,6 @@
 
 namespace vardune::fielddata {
 
-// Of cross-sections and attributes.
-constexpr int kNameLength = 12;
-
 // A single line across the page.
 std::string ReportRule();
 

@@ -8,7 +8,6 @@
 namespace vardune::import {
 namespace {
 
-constexpr int kNameLength = 12;
 constexpr float kDefaultEnergySlope = 0.0025F;
 
 bool IsSurveyed(const CrossSectionRecord& section) {
