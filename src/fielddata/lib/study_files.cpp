@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "hydraulics/lib/wsl_file.h"
 #include "platform/disk/files.h"
 #include "toolkit/data/data_file.h"
 #include "toolkit/data/derived_values.h"
@@ -108,8 +107,7 @@ Status CreateStudyFiles(std::string_view data_file_name, const Study& study,
 Result<FileChanges> CopiesOfSideFiles(const CommonDataSet& data,
                                       std::string_view new_data_file_name) {
   FileChanges files;
-  for (const std::string_view extension :
-       {kRawFileExtension, kDeckFileExtension, kWslFileExtension}) {
+  for (const std::string_view extension : kSideFileExtensions) {
     FileChange& copy = files.emplace_back(FileChange{WithExtension(new_data_file_name, extension)});
     const std::string source = data.SideFileName(extension);
     if (!FileExists(source)) continue;

@@ -2,15 +2,21 @@
 // they are out of step with it. Each operation here saves all that it touches, or nothing.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "fielddata/lib/deck_file.h"
 #include "fielddata/lib/raw_file.h"
+#include "hydraulics/lib/wsl_file.h"
 #include "hydraulics/lib/wsl_table.h"
 #include "platform/disk/files.h"
 #include "toolkit/data/data_set.h"
 
 namespace vardune::fielddata {
+
+// Each lies beside the data file, under its name.
+constexpr std::array<std::string_view, 3> kSideFileExtensions = {
+    kRawFileExtension, kDeckFileExtension, hydraulics::kWslFileExtension};
 
 // The data file and the raw file, after points or readings were edited.
 Status WriteStudyAndRaw(std::string_view data_file_name, const Study& study,

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "fielddata/lib/study_files.h"
-#include "hydraulics/lib/wsl_file.h"
 #include "import/vdkfxs/order_help.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/files.h"
@@ -18,7 +17,6 @@ namespace vardune::import {
 namespace {
 
 using fielddata::SectionCopy;
-using hydraulics::kWslFileExtension;
 
 constexpr int kListTop = 11;
 constexpr int kListRows = 13;
@@ -70,8 +68,7 @@ bool HasRoomForCopies(const Editor& editor) {
   const ScreenKeeper keeper(FullRows(3, 3));
   FastPrint("Checking room on drive. Close drive door...", 3, 1, editor.Ui.Colors.BoxTextColor);
   std::int64_t needed = GetFileSize(data.DataFileName).ValueOr(0) + kSpareBytes;
-  for (const std::string_view extension :
-       {fielddata::kRawFileExtension, fielddata::kDeckFileExtension, kWslFileExtension}) {
+  for (const std::string_view extension : fielddata::kSideFileExtensions) {
     needed += GetFileSize(data.SideFileName(extension)).ValueOr(0);
   }
   return needed < DiskFreeSpace(DriveOf(data.DataFileName)).ValueOr(0);
