@@ -1,6 +1,7 @@
 #include "fielddata/header_editors.h"
 
 #include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/shell/common_entries.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/run_time_error.h"
 #include "toolkit/text/texts.h"
@@ -25,7 +26,7 @@ bool EditTitleLine(const Ui& ui, CommonDataSet& data, std::string& title, int ro
 
 std::string UnitsQuestion(const Ui& ui, Units current) {
   const std::string blank_line = Repeat(kLineBreak, 2);
-  return "CURRENT UNITS = " + std::string(current == Units::kUs ? "U.S." : "METRIC") + blank_line +
+  return "CURRENT UNITS = " + TrimText(UnitsName(current)) + blank_line +
          "   Please note that setting a new units type does *NOT* convert data. "
          "You should only use this item if you are starting a new file or the units setting is "
          "wrong." +
