@@ -5,8 +5,8 @@
 #include "fielddata/lib/section_data_report.h"
 #include "fielddata/lib/spreadsheet_file.h"
 #include "fielddata/lib/velocity_report.h"
+#include "riffle.h"
 #include "toolkit/text/texts.h"
-#include "trapezoid.h"
 
 namespace vardune::fielddata {
 namespace {
@@ -38,7 +38,7 @@ TEST(ProblemCheck, NamesEachProblemOfASet) {
        {"Point 3 (x = 14) is UNDER water (depth = 3.00) but has no Vel reading."}},
   };
   for (const auto& [change, problems] : cases) {
-    Section section = Trapezoid();
+    Section section = Riffle();
     change(section);
     EXPECT_EQ(FindSetProblems(section, 1), problems);
   }
@@ -48,7 +48,7 @@ TEST(ProblemCheck, ComparesASectionWithItsBanksAndItsNeighbour) {
   const Lines warnings{"SZF *less* than at previous (downstream) XS",
                        "WARNING: One or more Given Stages greater than Low Bank.",
                        "Number of Stage/Discharge CalSets  = 2   Active CalSets: 1 3"};
-  Study study{.Sections = {Trapezoid(), Trapezoid()}};
+  Study study{.Sections = {Riffle(), Riffle()}};
   const Lines sound = ProblemCheckReport(study);
   EXPECT_THAT(sound, IsSupersetOf({"CROSS-SECTION #  2  RIFFLE", "Calculated Flow = 73.80",
                                    "Cal/Vel Set OK"}));
@@ -61,7 +61,7 @@ TEST(ProblemCheck, ComparesASectionWithItsBanksAndItsNeighbour) {
 }
 
 TEST(CalibrationReports, ListTheSetsAndTheirGeometry) {
-  const Study study{.Sections = {Trapezoid()}};
+  const Study study{.Sections = {Riffle()}};
   EXPECT_THAT(CalibrationsReport(study), Contains("  1       103.00         72.00         73.80"));
   EXPECT_THAT(
       HydraulicInformationReport(study),
@@ -82,13 +82,13 @@ TEST(CalibrationReports, AverageOnlyTheFlowsThatAreThere) {
 }
 
 TEST(SectionDataReport, HasOnlyTheColumnsThatWereMeasured) {
-  const Study study{.Header = {.AttributeName1 = "SUBSTRATE"}, .Sections = {Trapezoid()}};
+  const Study study{.Header = {.AttributeName1 = "SUBSTRATE"}, .Sections = {Riffle()}};
   EXPECT_THAT(
       SectionDataReport(study, 1),
       IsSupersetOf(Lines{"      X         Y        VEL 1   SUBSTRATE", Repeat('-', 42),
                          "      4.00    100.00      2.10         5.50", "     18.00    103.00"}));
   EXPECT_THAT(
-      SectionDataReport(study, 1, TrapezoidReadings(), kMeters),
+      SectionDataReport(study, 1, RiffleReadings(), kMeters),
       IsSupersetOf(
           Lines{"Elevation Formula: ELEV = Elevation from Rod only", "WSL for Depth 1 =    103.000",
                 "      X         Y       DEPTH1", Repeat('-', 33), "      4.00    100.00     3.000",
@@ -100,9 +100,9 @@ TEST(SectionDataReport, HasOnlyTheColumnsThatWereMeasured) {
 }
 
 TEST(VelocitySummary, GivesTheFlowsWithAndWithoutAngles) {
-  Study study{.Sections = {Trapezoid(), Trapezoid(), Trapezoid()}};
+  Study study{.Sections = {Riffle(), Riffle(), Riffle()}};
   study.Section(3).CalStage[0] = 0;
-  const RawSections raw{TrapezoidReadings(), RawPoints(4), RawPoints(4)};
+  const RawSections raw{RiffleReadings(), RawPoints(4), RawPoints(4)};
   const VelocitySummary summary = SummariseVelocities(study, raw, kMeters);
   EXPECT_FALSE(summary.FormulaError);
   EXPECT_THAT(summary.Body, Contains(HasSubstr("Velocity Calibration Set")).Times(1));
@@ -115,7 +115,7 @@ TEST(VelocitySummary, GivesTheFlowsWithAndWithoutAngles) {
 }
 
 TEST(SpreadsheetLines, GiveALevelOnlyWhereItCoversTheBed) {
-  CommonDataSet data{.Study = {.Sections = {{}, Trapezoid()}}, .DataFileName = "C:\\R.VDK"};
+  CommonDataSet data{.Study = {.Sections = {{}, Riffle()}}, .DataFileName = "C:\\R.VDK"};
   data.Study.Section(2).Points.resize(2);
   EXPECT_THAT(
       SpreadsheetLines(data, {1}, {.Attributes = false}),

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "fielddata/lib/study_files.h"
+#include "riffle.h"
 #include "support/program_run.h"
 #include "toolkit/data/data_file.h"
-#include "trapezoid.h"
 
 namespace vardune::fielddata {
 namespace {
@@ -15,10 +15,10 @@ using testing::Not;
 class ReportMenu : public testing::Test {
  protected:
   void SetUp() override {
-    Study study{.Header = {.Title1 = "Mill Creek"}, .Sections = {Trapezoid(), Trapezoid()}};
+    Study study{.Header = {.Title1 = "Mill Creek"}, .Sections = {Riffle(), Riffle()}};
     study.Section(2).SectionName = "POOL";
     study.Section(2).CalcFlow = {};
-    ASSERT_TRUE(WriteStudyAndRaw("RIVER.VDK", study, {TrapezoidReadings(), RawPoints(4)}));
+    ASSERT_TRUE(WriteStudyAndRaw("RIVER.VDK", study, {RiffleReadings(), RawPoints(4)}));
   }
 
   // Loads the study first; every script must end back on the status panel.

@@ -11,7 +11,7 @@ namespace vardune::fielddata {
 inline const MeterTable kMeters{Meter{"PRICE", "0.1+2.2*R/T"}};
 
 // Both wet cells have an area of 18, so the calculated flow is 18 x (2.1 + 2) = 73.8.
-inline CrossSectionRecord Trapezoid() {
+inline CrossSectionRecord Riffle() {
   CrossSectionRecord section{
       .SectionName = "RIFFLE",
       .Points = {{0, 103}, {4, 100, 0, {2.1F}, 5.5F}, {14, 100, 0, {2}}, {18, 103}},
@@ -25,7 +25,7 @@ inline CrossSectionRecord Trapezoid() {
   return section;
 }
 
-inline RawPoints TrapezoidReadings() {
+inline RawPoints RiffleReadings() {
   RawPoints raw(4);
   raw[1].Sets[0] = {.Depth = 3, .MeterNo = 1, .At = {DepthReading{40, 44, 60, 2.1F}}};
   raw[2].Sets[0].At = {DepthReading{.Vel = 2}, {.Vel = 3}, {.Vel = 1}};
