@@ -6,6 +6,9 @@
 
 namespace vardune {
 
+// The most characters of a file name before its dot.
+constexpr int kBaseNameLength = 8;
+
 // Of "C:\DATA\RIVER.VDK": "C:\DATA\", "RIVER.VDK" and "RIVER".
 std::string DirectoryOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
