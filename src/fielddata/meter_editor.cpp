@@ -61,8 +61,9 @@ std::string AskMeterFileName(const Ui& ui, std::string name) {
   ShowInstructions(ui, "Enter name for Meter File.", "Do not use extension (.MTR will be added)");
   FastPrint(" Filename: ", 24, 50, ui.Colors.InfoTextColor);
   while (true) {
-    const auto entry =
-        EditField({.Row = 24, .Column = 62, .Picture = TextPicture(8), .UpperCase = true}, name);
+    const auto entry = EditField(
+        {.Row = 24, .Column = 62, .Picture = TextPicture(kBaseNameLength), .UpperCase = true},
+        name);
     if (entry.Key == key::kEsc) return "";
     if (entry.Key != key::kF1) return CleanFileName(entry.Value);
     name = entry.Value;

@@ -4,6 +4,7 @@
 #include "toolkit/data/data_file.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/masks.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/field_editor.h"
@@ -11,8 +12,6 @@
 
 namespace vardune::fielddata {
 namespace {
-
-constexpr int kBaseNameLength = 8;
 
 // The full name of a data file in `directory`; nothing after Esc or without a name.
 std::optional<std::string> AskFileName(const Ui& ui, const std::string& directory, int label_column,

@@ -139,7 +139,7 @@ std::vector<Column> ReadingColumns(const CrossSectionRecord& section, const RawP
 }
 
 Lines PrintMeterFormulas(const HeaderRecord& header, const MeterTable& meters) {
-  Lines lines{"METER FILE: " + PadRight(BaseNameOf(MeterFilePath(header)), 8)};
+  Lines lines{"METER FILE: " + PadRight(BaseNameOf(MeterFilePath(header)), kBaseNameLength)};
   for (int index = 0; index < kMeterCount; ++index) {
     const Meter& meter = meters[index];
     if (meter == Meter{}) continue;
