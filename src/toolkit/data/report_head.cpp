@@ -19,6 +19,8 @@ Lines UnderTableHead(const std::string& file_name, const HeaderRecord& header,
   return table;
 }
 
+std::string PageRule() { return Repeat(kRuleCharacter, 80); }
+
 std::string SectionHeading(const Study& study, int number) {
   return "CROSS-SECTION #" + FormatField(number, "###") + "  " +
          TrimText(study.Section(number).SectionName);

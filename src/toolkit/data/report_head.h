@@ -14,6 +14,9 @@ Lines ReportHead(const CommonDataSet& data);
 Lines UnderTableHead(const std::string& file_name, const HeaderRecord& header,
                      const std::string& title, const Lines& lines);
 
+// A single line across the page, 80 wide.
+std::string PageRule();
+
 // "CROSS-SECTION #  3  RIFFLE"
 std::string SectionHeading(const Study& study, int number);
 
