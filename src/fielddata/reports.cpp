@@ -5,7 +5,6 @@
 #include "fielddata/lib/calibration_reports.h"
 #include "fielddata/lib/meter_velocities.h"
 #include "fielddata/lib/problem_report.h"
-#include "fielddata/lib/report_parts.h"
 #include "fielddata/lib/section_data_report.h"
 #include "fielddata/lib/velocity_report.h"
 #include "fielddata/lib/wetted_geometry.h"
@@ -53,7 +52,7 @@ void RecountSections(CommonDataSet& data, SectionRange range) {
 
 Lines RuledHead(const CommonDataSet& data) {
   Lines lines = ReportHead(data);
-  lines.push_back(ReportRule());
+  lines.push_back(PageRule());
   return lines;
 }
 

@@ -64,7 +64,7 @@ Lines FlowTable(const Study& study, const FlowTableKind& kind) {
     heading += "CAL" + IntToText(set + 1) + Blanks(8);
     averages += AverageCell(study, kind, set) + "  ";
   }
-  Lines lines{kind.Title, heading, ReportRule()};
+  Lines lines{kind.Title, heading, PageRule()};
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
     const CrossSectionRecord& section = study.Section(number);
     std::string row = FormatPicture("### \\          \\ ", {number, section.SectionName});
@@ -74,14 +74,14 @@ Lines FlowTable(const Study& study, const FlowTableKind& kind) {
     if (section.UseAnglesFlag) row += kind.AngleNote;
     lines.push_back(TrimRight(row));
   }
-  AppendLines(lines, {ReportRule(), TrimRight(averages)});
+  AppendLines(lines, {PageRule(), TrimRight(averages)});
   return lines;
 }
 
 }  // namespace
 
 Lines CalibrationsReport(const Study& study) {
-  Lines lines{ReportRule()};
+  Lines lines{PageRule()};
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
     const CrossSectionRecord& section = study.Section(number);
     AppendLines(lines,
@@ -95,7 +95,7 @@ Lines CalibrationsReport(const Study& study) {
                       FormatField(section.GivenFlow[set], "#########.##") + "  " +
                       FormatField(section.CalcFlow[set], "#########.##"));
     }
-    lines.push_back(ReportRule());
+    lines.push_back(PageRule());
   }
   return lines;
 }
@@ -113,7 +113,7 @@ Lines HydraulicInformationReport(const Study& study) {
     for (const int set_number : CalibrationSetNumbers(section)) {
       lines.push_back(GeometryRow(section, set_number));
     }
-    AppendLines(lines, {ReportRule(), ""});
+    AppendLines(lines, {PageRule(), ""});
   }
   return lines;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "fielddata/lib/report_parts.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -112,7 +112,7 @@ Lines SectionCheck(const Study& study, int number) {
   for (const int set_number : UsedSetNumbers(section)) {
     AppendLines(lines, SetCheck(section, set_number));
   }
-  lines.push_back(ReportRule());
+  lines.push_back(PageRule());
   return lines;
 }
 

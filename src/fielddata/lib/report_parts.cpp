@@ -5,8 +5,6 @@
 
 namespace vardune::fielddata {
 
-std::string ReportRule() { return Repeat(kRuleCharacter, 80); }
-
 std::string FieldOrBlank(float value, std::string_view mask) {
   return value != 0 ? FormatField(value, mask) : Blanks(Count(mask));
 }

@@ -8,9 +8,6 @@
 
 namespace vardune::fielddata {
 
-// A single line across the page.
-std::string ReportRule();
-
 // A column in which 0 means "not measured" and stays blank.
 std::string FieldOrBlank(float value, std::string_view mask);
 

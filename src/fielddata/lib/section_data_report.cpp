@@ -76,7 +76,7 @@ Lines SummaryTable(const Study& study, int number) {
 Lines ProfileReadings(const Study& study, int number, const RawPoints& raw) {
   const CrossSectionRecord& section = study.Section(number);
   Lines lines{"",
-              ReportRule(),
+              PageRule(),
               "BOTTOM PROFILE RAW DATA: " + SectionHeading(study, number),
               "",
               "Elevation Formula: " + std::string(ElevationFormulaText(section.ElevationFormula)),
@@ -97,7 +97,7 @@ Lines ProfileReadings(const Study& study, int number, const RawPoints& raw) {
   }
   lines.push_back("");
   AppendLines(lines, PointTable(section, columns, Underline::kWholeColumns));
-  AppendLines(lines, {ReportRule(), ""});
+  AppendLines(lines, {PageRule(), ""});
   return lines;
 }
 
@@ -162,7 +162,7 @@ Lines VelocityReadings(const Study& study, int number, const RawPoints& raw,
     AppendLines(lines, {"Use Angles in calculations: " + use_angles, ""});
     AppendLines(lines, PointTable(section, ReadingColumns(section, raw, set_number - 1),
                                   Underline::kWholeColumns));
-    AppendLines(lines, {ReportRule(), ""});
+    AppendLines(lines, {PageRule(), ""});
   }
   return lines;
 }
@@ -171,7 +171,7 @@ Lines VelocityReadings(const Study& study, int number, const RawPoints& raw,
 
 Lines SectionDataReport(const Study& study, int number) {
   Lines lines = SummaryTable(study, number);
-  AppendLines(lines, {ReportRule(), ""});
+  AppendLines(lines, {PageRule(), ""});
   return lines;
 }
 
@@ -180,7 +180,7 @@ Lines SectionDataReport(const Study& study, int number, const RawPoints& raw,
   Lines lines = SummaryTable(study, number);
   AppendLines(lines, ProfileReadings(study, number, raw));
   if (AnyMeterReadings(raw)) AppendLines(lines, VelocityReadings(study, number, raw, meters));
-  AppendLines(lines, {ReportRule(), ""});
+  AppendLines(lines, {PageRule(), ""});
   return lines;
 }
 

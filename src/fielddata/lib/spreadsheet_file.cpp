@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "fielddata/lib/report_parts.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
