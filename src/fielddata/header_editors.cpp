@@ -1,6 +1,5 @@
 #include "fielddata/header_editors.h"
 
-#include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/run_time_error.h"

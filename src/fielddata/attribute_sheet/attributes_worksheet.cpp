@@ -1,6 +1,5 @@
 #include "fielddata/attribute_sheet/attributes_worksheet.h"
 
-#include <algorithm>
 #include <array>
 
 #include "platform/keyboard.h"
