@@ -3,6 +3,7 @@
 #include "fielddata/lib/report_parts.h"
 #include "fielddata/lib/wetted_geometry.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/data/report_head.h"
-
 namespace vardune::fielddata {
 
 // A column in which 0 means "not measured" and stays blank.

@@ -7,6 +7,7 @@
 #include "fielddata/lib/meter_velocities.h"
 #include "fielddata/lib/report_parts.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/paths.h"
