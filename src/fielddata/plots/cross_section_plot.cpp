@@ -137,7 +137,7 @@ Reaction StepSection(View& view, int step) {
 }
 
 Reaction OnKey(const Ui& ui, View& view, KeyCode code) {
-  if (code >= '1' && code <= '5') {
+  if (code >= '1' && code <= '0' + kSetCount) {
     view.Position.SetNumber = code - '0';
     return Reaction::kRedraw;
   }

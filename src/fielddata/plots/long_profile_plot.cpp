@@ -202,7 +202,7 @@ std::vector<KeyLine> KeyLines(const View& view) {
 }
 
 Reaction OnKey(Ui& ui, View& view, const LongProfileWorksheets& worksheets, KeyCode code) {
-  if (code >= '1' && code <= '5') {
+  if (code >= '1' && code <= '0' + kSetCount) {
     view.SetNumber = code - '0';
     return Reaction::kRedraw;
   }
