@@ -46,6 +46,11 @@ float ValueAt(StageSheet& stages, Cell cell) {
   }
 }
 
+// A set without a given flow takes the calculated one.
+void FillGivenFlow(CrossSectionRecord& section, int set) {
+  if (section.GivenFlow[set] == 0) section.GivenFlow[set] = section.CalcFlow[set];
+}
+
 // No water flows below the thalweg, and some must flow before the river leaves its banks.
 float LimitSzf(StageSheet& stages, const CrossSectionRecord& section, float szf) {
   if (szf >= section.Thalweg && szf <= section.LowBank) return szf;
@@ -72,7 +77,7 @@ bool SetValue(StageSheet& stages, Cell cell, float value) {
   } else {
     section.GivenFlow[set] = value;
   }
-  if (section.GivenFlow[set] == 0) section.GivenFlow[set] = section.CalcFlow[set];
+  FillGivenFlow(section, set);
   return true;
 }
 
@@ -160,9 +165,7 @@ void LayOut(StageSheet& stages) {
 
 void FillMissingGivenFlows(Study& study) {
   for (CrossSectionRecord& section : study.Sections) {
-    for (int set = 0; set < kSetCount; ++set) {
-      if (section.GivenFlow[set] == 0) section.GivenFlow[set] = section.CalcFlow[set];
-    }
+    for (int set = 0; set < kSetCount; ++set) FillGivenFlow(section, set);
   }
   RecountCalibrationSets(study);
 }
