@@ -32,7 +32,7 @@ Lines CellLines(const RunInputs& inputs, const RatedSection& step,
   const bool velocity = IsRated(kVelocity, selection, set);
   const bool depth = IsRated(kDepth, selection, set);
   const std::optional<Variable> attribute = RatedAttribute(selection, set);
-  const bool feeding = inputs.Job.Methods.UsesFeedingStation() && selection.SearchDistance > 0;
+  const bool feeding = AppliesFeedingStation(inputs.Job.Methods, selection);
 
   std::string heading = " PT      X        Y   ";
   if (velocity) heading += "     VEL  VelSF ";

@@ -112,7 +112,7 @@ HabitatRating PrepareRating(const HeaderRecord& header, const Job& job, const Cu
     rating.Attribute.emplace(set.Curves[*attribute]);
     rating.PointAttribute = AttributeToRate(header, selection, set);
   }
-  if (job.Methods.UsesFeedingStation() && selection.SearchDistance > 0) {
+  if (AppliesFeedingStation(job.Methods, selection)) {
     rating.Feeding = {job.Methods.VelocityScanMethod, job.Methods.VelocityLimitMethod,
                       selection.SearchDistance, std::abs(selection.Vlim),
                       InitialVelocity(selection, set)};

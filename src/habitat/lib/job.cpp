@@ -20,6 +20,10 @@ std::vector<int> ActiveSections(const Job& job) {
   return active;
 }
 
+bool AppliesFeedingStation(const WuaMethods& methods, const CurveSelection& selection) {
+  return methods.UsesFeedingStation() && selection.SearchDistance > 0;
+}
+
 bool UsesAnyAttribute(const Job& job, const CurveLibrary& library) {
   return std::ranges::any_of(UsedCurveSets(job, library), [&](int set) {
     const auto& use = job.Selections[set].UseVariable;

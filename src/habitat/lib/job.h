@@ -78,6 +78,10 @@ struct Job {
 std::vector<int> UsedCurveSets(const Job& job, const CurveLibrary& library);
 std::vector<int> ActiveSections(const Job& job);
 
+// Whether the job's feeding-station method applies to the cells of a curve set: the set also needs
+// a distance to search.
+bool AppliesFeedingStation(const WuaMethods& methods, const CurveSelection& selection);
+
 // Whether a curve set in use has an attribute switched on.
 bool UsesAnyAttribute(const Job& job, const CurveLibrary& library);
 
