@@ -150,10 +150,7 @@ void AssignAttributes(HabitatApp& app) {
                         8, 60});
     return;
   }
-  const Job before = app.Job;
-  do {
-    MatchAll(app);
-  } while ((app.Job != before || app.JobChangedFlag) && !AskSaveJobChanges(app));
+  EditThenAskToSave(app, [&] { MatchAll(app); });
 }
 
 }  // namespace vardune::habitat

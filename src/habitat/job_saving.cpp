@@ -154,4 +154,11 @@ bool AskSaveJobChanges(HabitatApp& app) {
   return true;
 }
 
+void EditThenAskToSave(HabitatApp& app, const std::function<void()>& edit) {
+  const Job before = app.Job;
+  do {
+    edit();
+  } while ((app.Job != before || app.JobChangedFlag) && !AskSaveJobChanges(app));
+}
+
 }  // namespace vardune::habitat

@@ -1,6 +1,7 @@
 // Saving the job, and the questions that lead up to it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,5 +34,9 @@ bool OfferJobSaveBeforeClear(HabitatApp& app);
 // For a screen that has changed app.Job: saves the changes or takes them back, as the user wishes.
 // False when they are still unsaved and the user wants to go back to the screen.
 bool AskSaveJobChanges(HabitatApp& app);
+
+// Runs `edit`, which may change app.Job, then asks about its changes, or ones left unsaved before,
+// and runs it again for as long as the user wants to go back to it.
+void EditThenAskToSave(HabitatApp& app, const std::function<void()>& edit);
 
 }  // namespace vardune::habitat

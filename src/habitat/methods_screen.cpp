@@ -231,10 +231,9 @@ void EditWuaMethods(HabitatApp& app) {
                         8, 60});
     return;
   }
-  const Job before = app.Job;
-  do {
+  EditThenAskToSave(app, [&] {
     for (Step step = Step::kCsfMethod; step != Step::kDone;) step = Ask(app, step);
-  } while ((app.Job != before || app.JobChangedFlag) && !AskSaveJobChanges(app));
+  });
 }
 
 }  // namespace vardune::habitat
