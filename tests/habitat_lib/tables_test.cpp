@@ -82,6 +82,25 @@ TEST(Reports, TheJobReportCopesWithAJobThatDoesNotFitItsStudy) {
                     "Total Reach Length = 100"}));
 }
 
+TEST(Reports, TheJobReportAndTheSectionTablesSayWhatAScanDoesWithoutVlim) {
+  FlumeProject project;
+  project.Job.Methods.VelocityScanMethod = VelocityScanMethod::kAtOrBelow;
+  const auto both = [&] {
+    Lines lines = JobReport(project.Inputs(), "C:\\A.XFN");
+    AppendLines(lines, SectionSummariesTable(project.Inputs(), *ComputeWua(project.Inputs())));
+    return lines;
+  };
+  EXPECT_THAT(both(), Contains("Velocity Cell Scan Method: Vel =< VLIM").Times(2));
+  EXPECT_THAT(both(), Contains("VLIM Method: If VLIM not found then WUA = 0").Times(2));
+  project.Job.Methods.VelocityLimitMethod = VelocityLimitMethod::kProcessInitialVelocity;
+  EXPECT_THAT(both(),
+              IsSupersetOf({
+                  "VLIM Method:    If VLIM not found process V0. If V0 = 0 then calculate a V0",
+                  "by looking for nearest non-zero Vel Suitability Factor and",
+                  "VLIM Method: If VLIM not found process V0.",
+              }));
+}
+
 TEST(Reports, AShortCurveLeavesItsColumnBlank) {
   CurveLibrary library = FlumeProject().Library;
   library.CurveSets[0].Curves[kDepth].push_back({200, 0});

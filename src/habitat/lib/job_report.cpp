@@ -61,15 +61,10 @@ Lines StudyLines(const RunInputs& inputs) {
 
 Lines MethodLines(const WuaMethods& methods) {
   Lines lines = CsfMethodLines(methods);
-  lines.push_back("Velocity Cell Scan Method: " + ScanMethodName(methods.VelocityScanMethod));
-  if (methods.UsesFeedingStation() && methods.VelocityLimitMethod == VelocityLimitMethod::kZero) {
-    lines.push_back("VLIM Method: If VLIM not found then WUA = 0");
-  } else if (methods.UsesFeedingStation()) {
-    AppendLines(lines,
-                {"VLIM Method:    If VLIM not found process V0. If V0 = 0 then calculate a V0",
-                 "by looking for nearest non-zero Vel Suitability Factor and",
-                 "interpolate a multiplier for WUA based on found Vel value."});
-  }
+  AppendLines(lines, ScanMethodLines(
+                         methods, {"   If VLIM not found process V0. If V0 = 0 then calculate a V0",
+                                   "by looking for nearest non-zero Vel Suitability Factor and",
+                                   "interpolate a multiplier for WUA based on found Vel value."}));
   lines.push_back(ZeroAttributesLine(methods));
   return lines;
 }

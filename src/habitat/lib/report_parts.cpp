@@ -46,6 +46,18 @@ std::string VelocityLimitMethodText(VelocityLimitMethod method) {
              : "If Velocity Limit not found process Initial Velocity.";
 }
 
+Lines ScanMethodLines(const WuaMethods& methods, const Lines& process_v0) {
+  Lines lines = {"Velocity Cell Scan Method: " + ScanMethodName(methods.VelocityScanMethod)};
+  if (!methods.UsesFeedingStation()) return lines;
+  if (methods.VelocityLimitMethod == VelocityLimitMethod::kZero) {
+    lines.push_back("VLIM Method: If VLIM not found then WUA = 0");
+    return lines;
+  }
+  AppendLines(lines, process_v0);
+  lines[1].insert(0, "VLIM Method: ");
+  return lines;
+}
+
 std::string ZeroAttributesLine(const WuaMethods& methods) {
   return "Use ZERO criteria values for Attribute(s): " + YesOrNo(methods.UseZeroAttributes);
 }

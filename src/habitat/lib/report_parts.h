@@ -29,6 +29,10 @@ std::string ScanMethodName(VelocityScanMethod method);
 // A whole sentence.
 std::string VelocityLimitMethodText(VelocityLimitMethod method);
 
+// The scan method, and with a scan what becomes of a cell near which VLIM is not found: WUA = 0, or
+// for the other method `process_v0`.
+Lines ScanMethodLines(const WuaMethods& methods, const Lines& process_v0);
+
 std::string ZeroAttributesLine(const WuaMethods& methods);
 
 // For a curve library whose units are not the study's. `subject` is what it calls the study.

@@ -97,12 +97,7 @@ Lines SectionTablesHead(const RunInputs& inputs) {
   Lines lines = TitleLines(inputs);
   AppendLines(lines, {PageRule(), ""});
   AppendLines(lines, CsfMethodLines(methods, 0));
-  lines.push_back("Velocity Cell Scan Method: " + ScanMethodName(methods.VelocityScanMethod));
-  if (methods.UsesFeedingStation()) {
-    lines.push_back(methods.VelocityLimitMethod == VelocityLimitMethod::kZero
-                        ? "VLIM Method: If VLIM not found then WUA = 0"
-                        : "VLIM Method: If VLIM not found process V0.");
-  }
+  AppendLines(lines, ScanMethodLines(methods, {"If VLIM not found process V0."}));
   AppendLines(lines, {ZeroAttributesLine(methods), PageRule()});
   return lines;
 }
