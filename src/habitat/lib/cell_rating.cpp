@@ -60,7 +60,7 @@ void TakeGeometricMeans(int hydraulic_count, std::span<const AttributeFactor> at
   }
 }
 
-// `combine` gives the CSF of a wet cell, and is told whether its attribute counts.
+// `combine` gives the CSF of a wet cell.
 void RateCellsWith(const HabitatRating& rating, std::span<const AttributeFactor> attributes,
                    std::span<CellRecord> cells, auto combine) {
   const SuitabilityCurve* velocity = rating.Velocity ? &*rating.Velocity : nullptr;
@@ -73,7 +73,7 @@ void RateCellsWith(const HabitatRating& rating, std::span<const AttributeFactor>
       // An eddy is as good to a fish as the same current downstream.
       cell.Vsf = velocity ? velocity->At(std::abs(cell.Velocity)) : 1;
       cell.Dsf = depth ? depth->At(cell.Depth) : 1;
-      cell.Csf = combine(cell, attribute->Counts);
+      cell.Csf = combine(cell);
     } else {
       cell.Vsf = cell.Dsf = cell.Csf = 0;
     }
@@ -86,16 +86,17 @@ void RateCells(const HabitatRating& rating, std::span<const AttributeFactor> att
   const auto rate = [&](auto combine) { RateCellsWith(rating, attributes, cells, combine); };
   const int hydraulic_count = rating.Velocity.has_value() + rating.Depth.has_value();
   const Weights weights = WeightsOf(rating);
+  const auto product = [](const CellRecord& cell) { return cell.Vsf * cell.Dsf * cell.Asf; };
   switch (rating.Methods.CsfMethod) {
     case CsfMethod::kStandard:
-      return rate([](const CellRecord& cell, bool) { return cell.Vsf * cell.Dsf * cell.Asf; });
+      return rate(product);
     case CsfMethod::kGeometricMean:
-      rate([](const CellRecord& cell, bool) { return cell.Vsf * cell.Dsf * cell.Asf; });
+      rate(product);
       return TakeGeometricMeans(hydraulic_count, attributes, cells);
     case CsfMethod::kLowestLimit:
-      return rate([&](const CellRecord& cell, bool) { return LowestLimit(rating, cell); });
+      return rate([&](const CellRecord& cell) { return LowestLimit(rating, cell); });
     case CsfMethod::kWeightedAverage:
-      return rate([&](const CellRecord& cell, bool) { return WeightedAverage(weights, cell); });
+      return rate([&](const CellRecord& cell) { return WeightedAverage(weights, cell); });
   }
 }
 
