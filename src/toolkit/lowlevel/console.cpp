@@ -54,4 +54,8 @@ void ConsoleLine(std::string_view text, Attribute color) {
   ConsoleLine(text);
 }
 
+void ConsoleLines(const Lines& lines, Attribute color) {
+  for (const std::string& line : lines) ConsoleLine(line, color);
+}
+
 }  // namespace vardune

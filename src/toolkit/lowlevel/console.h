@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "toolkit/text/lines.h"
 
 namespace vardune {
 
@@ -15,5 +16,6 @@ void ConsoleWrite(std::string_view text);
 void ConsoleLine(std::string_view text = "");
 void ConsoleWrite(std::string_view text, Attribute color);
 void ConsoleLine(std::string_view text, Attribute color);
+void ConsoleLines(const Lines& lines, Attribute color);
 
 }  // namespace vardune
