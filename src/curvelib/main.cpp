@@ -38,7 +38,7 @@ void ShowInstructions(Ui& ui) {
   ShowTitleLine(ui);
   PrintCentered("SOLVIGAN - Suitability Curve Library", 2, ui.Colors.FieldColor);
   MoveCursor(5, 1);
-  for (const std::string& line : SplitLines(kInstructions)) ConsoleLine(line, ui.Colors.FieldColor);
+  ConsoleLines(SplitLines(kInstructions), ui.Colors.FieldColor);
   ClearStatusLines(ui);
 }
 

@@ -18,10 +18,6 @@ namespace {
 
 std::string ShownName(const std::string& name) { return UpperCase(TrimText(name)); }
 
-void WriteLines(const Lines& lines, Attribute color) {
-  for (const std::string& line : lines) ConsoleLine(line, color);
-}
-
 // Of the curve sets in use, sorted, on one line.
 std::string AttributeNames(const HabitatApp& app) {
   std::set<std::string> names;
@@ -42,13 +38,13 @@ void DrawHeader(const HabitatApp& app) {
   const HeaderRecord& header = app.Data.Study.Header;
   ShowReportTitle(app.Ui, "Assign Data File Attributes to Curve Set Attributes:");
   ConsoleLine("VDK Data File: " + app.Data.DataFileName, colors.AccentColor1);
-  WriteLines({"VDK Data file Attribute #1: " + ShownName(header.AttributeName1),
-              "VDK Data file Attribute #2: " + ShownName(header.AttributeName2)},
-             colors.FieldColor);
+  ConsoleLines({"VDK Data file Attribute #1: " + ShownName(header.AttributeName1),
+                "VDK Data file Attribute #2: " + ShownName(header.AttributeName2)},
+               colors.FieldColor);
   ConsoleLine(PageRule(), colors.ShadowColor);
   ConsoleLine("Curve Set File: " + app.CurveLibraryName(), colors.AccentColor1);
-  WriteLines({"Active Curve Sets contain the following Attribute Names:", AttributeNames(app)},
-             colors.FieldColor);
+  ConsoleLines({"Active Curve Sets contain the following Attribute Names:", AttributeNames(app)},
+               colors.FieldColor);
   ConsoleLine(PageRule(), colors.ShadowColor);
 }
 
@@ -75,15 +71,15 @@ bool AskForMatch(HabitatApp& app, int index) {
   const Variable attribute = *RatedAttribute(selection, set);
 
   DrawHeader(app);
-  WriteLines({"Curve Set #" + NumberText(index + 1) + "   ID: " + set.Label.CurveSetId,
-              set.Label.Species + "  " + set.Label.LifeStage + "  " + set.Label.Conditions,
-              std::string("Curve Set Attribute #") + (attribute == kAttribute1 ? "1" : "2") +
-                  " Name: " + set.AttributeName(attribute)},
-             colors.FieldColor);
-  WriteLines({"   Does this Curve Set Attribute Variable match VDK data file",
-              "Attribute <1> " + ShownName(header.AttributeName1) + ", or Attribute <2> " +
-                  ShownName(header.AttributeName2) + "?"},
-             colors.AccentColor1);
+  ConsoleLines({"Curve Set #" + NumberText(index + 1) + "   ID: " + set.Label.CurveSetId,
+                set.Label.Species + "  " + set.Label.LifeStage + "  " + set.Label.Conditions,
+                std::string("Curve Set Attribute #") + (attribute == kAttribute1 ? "1" : "2") +
+                    " Name: " + set.AttributeName(attribute)},
+               colors.FieldColor);
+  ConsoleLines({"   Does this Curve Set Attribute Variable match VDK data file",
+                "Attribute <1> " + ShownName(header.AttributeName1) + ", or Attribute <2> " +
+                    ShownName(header.AttributeName2) + "?"},
+               colors.AccentColor1);
   ConsoleLine("   Choose <1>, <2> or <ESC> to cancel...", colors.AccentColor3);
   const KeyCode choice = ReadKeyFromSet("12");
   if (choice == key::kEsc) return false;
@@ -94,17 +90,17 @@ bool AskForMatch(HabitatApp& app, int index) {
 
 void MatchByHand(HabitatApp& app, const std::vector<int>& open) {
   const ColorRoles& colors = app.Ui.Colors;
-  WriteLines({"   Problem(s) encountered matching Attribute Names from Active Curve Sets",
-              "to VDK Data File Attribute Names. "},
-             colors.AccentColor3);
-  WriteLines({"   If you have not run Choose Curve Sets and Variables you should do that. ",
-              "Otherwise, you must manually select which Curve Set Attribute variables match",
-              "your VDK data file Attributes.",
-              "   You can edit VDK data file Attribute Names in TANBRIK or you can edit",
-              "Curve Set Attribute Names in SOLVIGAN.",
-              "   Hit <ESC> to return to Main Menu or other key to manually match Curve",
-              "Set Attributes to VDK data file Attributes..."},
-             colors.FieldColor);
+  ConsoleLines({"   Problem(s) encountered matching Attribute Names from Active Curve Sets",
+                "to VDK Data File Attribute Names. "},
+               colors.AccentColor3);
+  ConsoleLines({"   If you have not run Choose Curve Sets and Variables you should do that. ",
+                "Otherwise, you must manually select which Curve Set Attribute variables match",
+                "your VDK data file Attributes.",
+                "   You can edit VDK data file Attribute Names in TANBRIK or you can edit",
+                "Curve Set Attribute Names in SOLVIGAN.",
+                "   Hit <ESC> to return to Main Menu or other key to manually match Curve",
+                "Set Attributes to VDK data file Attributes..."},
+               colors.FieldColor);
   if (ReadKeyCode() == key::kEsc) return;
   for (int index : open) {
     if (!AskForMatch(app, index)) return;
@@ -129,7 +125,7 @@ void MatchAll(HabitatApp& app) {
     verdict = {"   No problems encountered. All Attributes Names from Active Curve Sets match",
                "a single VDK data file Attribute Name. Hit key to return to Main Menu..."};
   }
-  WriteLines(verdict, app.Ui.Colors.AccentColor1);
+  ConsoleLines(verdict, app.Ui.Colors.AccentColor1);
   ReadKeyCode();
 }
 
