@@ -8,8 +8,6 @@ namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
 
-std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
 }  // namespace
 
 std::string Repeat(char character, int count) {
@@ -134,6 +132,8 @@ std::string InPrintZones(std::initializer_list<std::string_view> items) {
   }
   return line;
 }
+
+std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
 std::string MonthAbbreviation(int month) {
   constexpr std::array kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",

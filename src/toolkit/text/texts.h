@@ -62,6 +62,9 @@ int FindClosingParen(std::string_view text);
 // The items side by side, each but the last padded to the start of the next 14-column zone.
 std::string InPrintZones(std::initializer_list<std::string_view> items);
 
+// "05" for 5; a number of two digits or more as it is.
+std::string TwoDigits(int number);
+
 // "JAN" for 1 to "DEC" for 12.
 std::string MonthAbbreviation(int month);
 
