@@ -22,8 +22,6 @@ constexpr int kHighColumn = 45;
 constexpr std::array kRangeLabels = {"    Curve Set Family Code: ", "   Curve Set Species Code: ",
                                      " Curve Set LifeStage Code: ", "Curve Set Conditions Code: "};
 
-std::string CodeText(int code) { return (code < 10 ? "0" : "") + IntToText(code); }
-
 void DrawWindow(const Ui& ui) {
   const Attribute color = ui.Colors.FieldColor;
   SetRectAttribute({4, 11, 25, 73}, ui.Colors.ShadowColor);
@@ -45,7 +43,7 @@ void DrawWindow(const Ui& ui) {
 void DrawRanges(const Ui& ui, const IdRanges& ranges) {
   for (int place = 0; place < Count(ranges); ++place) {
     FastPrint(
-        kRangeLabels[place] + CodeText(ranges[place].Low) + " to " + CodeText(ranges[place].High),
+        kRangeLabels[place] + TwoDigits(ranges[place].Low) + " to " + TwoDigits(ranges[place].High),
         kFirstRangeRow + place, kTextColumn, ui.Colors.FieldColor);
   }
 }
@@ -61,7 +59,7 @@ bool EditRanges(const Ui& ui, IdRanges& ranges) {
 
     const auto entry = EditField({kFirstRangeRow + field / 2, high ? kHighColumn : kLowColumn,
                                   TextPicture(2), ui.Colors.FieldColor, false, true},
-                                 CodeText(code));
+                                 TwoDigits(code));
     if (entry.Key == key::kEsc) return false;
     const std::optional<double> number = ParseNumber(entry.Value);
     if (!number || *number < 0 || *number != NearestInt(*number)) {
