@@ -8,7 +8,6 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/numbers.h"
-#include "toolkit/text/paths.h"
 #include "toolkit/ui/report_dialog.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/viewer.h"
@@ -114,7 +113,7 @@ bool CalculationFailed(const Ui& ui) {
 bool SaveResults(const HabitatApp& app) {
   if (!app.HasJobFile()) return true;
   const Ui& ui = app.Ui;
-  const std::string name = WithExtension(app.JobFileName, kWuaResultExtension);
+  const std::string name = WuaResultFileName(app.JobFileName);
   ConsoleLine("Saving WUA binary file: " + FlowWuaFileName(app.JobFileName), ui.Colors.FieldColor);
   ConsoleLine("Saving ZEP binary file: " + name, ui.Colors.FieldColor);
   if (!WriteResultFiles(app.JobFileName, app.Inputs(), app.Results)) {

@@ -4,6 +4,7 @@
 
 #include "platform/disk/files.h"
 #include "toolkit/data/study.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
 #include "toolkit/text/texts.h"
 
@@ -31,6 +32,10 @@ bool HasValidShape(const WuaResults& results) {
 }
 
 }  // namespace
+
+std::string WuaResultFileName(std::string_view job_file_name) {
+  return WithExtension(job_file_name, kWuaResultExtension);
+}
 
 Result<WuaResults> DecodeWuaResults(std::string_view bytes) {
   RecordReader reader(bytes);

@@ -36,6 +36,9 @@ inline double PercentOfGross(float wua, float gross_area) {
   return wua > 0 && gross_area > 0 ? 100.0 * wua / gross_area : 0;
 }
 
+// "C:\DATA\RIVER.ZEP" for the job "C:\DATA\RIVER.XFN".
+std::string WuaResultFileName(std::string_view job_file_name);
+
 // Curve sets beyond the tenth are not read. kDamagedFile for any other count out of range, a
 // number that is not finite, or too few bytes.
 Result<WuaResults> DecodeWuaResults(std::string_view bytes);

@@ -6,7 +6,6 @@
 #include "habitat/lib/habitat_hydraulics.h"
 #include "hydraulics/lib/calibration_flows.h"
 #include "platform/disk/files.h"
-#include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
@@ -154,8 +153,8 @@ Status WriteResultFiles(std::string_view job_file_name, const RunInputs& inputs,
   if (!flow_wua) return flow_wua.Error();
   const Result<std::string> results = EncodeWuaResults(CollectResults(inputs, table));
   if (!results) return results.Error();
-  return SaveFiles({{FlowWuaFileName(job_file_name), *flow_wua},
-                    {WithExtension(job_file_name, kWuaResultExtension), *results}});
+  return SaveFiles(
+      {{FlowWuaFileName(job_file_name), *flow_wua}, {WuaResultFileName(job_file_name), *results}});
 }
 
 }  // namespace vardune::habitat
