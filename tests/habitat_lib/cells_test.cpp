@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "habitat/lib/attribute_match.h"
 #include "support/habitat_fixtures.h"
 
 namespace vardune::habitat {
