@@ -1,5 +1,7 @@
 #include "habitat/menus.h"
 
+#include <utility>
+
 #include "habitat/attributes.h"
 #include "habitat/curve_set_worksheet.h"
 #include "habitat/file_menu.h"
@@ -14,8 +16,6 @@
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/viewer.h"
-
-#include <utility>
 
 namespace vardune::habitat {
 namespace {
