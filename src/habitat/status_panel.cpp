@@ -81,9 +81,7 @@ void DrawStatusPanel(const HabitatApp& app) {
   FastPrint("STATUS:", 17, 1, ui.Colors.FieldColor);
   DrawSettings(app);
 
-  FastPrint("Data file Path:", 24, 1, ui.Colors.StatusLineColor);
-  FastPrint(ui.DataPath, 24, 17, ui.Colors.ListWindowColor);
-  FastPrint(FreeMemoryText(), 25, 1, ui.Colors.StatusLineColor);
+  ShowDataPathAndMemory(ui, 24);
 }
 
 void EditJobNotes(HabitatApp& app) {
