@@ -120,41 +120,5 @@ TEST(CellRating, AnOffsetCellTakesTheAttributeOnItsRight) {
   EXPECT_EQ(factors[1].Asf, 1);
 }
 
-TEST(FeedingStation, LooksBothWaysAlike) {
-  constexpr auto kAbove = VelocityScanMethod::kAtOrAbove;
-  constexpr auto kZero = VelocityLimitMethod::kZero;
-  constexpr auto kPartial = VelocityLimitMethod::kProcessInitialVelocity;
-  const struct {
-    FeedingStation Station;
-    std::vector<float> Factors;  // of cells 10 apart with the velocities 1 to 5
-  } cases[] = {
-      {{kAbove, kZero, 10, 4}, {0, 0, 1, 1, 1}},
-      {{kAbove, kZero, 15, 3.5}, {0, 1, 1, 1, 1}},  // 3.5 is crossed at station 25
-      {{kAbove, kZero, 14, 3.5}, {0, 0, 1, 1, 1}},
-      {{kAbove, kZero, 5, 3.5}, {0, 0, 1, 1, 1}},
-      {{kAbove, kPartial, 10, 6.5, 2.5}, {0, 0.125, 0.375, 0.625, 0.625}},
-      {{kAbove, kPartial, 10, 9, 9}, {0, 0, 0, 0, 0}},
-      {{VelocityScanMethod::kAtOrBelow, kPartial, 10, 1, 3.5}, {1, 1, 0.6f, 0.2f, 0}},
-  };
-  for (const auto& test : cases) {
-    for (const bool mirrored : {false, true}) {
-      std::vector<CellRecord> cells;
-      for (float velocity : kRising) cells.push_back({.Velocity = velocity, .Csf = 0.5});
-      if (mirrored) std::ranges::reverse(cells);
-      ApplyFeedingStation(test.Station, BedProfile({0, 0, 0, 0, 0}), cells);
-      if (mirrored) std::ranges::reverse(cells);
-      EXPECT_THAT(Column(cells, &CellRecord::FeedingFactor), AreNear(test.Factors))
-          << "case " << &test - cases << (mirrored ? ", mirrored" : "");
-      EXPECT_FLOAT_EQ(cells[2].Csf, 0.5f * cells[2].FeedingFactor);
-    }
-  }
-}
-
-TEST(FeedingStation, TakesAMissingInitialVelocityFromTheCurve) {
-  const CurveSetRecord set{.Curves = {CurvePairs{{0, 0}, {0.3f, 0}, {0.7f, 0.1f}, {2, 1}}}};
-  EXPECT_EQ(InitialVelocity({}, set), 0.7f);
-  EXPECT_EQ(InitialVelocity({.V0 = 0.2f}, set), 0.2f);
-}
-
 }  // namespace
 }  // namespace vardune::habitat

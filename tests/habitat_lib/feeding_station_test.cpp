@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "habitat/lib/feeding_station.h"
+#include "support/habitat_fixtures.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
 namespace {
+
+using ::testing::FloatNear;
+using ::testing::Pointwise;
 
 constexpr auto kAbove = VelocityScanMethod::kAtOrAbove;
 constexpr auto kBelow = VelocityScanMethod::kAtOrBelow;
@@ -125,6 +130,41 @@ TEST(FeedingStation, SearchesAlikeOnlyWithTheSameScanDistanceAndLimit) {
   EXPECT_FALSE(SearchesAlike(station, {kBelow, kZero, 10, 2, 0.5f}));
   EXPECT_FALSE(SearchesAlike(station, {kAbove, kZero, 12, 2, 0.5f}));
   EXPECT_FALSE(SearchesAlike(station, {kAbove, kZero, 10, 2.5f, 0.5f}));
+}
+
+TEST(FeedingStation, LooksBothWaysAlike) {
+  const struct {
+    FeedingStation Station;
+    std::vector<float> Factors;  // of cells 10 apart with the velocities 1 to 5
+  } cases[] = {
+      {{kAbove, kZero, 10, 4}, {0, 0, 1, 1, 1}},
+      {{kAbove, kZero, 15, 3.5}, {0, 1, 1, 1, 1}},  // 3.5 is crossed at station 25
+      {{kAbove, kZero, 14, 3.5}, {0, 0, 1, 1, 1}},
+      {{kAbove, kZero, 5, 3.5}, {0, 0, 1, 1, 1}},
+      {{kAbove, kPartial, 10, 6.5, 2.5}, {0, 0.125, 0.375, 0.625, 0.625}},
+      {{kAbove, kPartial, 10, 9, 9}, {0, 0, 0, 0, 0}},
+      {{kBelow, kPartial, 10, 1, 3.5}, {1, 1, 0.6f, 0.2f, 0}},
+  };
+  for (const auto& test : cases) {
+    for (const bool mirrored : {false, true}) {
+      std::vector<CellRecord> cells;
+      for (float velocity : {1, 2, 3, 4, 5}) cells.push_back({.Velocity = velocity, .Csf = 0.5});
+      if (mirrored) std::ranges::reverse(cells);
+      ApplyFeedingStation(test.Station, BedProfile({0, 0, 0, 0, 0}), cells);
+      if (mirrored) std::ranges::reverse(cells);
+      std::vector<float> factors;
+      for (const CellRecord& cell : cells) factors.push_back(cell.FeedingFactor);
+      EXPECT_THAT(factors, Pointwise(FloatNear(1e-4f), test.Factors))
+          << "case " << &test - cases << (mirrored ? ", mirrored" : "");
+      EXPECT_FLOAT_EQ(cells[2].Csf, 0.5f * cells[2].FeedingFactor);
+    }
+  }
+}
+
+TEST(FeedingStation, TakesAMissingInitialVelocityFromTheCurve) {
+  const CurveSetRecord set{.Curves = {CurvePairs{{0, 0}, {0.3f, 0}, {0.7f, 0.1f}, {2, 1}}}};
+  EXPECT_EQ(InitialVelocity({}, set), 0.7f);
+  EXPECT_EQ(InitialVelocity({.V0 = 0.2f}, set), 0.2f);
 }
 
 }  // namespace
