@@ -5,12 +5,13 @@
 #include "fielddata/attribute_sheet/attributes_worksheet.h"
 #include "habitat/job_saving.h"
 #include "habitat/lib/attribute_match.h"
-#include "habitat/lib/report_parts.h"
 #include "platform/disk/files.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/text/texts.h"
 #include "toolkit/ui/report_dialog.h"
 
 namespace vardune::habitat {

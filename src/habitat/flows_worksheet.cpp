@@ -4,8 +4,8 @@
 
 #include "habitat/job_saving.h"
 #include "habitat/lib/habitat_hydraulics.h"
-#include "habitat/lib/report_parts.h"
 #include "hydraulics/lib/calibration_flows.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"

@@ -1,6 +1,6 @@
 #include "habitat/lib/library_report.h"
 
-#include "habitat/lib/report_parts.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"

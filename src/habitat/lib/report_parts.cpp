@@ -7,8 +7,6 @@
 
 namespace vardune::habitat {
 
-std::string PageRule() { return Repeat(kRuleCharacter, 80); }
-
 std::string YesOrNo(bool value) { return value ? "YES" : "NO "; }
 
 std::string CsfMethodName(CsfMethod method) {

@@ -11,9 +11,6 @@ namespace vardune::habitat {
 
 constexpr int kCsfMethodNameWidth = 16;
 
-// A single line across the page.
-std::string PageRule();
-
 // "YES" or "NO ".
 std::string YesOrNo(bool value);
 

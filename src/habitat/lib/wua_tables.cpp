@@ -4,6 +4,7 @@
 
 #include "habitat/lib/attribute_match.h"
 #include "habitat/lib/report_parts.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
 
