@@ -27,7 +27,7 @@ constexpr HelpBox kFieldHelp[] = {
      "lower bank.\xFE"
      "   The Plotting Stage (Stage - SZF) is used for the log/log calibration, and must never "
      "be below zero."},
-    {801,
+    {topic::kGivenN,
      "   A Given N overrides the calculated Manning N of this point while \"Use Given N's?\" "
      "is Yes. A wet cell without one gets a calculated value.\xFE"
      "   Hit <ALT-R> to see the effect of your entries."},
@@ -46,28 +46,28 @@ constexpr HelpBox kFieldHelp[] = {
      "   Enter the Energy (water) Slope as a fall over a length: .0025 is a fall of 1 in 400. The "
      "column says %, but the number is used as it stands. A slope of 0 is taken as .0025 in "
      "calculations."},
-    {1802,
+    {topic::kVelocityMethod,
      "   Choose the Velocity Calculation Method.\xFE"
      "   1: The 1-vel method also needs a Vel Set to calibrate to.\xFE"
      "   2: The Regression method uses all the Vel Sets.\xFE"
      "   3: Without measured Vels only the Depth method remains."},
-    {1803, "   Choose Vel Set to use."},
-    {1804, kLimitsHelp},
-    {1805, kLimitsHelp},
-    {1806, kLimitsHelp},
-    {1810,
+    {topic::kVelocitySet, "   Choose Vel Set to use."},
+    {topic::kNmin, kLimitsHelp},
+    {topic::kNmax, kLimitsHelp},
+    {topic::kUseLimits, kLimitsHelp},
+    {topic::kAlgorithm,
      "   Velocities are spread over a cross-section either by Roughness (Manning N) or by "
      "Velocity Distribution Factors (VDFs).\xFE"
      "   With VDFs the Dual SDR, NMIN, NMAX, BMAX, UseMinMax and BETA Control are ignored.\xFE"
      "   They do use the Variable Roughness Coefficient, the Given N's (if switched on) and "
      "a valid Vel Set."},
-    {1811,
+    {topic::kVrc,
      "   The Variable Roughness Coefficient lets N change with depth; 0 keeps it constant. "
      "The valid range is -1.0 to 1.0."},
-    {1812,
+    {topic::kBmax,
      "   BMAX is the upper limit for the exponent B of the velocity regression. It is used "
      "only with BETA Control 3 or 5."},
-    {1813,
+    {topic::kBetaControl,
      "   BETA Control (IOC14):\xFE"
      "   0  No control of B in Vel = CellQ ^ B\xFE"
      "   1  B = avg of cells with 3+ vels for cells with 1+ vel(s).\xFE"
@@ -75,14 +75,14 @@ constexpr HelpBox kFieldHelp[] = {
      "   3  Limit B to BMAX\xFE"
      "   4  B = avg for all cells with 1 or 2 measured velocities\xFE"
      "   5  B = Type 2 and Type 3 combined."},
-    {2001,
+    {topic::kWslMethod,
      "   Choose one of the available WSL methods for each cross-section. If a method is not "
      "offered, run its calibration routine first.\xFE"
      "   Choose the methods again after any change to your calibration set-up, and before you "
      "calibrate velocities.\xFE"
      "   The Channel Conveyance and Step-Backwater models leave their WSLs, with the "
      "Calibration Flows, in a \".YPD\" file."},
-    {2222,
+    {topic::kWslWorksheet,
      "   You may type WSLs here, or take them from the WSL methods that you choose (<ALT-W>) "
      "after running the models.\xFE"
      "   The table must be filled before you calibrate velocities or run PELDOR.\xFE"

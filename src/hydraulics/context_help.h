@@ -5,6 +5,25 @@
 
 namespace vardune::hydraulics {
 
+// The field help of MORLEX's own worksheets and dialogues. The shared stage-discharge and reach
+// worksheets bring theirs: 701 to 703 and 901 to 904.
+namespace topic {
+
+constexpr int kGivenN = 801;
+constexpr int kVelocityMethod = 1802;
+constexpr int kVelocitySet = 1803;
+constexpr int kNmin = 1804;
+constexpr int kNmax = 1805;
+constexpr int kUseLimits = 1806;
+constexpr int kAlgorithm = 1810;
+constexpr int kVrc = 1811;
+constexpr int kBmax = 1812;
+constexpr int kBetaControl = 1813;
+constexpr int kWslMethod = 2001;
+constexpr int kWslWorksheet = 2222;
+
+}  // namespace topic
+
 KeyCode ShowFieldHelp(int topic);
 KeyCode ShowGraphHelp(int topic);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hydraulics/context_help.h"
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/method_names.h"
 #include "hydraulics/lib/stage_discharge.h"
@@ -23,8 +24,6 @@ namespace vardune::hydraulics {
 namespace {
 
 enum Column { kStation, kDepth, kGivenN, kCalcN, kCalcVel, kFirstVelocity };
-
-constexpr int kHelpTopic = 801;
 
 struct RoughnessSheet {
   Morlex& App;
@@ -213,7 +212,7 @@ void LayOut(Worksheet& sheet) {
   sheet.Hints = {{"<ALT-X>ChooseXS  <ALT-R>Re-calc  <ALT-E>Edit parms  <ALT-G>Graph", 25}};
   sheet.Columns = {{.Heading = "  Station", .Mask = "######.#", .Margin = 0},
                    {"  Depth ", "####.##"},
-                   {"Given N ", kParameterMask, CellKind::kNumber, kHelpTopic},
+                   {"Given N ", kParameterMask, CellKind::kNumber, topic::kGivenN},
                    {"Calc N ", "##.###"},
                    {" CalcVel ", "#####.##"}};
   for (int set = 1; set <= kSetCount; ++set) {

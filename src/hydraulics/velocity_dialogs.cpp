@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hydraulics/context_help.h"
 #include "hydraulics/lib/beta_control.h"
 #include "hydraulics/lib/method_names.h"
 #include "hydraulics/lib/velocity_setup.h"
@@ -16,17 +17,6 @@
 
 namespace vardune::hydraulics {
 namespace {
-
-enum HelpTopic {
-  kGivenNHelp = 801,
-  kMethodHelp = 1802,
-  kSetHelp = 1803,
-  kLimitsHelp = 1804,
-  kAlgorithmHelp = 1810,
-  kVrcHelp = 1811,
-  kBmaxHelp = 1812,
-  kBetaHelp = 1813,
-};
 
 constexpr Tone kRefusal{100, 2};
 
@@ -149,7 +139,7 @@ KeyCode AskAlgorithm(const Dialog& dialog, const Lines& explanation) {
       {"<1> ... Roughness (Manning's N)       ", "<2> ... Velocity Distribution Factors "},
       '1',
       dialog.Global ? 4 : 3,
-      kAlgorithmHelp};
+      topic::kAlgorithm};
   return Choose(dialog, choices, [&](int index) {
     dialog.Header.VelocityAlgorithm =
         index == 0 ? VelocityAlgorithm::kRoughness : VelocityAlgorithm::kDistributionFactors;
@@ -166,14 +156,14 @@ KeyCode AskVrc(const Dialog& dialog) {
   if (!dialog.Global) std::swap(explanation[2], explanation[3]);
   Explain(dialog, explanation);
   if (!dialog.Global)
-    return EditNumber(dialog, {5, 33, kVrcHelp, Between(0, 1)}, dialog.Header.VRC);
+    return EditNumber(dialog, {5, 33, topic::kVrc, Between(0, 1)}, dialog.Header.VRC);
 
   const auto accepts = [&](float vrc) {
     if (Between(-1, 1)(vrc)) return true;
     ShowNotice(dialog.Ui, {" Uh Uh. Range is -1.0 to 1.0 ", 16});
     return false;
   };
-  return EditNumber(dialog, {4, 33, kVrcHelp, accepts}, dialog.Header.VRC);
+  return EditNumber(dialog, {4, 33, topic::kVrc, accepts}, dialog.Header.VRC);
 }
 
 KeyCode AskBmax(const Dialog& dialog) {
@@ -183,7 +173,7 @@ KeyCode AskBmax(const Dialog& dialog) {
           {"The Regression BMAX is an upper limit to your B in the regression",
            dialog.Global ? formula + " method" : formula, dialog.Global ? rest : "Method " + rest});
   return EditNumber(dialog,
-                    {dialog.Global ? 4 : 5, dialog.Global ? 61 : 67, kBmaxHelp, Between(0, 25)},
+                    {dialog.Global ? 4 : 5, dialog.Global ? 61 : 67, topic::kBmax, Between(0, 25)},
                     dialog.Header.BMAX);
 }
 
@@ -191,7 +181,7 @@ KeyCode AskBetaControl(const Dialog& dialog) {
   Explain(dialog, {std::string("BETA Control ") + (dialog.Global ? "is" : "affects") +
                        " the B in the regression formula of Vel = CellQ ^ B.",
                    "If you process using the Regression method BETA Control will take effect."});
-  Choices choices{{}, '0', dialog.Global ? 6 : 7, kBetaHelp};
+  Choices choices{{}, '0', dialog.Global ? 6 : 7, topic::kBetaControl};
   for (int control = kNoBetaControl; control <= kAverageForSinglesAndLimit; ++control) {
     choices.Texts.push_back("<" + IntToText(control) + ">  " +
                             BetaControlText(control, BetaWording::kDialog));
@@ -236,7 +226,7 @@ KeyCode AskMethod(const Dialog& dialog, CrossSectionRecord& section) {
                          "<3> ... Depth calibration       "},
                         '1',
                         4,
-                        kMethodHelp};
+                        topic::kVelocityMethod};
   const KeyCode pressed = Choose(
       dialog, choices, [&](int index) { section.VelocityMethod = VelocityMethod{index + 1}; });
   if (section.VelSetCount == 0 && section.VelocityMethod != VelocityMethod::kDepth) {
@@ -262,7 +252,7 @@ KeyCode AskSet(const Dialog& dialog, CrossSectionRecord& section) {
                    "AVAILABLE VEL SETS:" + UsableSetsText(section)});
   auto set = static_cast<float>(section.VelSet);
   const auto accepts = [&](float entry) { return AcceptsSet(dialog.Ui, section, entry); };
-  const KeyCode pressed = EditNumber(dialog, {3, 75, kSetHelp, accepts, "#"}, set);
+  const KeyCode pressed = EditNumber(dialog, {3, 75, topic::kVelocitySet, accepts, "#"}, set);
   section.VelSet = NearestInt(set);
   return pressed;
 }
@@ -270,19 +260,19 @@ KeyCode AskSet(const Dialog& dialog, CrossSectionRecord& section) {
 KeyCode AskLimit(const Dialog& dialog, int column, float& limit) {
   Explain(dialog, {"You can limit the range of your N's to a Minimum and Maximum and",
                    "toggle using the limits. The allowable range is 0 to 1."});
-  return EditNumber(dialog, {4, column, kLimitsHelp, Between(0, 1)}, limit);
+  return EditNumber(dialog, {4, column, topic::kNmin, Between(0, 1)}, limit);
 }
 
 KeyCode AskUseLimits(const Dialog& dialog, CrossSectionRecord& section) {
   Explain(dialog, {"Hit <Y> to use Nmin/Nmax, hit <N> to ignore them."});
-  return AskYesOrNo(dialog, 45, kLimitsHelp, section.UseNLimits);
+  return AskYesOrNo(dialog, 45, topic::kUseLimits, section.UseNLimits);
 }
 
 KeyCode AskUseGivenN(const Dialog& dialog) {
   Explain(dialog, {"You can override individual calculated cell N's by entering Given N values",
                    "in the worksheet. Given N's of zero will be calculated according to your",
                    "chosen Method and Algorithm."});
-  return AskYesOrNo(dialog, 75, kGivenNHelp, dialog.Header.UseGivenN);
+  return AskYesOrNo(dialog, 75, topic::kGivenN, dialog.Header.UseGivenN);
 }
 
 // The steps behind it concern regression only.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "hydraulics/context_help.h"
 #include "hydraulics/lib/beta_control.h"
 #include "hydraulics/lib/method_names.h"
 #include "hydraulics/lib/velocity_setup.h"
@@ -260,11 +261,11 @@ void LayOut(Worksheet& sheet) {
   sheet.Hints = {{"<ALT-E> Edit global parms    <ALT-F> Fill column", 24, 2},
                  {"<ALT-P> Print table    <F1> Help    <ESC> Quit", 25, 2}};
   sheet.Columns = {{kSectionRowHeading},
-                   {" Method ", "#", CellKind::kNumber, 1802},
-                   {" VelSet ", "#", CellKind::kNumber, 1803},
-                   {"   N Min ", "###.####", CellKind::kNumber, 1804},
-                   {"   N Max ", "###.####", CellKind::kNumber, 1805},
-                   {" UseMinMax ", "", CellKind::kYesNo, 1806}};
+                   {" Method ", "#", CellKind::kNumber, topic::kVelocityMethod},
+                   {" VelSet ", "#", CellKind::kNumber, topic::kVelocitySet},
+                   {"   N Min ", "###.####", CellKind::kNumber, topic::kNmin},
+                   {"   N Max ", "###.####", CellKind::kNumber, topic::kNmax},
+                   {" UseMinMax ", "", CellKind::kYesNo, topic::kUseLimits}};
   sheet.Layout = {.HeadingRow = 7, .FirstRow = 8, .StatusRow = 24};
   sheet.Rules.VisibleRows = 10;
   sheet.LeaveOnHomeEnd = true;

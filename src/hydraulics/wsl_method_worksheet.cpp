@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "hydraulics/context_help.h"
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/method_names.h"
 #include "hydraulics/lib/wsl_resets.h"
@@ -21,7 +22,6 @@ enum Column { kSection, kMethod, kMethodName };
 
 constexpr int kLabelWidth = 35;
 constexpr int kPanelRow = 17;
-constexpr int kHelpTopic = 2001;
 
 constexpr char kResetQuestion[] =
     "   You may erase all Regression coefficients and Channel Conveyance/Step-backwater WSLs. If "
@@ -143,7 +143,7 @@ void LayOut(Worksheet& sheet) {
   sheet.Hints = {
       {"<ALT-S> Set All  <ALT-R> Reset All  <ALT-P>rint table  <F1> Help  <ESC> Quit", 25, 1}};
   sheet.Columns = {{kSectionRowHeading},
-                   {" Method", "#", CellKind::kNumber, kHelpTopic},
+                   {" Method", "#", CellKind::kNumber, topic::kWslMethod},
                    {.Heading = Blanks(kLabelWidth), .Indent = 4}};
   sheet.Layout.StatusRow = kPanelRow;
   sheet.Rules.VisibleRows = 13;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "hydraulics/context_help.h"
 #include "hydraulics/wsl_method_worksheet.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -15,7 +16,6 @@ namespace {
 
 // Every later column is that of the cross-section of its number.
 constexpr int kFlowColumn = 0;
-constexpr int kHelpTopic = 2222;
 
 constexpr std::array kShortMethodNames = {"",
                                           "  Cal Stage",
@@ -77,7 +77,7 @@ void LayOut(Worksheet& sheet, const Study& study) {
     sheet.Columns.push_back({.Heading = PadRight("      XS: " + IntToText(number), 16),
                              .Mask = "########.###",
                              .Kind = CellKind::kNumber,
-                             .HelpTopic = kHelpTopic,
+                             .HelpTopic = topic::kWslWorksheet,
                              .Margin = 4});
   }
   sheet.Layout = {.HeadingRow = 3, .FirstRow = 4, .StatusRow = 24, .FrozenColumns = 1};
