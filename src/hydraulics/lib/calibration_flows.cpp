@@ -12,8 +12,6 @@
 namespace vardune::hydraulics {
 namespace {
 
-constexpr float kLowestFlowShare = 0.4f;
-constexpr float kHighestFlowMultiple = 2.5f;
 constexpr float kSameFlowTolerance = 0.005f;
 
 }  // namespace
@@ -35,8 +33,8 @@ std::vector<float> DefaultCalibrationFlows(const Study& study) {
   }
   if (flows.size() > 1) {
     const auto [smallest, largest] = std::ranges::minmax(flows);
-    add(kLowestFlowShare * smallest);
-    add(kHighestFlowMultiple * largest);
+    add(kUsualRatingRange.LowFactor * smallest);
+    add(kUsualRatingRange.HighFactor * largest);
   }
   std::ranges::sort(flows);
   return flows;

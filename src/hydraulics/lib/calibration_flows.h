@@ -11,8 +11,17 @@ namespace vardune::hydraulics {
 
 std::vector<float> CalibrationFlowList(const HeaderRecord& header);
 
-// The different given flows and, when there are several and room is left, 0.4 times the smallest
-// and 2.5 times the largest: the range over which a rating is trusted. Ascending.
+// The flows over which a rating is trusted: LowFactor x the smallest given flow to HighFactor x
+// the largest.
+struct RatingRange {
+  float LowFactor = 0;
+  float HighFactor = 0;
+};
+
+constexpr RatingRange kUsualRatingRange{0.4F, 2.5F};
+
+// The different given flows and, when there are several and room is left, the two ends of the
+// usual rating range. Ascending.
 std::vector<float> DefaultCalibrationFlows(const Study& study);
 
 // Whether some set was measured at this flow, as far as two decimals tell.

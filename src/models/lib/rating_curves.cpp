@@ -12,7 +12,8 @@ namespace {
 
 // The levels at which each set's rating carries the two ends of the range of flows.
 std::optional<std::vector<float>> EndLevels(const HeaderRecord& header,
-                                            const CrossSectionRecord& section, RatingRange range,
+                                            const CrossSectionRecord& section,
+                                            hydraulics::RatingRange range,
                                             const CancelCheck& cancelled) {
   const std::vector<int> sets = CalibrationSetNumbers(section);
   std::vector<float> levels;
@@ -60,7 +61,7 @@ void AddCurveOfSet(RatingCurves& curves, const HeaderRecord& header,
 
 std::optional<std::vector<float>> RatingTestLevels(const HeaderRecord& header,
                                                    const CrossSectionRecord& section,
-                                                   RatingRange range, int count,
+                                                   hydraulics::RatingRange range, int count,
                                                    const CancelCheck& cancelled) {
   const auto ends = EndLevels(header, section, range, cancelled);
   if (!ends || ends->empty()) return ends;

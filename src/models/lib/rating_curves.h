@@ -5,20 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "hydraulics/lib/calibration_flows.h"
 #include "models/lib/conveyance.h"
 #include "models/lib/conveyance_search.h"
 #include "toolkit/data/study.h"
 
 namespace vardune::models {
 
-// The curves span the levels of LowFactor x the smallest to HighFactor x the largest given flow.
-struct RatingRange {
-  float LowFactor = 0;
-  float HighFactor = 0;
-};
-
-constexpr RatingRange kUsualRatingRange{0.4F, 2.5F};
-constexpr RatingRange kWideRatingRange{0.2F, 5.0F};
+// The curves span the levels of a range of flows: hydraulics::kUsualRatingRange, or this.
+constexpr hydraulics::RatingRange kWideRatingRange{0.2F, 5.0F};
 
 // Every list of flows goes with Levels, or is empty.
 struct RatingCurves {
@@ -33,7 +28,7 @@ struct RatingCurves {
 // range; none where no set gives a rating. Nothing when cancelled.
 std::optional<std::vector<float>> RatingTestLevels(const HeaderRecord& header,
                                                    const CrossSectionRecord& section,
-                                                   RatingRange range, int count,
+                                                   hydraulics::RatingRange range, int count,
                                                    const CancelCheck& cancelled = {});
 
 RatingCurves ComputeRatingFlows(const HeaderRecord& header, const CrossSectionRecord& section,

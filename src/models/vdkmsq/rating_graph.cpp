@@ -39,7 +39,7 @@ struct RatingView {
 bool FindLevels(const RatingView& view, RatedSection& section) {
   const auto levels =
       RatingTestLevels(view.Study.Header, view.Study.Section(section.Number),
-                       view.Switches.WideRange ? kWideRatingRange : kUsualRatingRange,
+                       view.Switches.WideRange ? kWideRatingRange : hydraulics::kUsualRatingRange,
                        view.LevelCount, EscapePressed);
   if (levels) section.Curves.Levels = *levels;
   return levels.has_value();

@@ -86,8 +86,8 @@ TEST(RatingCurves, SpanTheRangeOfFlowsForEverySet) {
   section.LogLogFlowA = 25;
   section.LogLogFlowB = 2;
   const auto compute = [&] {
-    return ComputeRatingFlows({}, section,
-                              RatingTestLevels({}, section, kUsualRatingRange, 10).value());
+    return ComputeRatingFlows(
+        {}, section, RatingTestLevels({}, section, hydraulics::kUsualRatingRange, 10).value());
   };
   const RatingCurves curves = compute();
   ASSERT_EQ(curves.Levels.size(), 10U);
