@@ -2,7 +2,6 @@
 
 #include "hydraulics/lib/wsl_file.h"
 #include "toolkit/lowlevel/text_screen.h"
-#include "toolkit/text/texts.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/notice.h"
 

@@ -1,7 +1,6 @@
 #include "hydraulics/lib/stage_discharge.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "toolkit/data/derived_values.h"

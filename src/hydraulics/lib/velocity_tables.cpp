@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hydraulics/lib/cell_velocities.h"
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/method_names.h"
 #include "hydraulics/lib/stage_discharge.h"

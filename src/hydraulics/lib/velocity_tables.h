@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "hydraulics/lib/cell_velocities.h"
+#include "hydraulics/lib/velocity_calibration.h"
 #include "toolkit/text/lines.h"
 
 namespace vardune::hydraulics {

@@ -8,7 +8,6 @@
 #include "toolkit/graph/axes.h"
 #include "toolkit/graph/section_drawing.h"
 #include "toolkit/text/numbers.h"
-#include "toolkit/text/texts.h"
 
 namespace vardune::models::vdkreg {
 namespace {

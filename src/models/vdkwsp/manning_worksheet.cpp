@@ -1,7 +1,5 @@
 #include "models/vdkwsp/manning_worksheet.h"
 
-#include <algorithm>
-
 #include "models/lib/backwater_reports.h"
 #include "models/lib/backwater_run.h"
 #include "models/lib/calibration_levels.h"
