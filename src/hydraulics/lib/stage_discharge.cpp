@@ -35,6 +35,11 @@ bool Store(PowerLaw law, float& coefficient, float& exponent) {
   return changed;
 }
 
+// Whether more than one set has a calculated flow, without which no dual rating is tried.
+bool HasCalculatedFlows(const CrossSectionRecord& section) {
+  return std::ranges::count_if(section.CalcFlow, [](float flow) { return flow > 0; }) > 1;
+}
+
 }  // namespace
 
 const SetValues& FlowsOf(const CrossSectionRecord& section, FlowSource source) {
@@ -67,10 +72,6 @@ FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource sou
   const double mean = sum / count;
   const double variance = std::max(0.0, (sum_of_squares - count * mean * mean) / (count - 1));
   return {FiniteOrZero(mean), FiniteOrZero(variance), FiniteOrZero(std::sqrt(variance))};
-}
-
-bool HasCalculatedFlows(const CrossSectionRecord& section) {
-  return std::ranges::count_if(section.CalcFlow, [](float flow) { return flow > 0; }) > 1;
 }
 
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual) {

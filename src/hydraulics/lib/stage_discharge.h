@@ -26,9 +26,6 @@ struct FitStatistics {
 // All 0 when RegressStageDischarge fails.
 FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource source);
 
-// Whether more than one set has a calculated flow, without which no dual rating is tried.
-bool HasCalculatedFlows(const CrossSectionRecord& section);
-
 struct RegressionOutcome {
   bool Changed = false;      // a stored rating differs from what it was
   bool GivenFailed = false;  // two or more sets, and yet no rating

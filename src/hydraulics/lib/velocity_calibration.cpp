@@ -14,6 +14,12 @@ namespace {
 
 constexpr float kUsManningConstant = 1.49f;
 
+// Whether the section's velocities follow its calculated flows instead of the given ones.
+bool UsesDualRating(const HeaderRecord& header, const CrossSectionRecord& section) {
+  return header.DualSdrMethod && section.WslMethod == WslMethod::kLogLog &&
+         header.VelocityAlgorithm == VelocityAlgorithm::kRoughness;
+}
+
 float ClampManningN(const CrossSectionRecord& section, float n) {
   if (!section.UseNLimits) return n;
   if (section.Nmin > n) return section.Nmin;
@@ -199,11 +205,6 @@ VelocityModel CalibrateCrossSection(const HeaderRecord& header, const CrossSecti
     model.SteepVertical = FirstSteepVertical(model.Cells);
   }
   return model;
-}
-
-bool UsesDualRating(const HeaderRecord& header, const CrossSectionRecord& section) {
-  return header.DualSdrMethod && section.WslMethod == WslMethod::kLogLog &&
-         header.VelocityAlgorithm == VelocityAlgorithm::kRoughness;
 }
 
 float FlowFactor(const CrossSectionRecord& section, float flow, float wsl) {

@@ -59,9 +59,6 @@ struct VelocityModel {
 VelocityModel CalibrateCrossSection(const HeaderRecord& header, const CrossSectionRecord& section,
                                     const VelocityRules& rules = kHydraulicRules);
 
-// Whether the section's velocities follow its calculated flows instead of the given ones.
-bool UsesDualRating(const HeaderRecord& header, const CrossSectionRecord& section);
-
 // flow / (area x radius ^ (2/3)) of the whole section, by which a VDF is scaled; 0 when it is dry.
 float FlowFactor(const CrossSectionRecord& section, float flow, float wsl);
 
