@@ -82,6 +82,14 @@ std::vector<int> UsedSetNumbers(const CrossSectionRecord& section) {
   return SetsPassingAny(section, HasCalibrationSet, HasVelocitySet);
 }
 
+int SetWithGivenFlow(const CrossSectionRecord& section, std::span<const int> set_numbers,
+                     FlowExtreme extreme) {
+  if (set_numbers.empty()) return 0;
+  const auto given_flow = [&](int number) { return section.GivenFlow[number - 1]; };
+  return extreme == FlowExtreme::kLowest ? std::ranges::min(set_numbers, {}, given_flow)
+                                         : std::ranges::max(set_numbers, {}, given_flow);
+}
+
 bool RecountCalibrationSets(Study& study) {
   bool changed = false;
   for (CrossSectionRecord& section : study.Sections) {

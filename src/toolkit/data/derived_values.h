@@ -1,6 +1,7 @@
 // The counts, choices and elevations of a cross-section that follow from its survey.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "toolkit/data/study.h"
@@ -20,6 +21,12 @@ bool HasVelocitySet(const CrossSectionRecord& section, int set_number);
 std::vector<int> CalibrationSetNumbers(const CrossSectionRecord& section);
 std::vector<int> VelocitySetNumbers(const CrossSectionRecord& section);
 std::vector<int> UsedSetNumbers(const CrossSectionRecord& section);
+
+// Of these set numbers, the one measured at the lowest or the highest given flow, the first of
+// equals; 0 when there are none.
+enum class FlowExtreme { kLowest, kHighest };
+int SetWithGivenFlow(const CrossSectionRecord& section, std::span<const int> set_numbers,
+                     FlowExtreme extreme);
 
 // Each of these tells whether it changed something that is worth saving.
 

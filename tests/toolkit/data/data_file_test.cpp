@@ -94,5 +94,17 @@ TEST(DerivedValues, SetsAreChosenFromThoseWithData) {
   EXPECT_EQ(section.VelSet, 4);
 }
 
+TEST(DerivedValues, TheSetAtTheLowestOrHighestFlowIsTheFirstOfEquals) {
+  CrossSectionRecord section;
+  section.GivenFlow = {30, 50, 30, 50, 0};
+  const std::vector<int> all = {1, 2, 3, 4};
+  EXPECT_EQ(SetWithGivenFlow(section, all, FlowExtreme::kLowest), 1);
+  EXPECT_EQ(SetWithGivenFlow(section, all, FlowExtreme::kHighest), 2);
+  const std::vector<int> later = {3, 4};
+  EXPECT_EQ(SetWithGivenFlow(section, later, FlowExtreme::kLowest), 3);
+  EXPECT_EQ(SetWithGivenFlow(section, later, FlowExtreme::kHighest), 4);
+  EXPECT_EQ(SetWithGivenFlow(section, {}, FlowExtreme::kHighest), 0);
+}
+
 }  // namespace
 }  // namespace vardune
