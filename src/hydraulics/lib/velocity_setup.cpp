@@ -1,7 +1,5 @@
 #include "hydraulics/lib/velocity_setup.h"
 
-#include <algorithm>
-
 #include "toolkit/data/derived_values.h"
 
 namespace vardune::hydraulics {
@@ -36,11 +34,8 @@ VelocityMethod FeasibleMethod(const CrossSectionRecord& section, VelocityMethod 
 }
 
 int VelocitySetAt(const CrossSectionRecord& section, FlowExtreme extreme) {
-  const std::vector<int> sets = VelocitySetNumbers(section);
-  if (sets.empty()) return section.VelSet;
-  const auto flow = [&](int number) { return section.GivenFlow[number - 1]; };
-  return extreme == FlowExtreme::kLowest ? std::ranges::min(sets, {}, flow)
-                                         : std::ranges::max(sets, {}, flow);
+  const int set = SetWithGivenFlow(section, VelocitySetNumbers(section), extreme);
+  return set != 0 ? set : section.VelSet;
 }
 
 }  // namespace vardune::hydraulics

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "toolkit/data/derived_values.h"
 #include "toolkit/data/study.h"
 
 namespace vardune::hydraulics {
@@ -19,7 +20,6 @@ bool CompleteVelocitySetup(CrossSectionRecord& section);
 VelocityMethod FeasibleMethod(const CrossSectionRecord& section, VelocityMethod wanted);
 
 // Of the sets with velocities, the one measured at that flow; VelSet when there is none.
-enum class FlowExtreme { kLowest, kHighest };
 int VelocitySetAt(const CrossSectionRecord& section, FlowExtreme extreme);
 
 }  // namespace vardune::hydraulics

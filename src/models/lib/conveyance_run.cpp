@@ -1,7 +1,5 @@
 #include "models/lib/conveyance_run.h"
 
-#include <algorithm>
-
 #include "hydraulics/lib/calibration_flows.h"
 #include "hydraulics/lib/wsl_resets.h"
 #include "toolkit/data/derived_values.h"
@@ -69,12 +67,9 @@ bool ProcessConveyanceWsls(Study& study, hydraulics::WslTable& table, const Acti
   return true;
 }
 
-int SetWithGivenFlow(const CrossSectionRecord& section, FlowExtreme extreme) {
-  const std::vector<int> sets = CalibrationSetNumbers(section);
-  if (sets.empty()) return 1;
-  const auto given_flow = [&](int set) { return section.GivenFlow[set - 1]; };
-  return extreme == FlowExtreme::kLowest ? std::ranges::min(sets, {}, given_flow)
-                                         : std::ranges::max(sets, {}, given_flow);
+int CalibrationSetAt(const CrossSectionRecord& section, FlowExtreme extreme) {
+  const int set = SetWithGivenFlow(section, CalibrationSetNumbers(section), extreme);
+  return set != 0 ? set : 1;
 }
 
 }  // namespace vardune::models

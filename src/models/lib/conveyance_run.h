@@ -6,6 +6,7 @@
 
 #include "hydraulics/lib/wsl_table.h"
 #include "models/lib/conveyance_search.h"
+#include "toolkit/data/derived_values.h"
 #include "toolkit/data/study.h"
 
 namespace vardune::models {
@@ -28,9 +29,7 @@ struct ConveyanceObserver {
 bool ProcessConveyanceWsls(Study& study, hydraulics::WslTable& table, const ActiveSections& active,
                            const ConveyanceObserver& observer = {});
 
-enum class FlowExtreme { kLowest, kHighest };
-
 // The number of the calibration set with that given flow; 1 for a section without sets.
-int SetWithGivenFlow(const CrossSectionRecord& section, FlowExtreme extreme);
+int CalibrationSetAt(const CrossSectionRecord& section, FlowExtreme extreme);
 
 }  // namespace vardune::models

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "hydraulics/lib/log_log_fit.h"
-#include "models/lib/conveyance_run.h"
 #include "toolkit/data/derived_values.h"
 
 namespace vardune::models {
@@ -19,7 +18,7 @@ std::optional<std::vector<float>> EndLevels(const HeaderRecord& header,
   std::vector<float> levels;
   if (sets.empty()) return levels;
   const auto given_flow = [&](FlowExtreme extreme) {
-    return section.GivenFlow[SetWithGivenFlow(section, extreme) - 1];
+    return section.GivenFlow[SetWithGivenFlow(section, sets, extreme) - 1];
   };
   const std::array flows = {range.LowFactor * given_flow(FlowExtreme::kLowest),
                             range.HighFactor * given_flow(FlowExtreme::kHighest)};

@@ -75,7 +75,7 @@ void EditConveyanceSetup(const Ui& ui, Study& study, const std::function<void()>
        "   <ENTER> or <ESC> ... Do not change any CalSets",
        56, "HL", [&](int choice) {
          for (CrossSectionRecord& section : study.Sections) {
-           section.CalSet = SetWithGivenFlow(
+           section.CalSet = CalibrationSetAt(
                section, choice == 0 ? FlowExtreme::kHighest : FlowExtreme::kLowest);
          }
        }}};
