@@ -83,7 +83,7 @@ std::string CalibrationAdvice(BackwaterStatusCode code, int section_number) {
   }
 }
 
-Lines ReportHead(const CommonDataSet& data, const std::string& title) {
+Lines BackwaterReportHead(const CommonDataSet& data, const std::string& title) {
   const HeaderRecord& header = data.Study.Header;
   return {title, DateTimeStamp(), "VDK Data File: " + data.DataFileName,
           std::string("Manning calculation METHOD: ") +
@@ -166,7 +166,8 @@ std::string CalibrationFailureText(BackwaterStatusCode code, int section_number)
 
 Lines CalculationReport(const CommonDataSet& data, std::string_view report_name,
                         std::span<const Profile> profiles) {
-  Lines lines = ReportHead(data, "Step-Backwater Report File: " + std::string(report_name));
+  Lines lines =
+      BackwaterReportHead(data, "Step-Backwater Report File: " + std::string(report_name));
   lines.emplace_back();
   for (const Profile& profile : profiles) {
     if (profile.Status == kRangeNotSet || profile.Status == kStartBelowThalweg) continue;
@@ -179,8 +180,8 @@ Lines CalculationReport(const CommonDataSet& data, std::string_view report_name,
 
 Lines CalibrationReport(const CommonDataSet& data, std::string_view report_name,
                         const Profile& traced) {
-  Lines lines =
-      ReportHead(data, "Step-Backwater Calibration Report File: " + std::string(report_name));
+  Lines lines = BackwaterReportHead(
+      data, "Step-Backwater Calibration Report File: " + std::string(report_name));
   lines.push_back("WSL set to Use:" + SetName(data.Study.Header.ManningWslSet));
   lines.push_back(FormatPicture("Calibration Flow to Use: #######.##", {traced.Flow}));
   lines.emplace_back();
