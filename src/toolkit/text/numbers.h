@@ -1,6 +1,7 @@
 // Numbers as plain text, and plain text as numbers.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ float RoundTo2Decimals(float x);
 
 // 0 for x <= 0.
 float SafeLog10(float x);
+
+// 0 for a NaN or an infinity, which must reach no file, report or graph.
+inline float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
 
 // The x at which the line through (x1, y1) and (x2, y2) reaches y; x1 when it is upright or flat.
 float InterpolateLinear(float x1, float y1, float x2, float y2, float y);
