@@ -8,6 +8,7 @@
 #include "fielddata/lib/wetted_geometry.h"
 #include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/text/numbers.h"
 
 namespace vardune::fielddata {
 namespace {
@@ -37,7 +38,7 @@ SetValues ComputeCalculatedFlows(const CrossSectionRecord& section) {
       flows[set] += section.Points[point].Velocities[set] *
                     CellArea(section.Points, point, section.CalStage[set]);
     }
-    flows[set] = hydraulics::FiniteOrZero(flows[set]);
+    flows[set] = FiniteOrZero(flows[set]);
   }
   return flows;
 }

@@ -5,14 +5,13 @@
 
 #include "fielddata/lib/formula.h"
 #include "fielddata/lib/wetted_geometry.h"
-#include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/text/numbers.h"
 
 namespace vardune::fielddata {
 namespace {
 
 using DepthValues = std::array<float, kMeasuringDepths>;
-using hydraulics::FiniteOrZero;
 
 constexpr int kRightAngle = 90;
 constexpr float kRadiansPerDegree = 0.017453292f;
