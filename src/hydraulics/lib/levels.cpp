@@ -1,6 +1,7 @@
 #include "hydraulics/lib/levels.h"
 
 #include "hydraulics/lib/log_log_fit.h"
+#include "toolkit/text/numbers.h"
 
 namespace vardune::hydraulics {
 namespace {

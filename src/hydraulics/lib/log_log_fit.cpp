@@ -1,6 +1,7 @@
 #include "hydraulics/lib/log_log_fit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 

@@ -1,15 +1,12 @@
 // Least squares on the logarithms of two quantities: the suite's one curve fit.
 #pragma once
 
-#include <cmath>
 #include <optional>
 #include <span>
 
 #include "platform/disk/result.h"
 
 namespace vardune::hydraulics {
-
-inline float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
 
 // y = A x ^ B
 struct PowerLaw {

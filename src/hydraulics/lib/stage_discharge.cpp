@@ -1,9 +1,11 @@
 #include "hydraulics/lib/stage_discharge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "toolkit/data/derived_values.h"
+#include "toolkit/text/numbers.h"
 
 namespace vardune::hydraulics {
 namespace {

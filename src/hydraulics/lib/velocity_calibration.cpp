@@ -7,6 +7,7 @@
 #include "hydraulics/lib/beta_control.h"
 #include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::hydraulics {

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "hydraulics/lib/geometry.h"
-#include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/text/numbers.h"
 
 namespace vardune::models {
 namespace {
 
-using hydraulics::FiniteOrZero;
 using hydraulics::HydraulicGeometry;
 
 constexpr float kManningExponent = 0.667F;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "toolkit/text/numbers.h"
+
 namespace vardune::models {
 namespace {
 
@@ -69,7 +71,7 @@ float RequiredUpstreamSlope(FrictionAverage method, const ReachHeads& heads, flo
 // Friction goes with n^2, so n = sqrt(the loss needed / the loss at an n of 1).
 float ManningFor(float needed, float at_unit_manning) {
   const float manning = at_unit_manning > 0 ? std::sqrt(needed / at_unit_manning) : 0;
-  return std::isfinite(manning) ? manning : 0;
+  return FiniteOrZero(manning);
 }
 
 }  // namespace

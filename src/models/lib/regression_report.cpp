@@ -5,6 +5,7 @@
 #include "hydraulics/lib/stage_discharge.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/text/masks.h"
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::models {
@@ -43,7 +44,7 @@ void AddRelations(Lines& lines, const CrossSectionRecord& section, FlowSource so
   for (const int set : CalibrationSetNumbers(section)) {
     const float flow = FlowsOf(section, source)[set - 1];
     const float predicted = fit.Flow.At(section.CalStage[set - 1] - section.Szf).value_or(0);
-    const float ratio = predicted == 0 ? 0 : hydraulics::FiniteOrZero(flow / predicted);
+    const float ratio = predicted == 0 ? 0 : FiniteOrZero(flow / predicted);
     lines.push_back(FormatPicture("#######.###  #######.###  ####.####", {flow, predicted, ratio}) +
                     "   ");
   }
