@@ -80,7 +80,8 @@ struct Choices {
 KeyCode Choose(const Dialog& dialog, const Choices& choices, const std::function<void(int)>& take) {
   Notice menu{.Row = choices.Row, .Style = NoticeStyle::kInfo};
   for (const std::string& text : choices.Texts) {
-    menu.Text += (menu.Text.empty() ? "" : "\xFE") + text;
+    if (!menu.Text.empty()) menu.Text += kLineBreak;
+    menu.Text += text;
     menu.Width = std::max(menu.Width, Count(text) + 1);
   }
   while (true) {
