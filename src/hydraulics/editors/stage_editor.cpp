@@ -7,13 +7,16 @@
 
 namespace vardune::hydraulics {
 
+bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
+  EditedLevels results{edited, table};
+  RegressAllStageDischarge(results.Study);
+  ResetModelResults(results.Study, results.Table);
+  return SaveEditedLevels(ui, data, table, results);
+}
+
 bool EditStagesAndResetModels(Ui& ui, CommonDataSet& data, WslTable& table) {
-  return fielddata::StageDischargeWorksheet(ui, data, [&](const Study& study) {
-    EditedLevels edited{study, table};
-    RegressAllStageDischarge(edited.Study);
-    ResetModelResults(edited.Study, edited.Table);
-    return SaveEditedLevels(ui, data, table, edited);
-  });
+  return fielddata::StageDischargeWorksheet(
+      ui, data, [&](const Study& study) { return SaveEditedStages(ui, data, table, study); });
 }
 
 }  // namespace vardune::hydraulics

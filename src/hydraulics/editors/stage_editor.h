@@ -7,8 +7,11 @@
 
 namespace vardune::hydraulics {
 
-// Edits are saved with new log-log ratings, and without the conveyance and backwater results that
-// rested on the old stages. Tells whether that happened.
+// Saves edited stages and flows with new log-log ratings, and without the conveyance and backwater
+// results that rested on the old ones. On failure the user has been told, and nothing changed.
+bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited);
+
+// The worksheet, whose edits are saved so. Tells whether that happened.
 bool EditStagesAndResetModels(Ui& ui, CommonDataSet& data, WslTable& table);
 
 }  // namespace vardune::hydraulics

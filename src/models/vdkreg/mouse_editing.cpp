@@ -4,9 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "hydraulics/editors/level_saving.h"
-#include "hydraulics/lib/stage_discharge.h"
-#include "hydraulics/lib/wsl_resets.h"
+#include "hydraulics/editors/stage_editor.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "toolkit/data/derived_values.h"
@@ -139,14 +137,6 @@ void DragUntilDone(Editing& editing) {
   MouseHide();
 }
 
-bool Save(ModelApp& app, const Study& edited) {
-  ResetTextScreen(app.Ui);
-  hydraulics::EditedLevels results{edited, app.Levels};
-  hydraulics::RegressAllStageDischarge(results.Study);
-  ResetModelResults(results.Study, results.Table);
-  return SaveEditedLevels(app.Ui, app.Data, app.Levels, results);
-}
-
 }  // namespace
 
 bool EditWithMouse(ModelApp& app, const GraphPage& page, const RegressionView& view) {
@@ -156,7 +146,8 @@ bool EditWithMouse(ModelApp& app, const GraphPage& page, const RegressionView& v
     if (editing.Edited == app.Data.Study || AskSaveChangesOnGraph(app.Ui) != Answer::kYes) {
       return false;
     }
-    if (Save(app, editing.Edited)) return true;
+    ResetTextScreen(app.Ui);
+    if (hydraulics::SaveEditedStages(app.Ui, app.Data, app.Levels, editing.Edited)) return true;
     BeginGraphPage(app.Ui);
   }
 }
