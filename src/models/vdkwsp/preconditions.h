@@ -7,7 +7,7 @@
 
 namespace vardune::models::vdkwsp {
 
-// False, after a message, without flows or cross-sections.
+// False, after a message, without flows or without a range of cross-sections to model.
 bool RequireFlowsAndSections(const ModelApp& app);
 
 // The flow at which the Manning values are calibrated; a message when none is chosen.
