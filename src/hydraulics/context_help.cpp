@@ -1,5 +1,6 @@
 #include "hydraulics/context_help.h"
 
+#include "hydraulics/reach_sheet/reach_entry.h"
 #include "toolkit/graph/graph_boxes.h"
 #include "toolkit/ui/help_boxes.h"
 
@@ -31,18 +32,19 @@ constexpr HelpBox kFieldHelp[] = {
      "   A Given N overrides the calculated Manning N of this point while \"Use Given N's?\" "
      "is Yes. A wet cell without one gets a calculated value.\xFE"
      "   Hit <ALT-R> to see the effect of your entries."},
-    {901,
+    {kDistanceTopic,
      "   Enter the distance to the next cross-section downstream. The first cross-section has "
      "a distance of zero."},
-    {902,
+    {kWeightTopic,
      "   Enter the Weighting Factor (0.0 to 1.0). It carries the cells of this cross-section "
      "upstream over\xFE"
      "      Dist to UpXS * Weight\xFE"
      "   and downstream over\xFE"
      "      Dist to DownXS - (Dist to DownXS * DownXS Weight)\xFE"
      "   The weight of the last cross-section is zero."},
-    {903, "   Enter the percentage of the reach that this cross-section represents (0 to 100)."},
-    {904,
+    {kPercentTopic,
+     "   Enter the percentage of the reach that this cross-section represents (0 to 100)."},
+    {kSlopeTopic,
      "   Enter the Energy (water) Slope as a fall over a length: .0025 is a fall of 1 in 400. The "
      "column says %, but the number is used as it stands. A slope of 0 is taken as .0025 in "
      "calculations."},

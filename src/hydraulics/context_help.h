@@ -5,8 +5,8 @@
 
 namespace vardune::hydraulics {
 
-// The field help of MORLEX's own worksheets and dialogues. The shared stage-discharge and reach
-// worksheets bring theirs: 701 to 703 and 901 to 904.
+// The field help of MORLEX's own worksheets and dialogues. The shared worksheets bring theirs: the
+// stage-discharge worksheet 701 to 703, the reach worksheet its ReachTopic.
 namespace topic {
 
 constexpr int kGivenN = 801;

@@ -19,9 +19,9 @@ std::string_view Objection(int column, float value) {
 
 std::vector<SheetColumn> ReachColumns() {
   return {{"XS  Name         "},
-          {" Distance ", "######.##", CellKind::kNumber, 901},
-          {" Weight  ", "####.##", CellKind::kNumber, 902},
-          {" % of Reach", "#####.##", CellKind::kNumber, 903},
+          {" Distance ", "######.##", CellKind::kNumber, kDistanceTopic},
+          {" Weight  ", "####.##", CellKind::kNumber, kWeightTopic},
+          {" % of Reach", "#####.##", CellKind::kNumber, kPercentTopic},
           {"  Length ", "######.#"},
           {" End Pos ", "######.#"}};
 }

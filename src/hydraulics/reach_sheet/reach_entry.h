@@ -14,7 +14,10 @@ namespace vardune::hydraulics {
 // The columns with which both begin.
 enum ReachColumn { kNameColumn, kDistanceColumn, kWeightColumn, kPercentColumn };
 
-// Those four, the length and the end position. Their help topics are 901 to 903.
+// The field help of the reach worksheets, which the running program's ShowFieldHelp answers.
+enum ReachTopic { kDistanceTopic = 901, kWeightTopic, kPercentTopic, kSlopeTopic };
+
+// Those four, the length and the end position, with the first three topics.
 std::vector<SheetColumn> ReachColumns();
 
 // The number and the name of a cross-section.

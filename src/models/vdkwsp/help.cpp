@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hydraulics/reach_sheet/reach_entry.h"
 #include "models/common/model_dialogs.h"
 #include "platform/disk/files.h"
 #include "toolkit/graph/graph_boxes.h"
@@ -13,17 +14,17 @@ namespace {
 constexpr int kPlanViewTopic = 2929;
 
 constexpr HelpBox kFieldHelp[] = {
-    {901,
+    {hydraulics::kDistanceTopic,
      "   Enter the Distance along the channel to the next cross-section DOWNSTREAM. The first "
      "cross-section has a distance of zero.\xFE"
      "   The step-backwater model loses its friction head over this length."},
-    {902,
+    {hydraulics::kWeightTopic,
      "   Enter the upstream Weighting Factor, 0.0 to 1.0: the share of the way to the next "
      "cross-section upstream that this one stands for. It does not affect WSLs."},
-    {903,
+    {hydraulics::kPercentTopic,
      "   Enter the Percent of the reach, 0.0 to 100.0, that this cross-section stands for. It does "
      "not affect WSLs."},
-    {904,
+    {hydraulics::kSlopeTopic,
      "   Enter the energy Slope as a fall over a length: .0025 is a fall of 1 in 400 (the "
      "column says %, but the number is used as it stands). A zero value is changed to .0025 in "
      "calculations.\xFE"
