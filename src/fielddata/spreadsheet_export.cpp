@@ -16,23 +16,20 @@
 namespace vardune::fielddata {
 namespace {
 
-void WriteLines(const Lines& lines, Attribute color) {
-  for (const std::string& line : lines) ConsoleLine(line, color);
-}
-
 void ShowIntroduction() {
   ClearScreen();
   HideCursor();
   ConsoleLine("Export Data to Spreadsheet (Delimited ASCII) file", 15);
-  WriteLines({"", "", "   Your Delimited ASCII file will be a table of data directly readable by ",
-              "many spreadsheet and graphics programs.", "",
-              "   The data will be in columns corresponding to your bottom profile(s). ",
-              "Thus, the first two columns will be X-offset and Y-elevation for the",
-              "cross-section(s) you choose to export.", "",
-              "   First, you need to provide a path and filename. Then you will be asked",
-              "to select the data you wish to export. Lastly, you will indicate if you wish",
-              "to export a single cross-section or a range of cross-sections to the file."},
-             7);
+  ConsoleLines(
+      {"", "", "   Your Delimited ASCII file will be a table of data directly readable by ",
+       "many spreadsheet and graphics programs.", "",
+       "   The data will be in columns corresponding to your bottom profile(s). ",
+       "Thus, the first two columns will be X-offset and Y-elevation for the",
+       "cross-section(s) you choose to export.", "",
+       "   First, you need to provide a path and filename. Then you will be asked",
+       "to select the data you wish to export. Lastly, you will indicate if you wish",
+       "to export a single cross-section or a range of cross-sections to the file."},
+      7);
 }
 
 std::optional<std::string> AskExportFile(const Ui& ui, const std::string& default_name) {
@@ -66,10 +63,10 @@ std::vector<int> AllIfNone(std::vector<int> ticked, int count) {
 // Indices in the order of ExportVariables.
 std::vector<int> MarkVariables(const Ui& ui) {
   ClearScreen();
-  WriteLines({"", " Mark the Data Variables you", " wish to include in the file",
-              " using <SPACE> or <ENTER>.", " (No \xFB marks means MARK ALL)", "",
-              " Hit <ESC> when done..."},
-             ui.Colors.FieldColor);
+  ConsoleLines({"", " Mark the Data Variables you", " wish to include in the file",
+                " using <SPACE> or <ENTER>.", " (No \xFB marks means MARK ALL)", "",
+                " Hit <ESC> when done..."},
+               ui.Colors.FieldColor);
   FastPrint("    DATA VARIABLES   ", 2, 30, ui.Colors.StatusLineColor);
   const Lines items{"  Stage-of-Zero Flow ", "  Attributes         ", "  Calibration Stages ",
                     "  Velocities         "};
@@ -78,9 +75,9 @@ std::vector<int> MarkVariables(const Ui& ui) {
 
 std::vector<int> MarkSections(const Ui& ui, const Study& study) {
   MoveCursor(9, 1);
-  WriteLines({" Mark the Cross-sections you wish to include in the file.",
-              " (No \xFB marks means MARK ALL.)        Hit <ESC> when done."},
-             ui.Colors.FieldColor);
+  ConsoleLines({" Mark the Cross-sections you wish to include in the file.",
+                " (No \xFB marks means MARK ALL.)        Hit <ESC> when done."},
+               ui.Colors.FieldColor);
   FastPrint("                          ----  CROSS-SECTIONS  ----                           ", 11,
             1, ui.Colors.StatusLineColor);
   Lines items = SectionListItems(study);
