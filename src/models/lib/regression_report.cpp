@@ -4,6 +4,7 @@
 
 #include "hydraulics/lib/stage_discharge.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -13,11 +14,10 @@ namespace {
 
 using hydraulics::FlowSource;
 
-std::string Rule() { return Repeat(kRuleCharacter, 80); }
 std::string Coefficient(float value) { return TrimLeft(FormatPicture("######.#####", {value})); }
 
 void AddStatistics(Lines& lines, const Study& study, FlowSource source) {
-  lines.push_back(Rule());
+  lines.push_back(PageRule());
   lines.push_back(" XS  Name           N         A         B  MeanErr(%)   Variance     Std.Dev");
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
     const CrossSectionRecord& section = study.Section(number);
@@ -67,7 +67,7 @@ Lines RegressionReport(const CommonDataSet& data) {
     lines.insert(lines.end(), {"", "DUAL-RATING CURVE Stage/Flow Regression Statistics"});
     AddStatistics(lines, study, FlowSource::kCalculated);
   }
-  lines.insert(lines.end(), {"", Rule(), "", "REGRESSION RESULTS:", ""});
+  lines.insert(lines.end(), {"", PageRule(), "", "REGRESSION RESULTS:", ""});
   for (int number = 1; number <= study.CrossSectionCount(); ++number) {
     const CrossSectionRecord& section = study.Section(number);
     lines.insert(
@@ -80,7 +80,7 @@ Lines RegressionReport(const CommonDataSet& data) {
                    {"", "Log/Log Function: Calculated Flows Dual-SDR Method (IOC8=2)"});
       AddRelations(lines, section, FlowSource::kCalculated);
     }
-    lines.insert(lines.end(), {"", Rule()});
+    lines.insert(lines.end(), {"", PageRule()});
   }
   return lines;
 }
