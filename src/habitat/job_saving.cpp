@@ -26,7 +26,7 @@ void RestoreJobCopy(HabitatApp& app) {
 // Empty after Esc.
 std::string EditJobName(const Ui& ui, std::string name) {
   FastPrint("Job File filename: ", kNameRow, 46, ui.Colors.InfoTextColor);
-  const Field field{kNameRow, kNameColumn, TextPicture(kBaseNameWidth), ui.Colors.FieldColor,
+  const Field field{kNameRow, kNameColumn, TextPicture(kBaseNameLength), ui.Colors.FieldColor,
                     false,    true};
   while (true) {
     const auto entry = EditField(field, name);
@@ -86,7 +86,7 @@ std::optional<std::string> AskJobFileName(const HabitatApp& app) {
   while (true) {
     name = EditJobName(ui, name);
     if (name.empty()) return std::nullopt;
-    FastPrint(PadRight(name, kBaseNameWidth), kNameRow, kNameColumn, kKeepColor);
+    FastPrint(PadRight(name, kBaseNameLength), kNameRow, kNameColumn, kKeepColor);
     const std::string path = ui.DataPath + name + std::string(kJobFileExtension);
     if (CleanFileName(name) != name || !IsValidFileName(path)) {
       ShowNotice(ui, {path + " not a valid filename. Please try again or hit <ESC> to cancel.", 16,

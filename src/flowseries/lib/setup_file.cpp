@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/disk/files.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
 
 namespace vardune::flowseries {
@@ -34,7 +35,7 @@ void WuaBlockLayout(auto& io, auto& stored) {
   PaddedText(io, wua.Sources.JobDataFileName, habitat::kJobFileNameWidth);
   PaddedText(io, wua.Sources.JobCurvePath, habitat::kJobPathWidth);
   PaddedText(io, wua.Sources.JobCurveFileName, habitat::kJobFileNameWidth);
-  PaddedText(io, wua.Sources.JobBaseName, habitat::kBaseNameWidth);
+  PaddedText(io, wua.Sources.JobBaseName, kBaseNameLength);
   io.Int16(stored.FlowCount);
   io.Int16(stored.CurveSetCount);
   io.Singles(wua.Flows);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
 
 namespace vardune::habitat {
@@ -11,7 +12,6 @@ namespace vardune::habitat {
 constexpr int kNotesWidth = 80;
 constexpr int kJobPathWidth = 48;
 constexpr int kJobFileNameWidth = 12;
-constexpr int kBaseNameWidth = 8;
 
 constexpr int kCurveSetIdWidth = 8;
 constexpr int kSpeciesWidth = 40;
@@ -58,7 +58,7 @@ void SourcesLayout(auto& io, auto& sources) {
   PaddedText(io, sources.JobDataFileName, kJobFileNameWidth);
   PaddedText(io, sources.JobCurvePath, kJobPathWidth);
   PaddedText(io, sources.JobCurveFileName, kJobFileNameWidth);
-  PaddedText(io, sources.JobBaseName, kBaseNameWidth);
+  PaddedText(io, sources.JobBaseName, kBaseNameLength);
 }
 
 void LabelLayout(auto& io, auto& label) {
