@@ -100,8 +100,7 @@ Objection ReadPair(habitat::CurvePairs& curve, Items items) {
 Objection ReadAttributePair(CurveSetRecord& set, Items items) {
   if (items.empty() || items[0].empty()) return "An Attribute point begins with its name.";
   std::string name;
-  if (Objection long_text =
-          TakeText(name, UpperCase(items[0]), habitat::kAttributeNameWidth, "attribute's name")) {
+  if (Objection long_text = TakeText(name, UpperCase(items[0]), kNameLength, "attribute's name")) {
     return long_text;
   }
   const bool first = set.AttributeCount == 0 || name == set.SetAttributeName1;

@@ -24,8 +24,8 @@ void SetLayout(auto& io, auto& set, auto& counts) {
   io.Int16(set.AttributeCount);
   io.Int16(counts.Rows);
   for (auto& pairs : counts.Pairs) io.Int16(pairs);
-  PaddedText(io, set.SetAttributeName1, kAttributeNameWidth);
-  PaddedText(io, set.SetAttributeName2, kAttributeNameWidth);
+  PaddedText(io, set.SetAttributeName1, kNameLength);
+  PaddedText(io, set.SetAttributeName2, kNameLength);
   io.Skip(2);
 }
 

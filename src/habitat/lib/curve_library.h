@@ -17,7 +17,6 @@ constexpr std::string_view kCurveLibraryExtension = ".QMP";
 constexpr int kMaxCurveSets = 50;
 constexpr int kMaxCurvePairs = 100;
 constexpr int kLibraryTitleWidth = 80;
-constexpr int kAttributeNameWidth = 12;
 
 // What a curve can rate. The values index the curves of a set and the switches of a job.
 enum Variable { kVelocity, kDepth, kAttribute1, kAttribute2 };

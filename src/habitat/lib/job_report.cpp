@@ -70,7 +70,7 @@ Lines MethodLines(const WuaMethods& methods) {
 }
 
 std::string PaddedName(const CurveSetRecord& set, Variable attribute) {
-  return PadRight(set.AttributeName(attribute), kAttributeNameWidth);
+  return PadRight(set.AttributeName(attribute), kNameLength);
 }
 
 Lines SelectionLines(const WuaMethods& methods, const CurveSelection& selection,

@@ -27,8 +27,7 @@ Lines SetLines(const CurveSetRecord& set, const std::string& indent) {
   lines.emplace_back();
   for (int number = 1; number <= set.AttributeCount; ++number) {
     const std::string& name = set.AttributeName(number == 1 ? kAttribute1 : kAttribute2);
-    lines.push_back("Attribute" + NumberText(number) +
-                    " Name: " + PadRight(name, kAttributeNameWidth));
+    lines.push_back("Attribute" + NumberText(number) + " Name: " + PadRight(name, kNameLength));
   }
   for (Variable variable : kVariables) {
     if (!set.HasCurve(variable)) continue;
@@ -65,8 +64,8 @@ Lines CurveFileSummary(const CurveLibrary& library, const std::string& library_n
 
 Lines CurveSetReport(const CurveLibrary& library, const std::string& library_name, int set_index) {
   const CurveSetRecord& set = library.CurveSets[set_index];
-  std::string heading = "   VELOCITY           DEPTH           " +
-                        PadRight(set.SetAttributeName1, kAttributeNameWidth);
+  std::string heading =
+      "   VELOCITY           DEPTH           " + PadRight(set.SetAttributeName1, kNameLength);
   if (set.AttributeCount == 2) heading += "      " + set.SetAttributeName2;
 
   Lines lines = LibraryLines(library, library_name);

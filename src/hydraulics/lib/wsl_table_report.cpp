@@ -6,6 +6,7 @@
 
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/method_names.h"
+#include "toolkit/data/study.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -13,7 +14,6 @@
 namespace vardune::hydraulics {
 namespace {
 
-constexpr int kNameWidth = 12;
 constexpr char kDivider[] = " \xB3 ";
 
 using Places = std::vector<LevelIndex>;
@@ -116,7 +116,7 @@ Lines WslTablesByFlow(const Study& study, const WslTable& table, const WslTableL
         return hidden ? 0 : TabulatedLevel(study, table, {index, flow}, method);
       };
       lines.push_back(
-          LevelsLine(FormatPicture("### ", {index + 1}) + FitText(section.SectionName, kNameWidth),
+          LevelsLine(FormatPicture("### ", {index + 1}) + FitText(section.SectionName, kNameLength),
                      layout, methods, level_by));
     }
     lines.emplace_back();
