@@ -3,6 +3,7 @@
 #include "fielddata/files/file_operations.h"
 #include "fielddata/lib/study_files.h"
 #include "support/program_run.h"
+#include "support/sample.h"
 #include "support/scripted_user.h"
 #include "toolkit/data/data_file.h"
 
@@ -22,8 +23,8 @@ class FileMenuTest : public testing::Test {
   }
 
   // TANBRIK as the launcher starts it, with RIVER handed over.
-  ProgramRun WithRiver(const std::string& script, const std::string& resume_code = "") {
-    drive_.Write("!VARD!.ACT", "C:\\\nRIVER\nC:\\RIVER.VDK\n" + resume_code);
+  ProgramRun WithRiver(const std::string& script, const std::string& position = "") {
+    HandOver(drive_, "RIVER", position);
     return RunProgram(drive_, "tanbrik", script);
   }
 
