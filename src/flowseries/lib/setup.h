@@ -8,12 +8,13 @@
 #include "flowseries/lib/flow_matrix.h"
 #include "flowseries/lib/statistics.h"
 #include "habitat/lib/wua_result_file.h"
+#include "toolkit/data/study.h"
 
 namespace vardune::flowseries {
 
 constexpr int kMaxPercentiles = 20;
 constexpr int kMaxReleases = 10;
-constexpr int kMaxTableFlows = 20;
+constexpr int kMaxTableFlows = kMaxFlows;
 constexpr int kMaxCurveSets = habitat::kMaxResultCurveSets;
 
 // Series 0 is the natural flow; series 1 to 10 follow the release flows.
