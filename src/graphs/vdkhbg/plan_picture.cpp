@@ -10,7 +10,6 @@ constexpr int kBoxColor = 10;
 constexpr int kSectionColor = 12;
 constexpr int kMostLabelledSections = 20;
 constexpr int kLongestName = 9;
-constexpr int kLongestSetTitle = 78;
 constexpr char kDistanceMask[] = "######.#";
 
 // Of the classes 1 to kBestClass.

@@ -11,6 +11,9 @@
 
 namespace vardune::graphs::vdkhbg {
 
+// As much of a set's title as a picture's title line shows.
+constexpr int kLongestSetTitle = 78;
+
 // Indices into the study's cross-sections, the library's curve sets and the job's flows.
 struct GraphViewPosition {
   int Section = 0;

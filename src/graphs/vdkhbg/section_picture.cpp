@@ -15,7 +15,6 @@ constexpr int kBarColor = 10;
 constexpr int kFactorColor = 12;
 constexpr int kVelocityColor = 13;
 constexpr Pen kVelocityPen{kVelocityColor, 0xCCCC};
-constexpr int kLongestSetTitle = 78;
 
 void SetSectionPalette() {
   SetPaletteRgb(kPointColor, {63, 0, 0});
