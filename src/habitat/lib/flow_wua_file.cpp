@@ -20,7 +20,7 @@ FlowWuaTable ZeroFlowWuaTable(int flow_count, int curve_set_count) {
 }
 
 std::string FlowWuaFileName(std::string_view job_file_name) {
-  return WithExtension(job_file_name, ".YOM");
+  return WithExtension(job_file_name, kFlowWuaExtension);
 }
 
 Result<FlowWuaTable> DecodeFlowWua(std::string_view bytes, int flow_count, int curve_set_count) {

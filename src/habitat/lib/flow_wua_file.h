@@ -11,6 +11,8 @@
 
 namespace vardune::habitat {
 
+constexpr std::string_view kFlowWuaExtension = ".YOM";
+
 // The outcome of a run. Areas are per 1000 units of reach length.
 struct FlowWuaTable {
   std::vector<float> GrossAreaTable;         // by flow
