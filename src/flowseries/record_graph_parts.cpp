@@ -36,7 +36,7 @@ Axis IndexAxis(std::string title, Range indices) {
 
 void DrawRecordTitles(const Ui& ui, const std::string& name, const std::string& subject,
                       const std::string& figures) {
-  const int color = TextColor(ui);
+  const int color = TextColour(ui);
   DrawTitle(name, 0, {font::kTall, color});
   DrawTitle("SUMMARY for " + subject, 22, {font::kMedium, color});
   DrawTitle(figures, 42, {font::kMedium, color});

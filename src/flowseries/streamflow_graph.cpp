@@ -59,7 +59,7 @@ Curve OnOwnRows(const FlowMatrix& matrix, int column) {
 }
 
 Pen ColumnPen(const Ui& ui, const View& view, int place) {
-  if (view.Single) return {TextColor(ui)};
+  if (view.Single) return {TextColour(ui)};
   return {ui.Scheme == ColorScheme::kColor ? CyclePen(place % kCycleColors).Color : ink::kWhite,
           GradedPattern(view.Separate ? (place + 1) % kCyclePatterns : 0)};
 }
@@ -71,7 +71,7 @@ std::string TraceLabel(const FlowMatrix& matrix, int column) {
 
 std::vector<Trace> TracesOf(const Ui& ui, const FlowMatrix& matrix, const View& view) {
   if (view.Exceedance && !view.Separate) {
-    return {{Ranked(FlowsOf(matrix, view.Marked)), {TextColor(ui)}}};
+    return {{Ranked(FlowsOf(matrix, view.Marked)), {TextColour(ui)}}};
   }
   std::vector<Trace> traces;
   int next_index = 1;

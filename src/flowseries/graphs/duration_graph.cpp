@@ -91,7 +91,7 @@ Curve PointsOf(const DurationCurve& duration, PercentileRange shown) {
 
 void DrawTitles(const Ui& ui, const DurationData& data, const DurationGraph& graph,
                 const View& view) {
-  const int color = TextColor(ui);
+  const int color = TextColour(ui);
   DrawTitle(graph.Title, 0, {font::kTall, color});
   DrawTitle(graph.Subtitle, 18, {font::kMedium, color});
   if (!view.Single) return;

@@ -89,7 +89,7 @@ Axis FlowAxis(const FlowWuaPlot& content) {
 }
 
 void DrawTitles(const Ui& ui, const FlowWuaPlot& content, const View& view) {
-  const int color = TextColor(ui);
+  const int color = TextColour(ui);
   DrawTitle(content.Title, 0, {font::kTall, color});
   DrawTitle("Simulated Discharge by " +
                 (view.Percent ? "Percent of Total Area"
@@ -119,7 +119,7 @@ void DrawCurves(const Ui& ui, Plot& plot, const FlowWuaPlot& content, const View
 
   if (content.Curves.empty() || view.LabelIndex >= Count(content.Curves.front().Labels)) return;
   if (view.Single && !content.LabelsSingleSet) return;
-  for (const Curve& gross : gross_curves) LabelCurve(plot, "GROSS AREA", gross, TextColor(ui));
+  for (const Curve& gross : gross_curves) LabelCurve(plot, "GROSS AREA", gross, TextColour(ui));
   for (const WuaCurve& curve : content.Curves) {
     if (!IsShown(curve, view)) continue;
     LabelCurve(plot, curve.Labels[view.LabelIndex], PointsOf(content, curve, view),

@@ -54,7 +54,7 @@ Axis ValueAxis(std::string title, Range values) {
 
 LinePattern GradedPattern(int grade) { return static_cast<LinePattern>(0xFFFF - grade * 0x1111); }
 
-int TextColor(const Ui& ui) { return ui.Scheme == ColorScheme::kColor ? ink::kGray : ink::kWhite; }
+int TextColour(const Ui& ui) { return ui.Scheme == ColorScheme::kColor ? ink::kGray : ink::kWhite; }
 
 KeyColors KeyColorsOf(const Ui& ui) {
   return {.Keys = ui.Scheme == ColorScheme::kGray ? ink::kWhite : ink::kKeys};

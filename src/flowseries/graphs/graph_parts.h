@@ -53,7 +53,7 @@ Axis ValueAxis(std::string title, Range values);
 // Solid for 0, then ever more broken: FFFF, EEEE, DDDD and so on to 5555 for 10.
 LinePattern GradedPattern(int grade);
 
-int TextColor(const Ui& ui);
+int TextColour(const Ui& ui);
 KeyColors KeyColorsOf(const Ui& ui);
 
 LegendEntry StudySwatch(const DurationData& data, int study, int color);

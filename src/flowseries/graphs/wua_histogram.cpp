@@ -168,7 +168,7 @@ Axis DifferenceAxis(const Axis& left, double reference, Range totals) {
 
 void DrawPicture(const Ui& ui, const GraphPage& page, const Picture& picture, const View& view,
                  PercentileRange range) {
-  const int color = TextColor(ui);
+  const int color = TextColour(ui);
   DrawTitle(picture.Title, 0, {font::kTall, color});
   DrawTitle(RangeText(range), 18, {font::kMedium, color, 9});
   DrawTitle(picture.Subtitle, 38, {font::kTall, color});
