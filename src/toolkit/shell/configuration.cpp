@@ -12,11 +12,9 @@ SuiteConfig ReadConfig(const Ui& ui) {
     config.DataPath = WithTrailingBackslash(config.DataPath);
     return config;
   }
-  const bool has_colors = ui.GraphicsScreenMode == ScreenMode::kEgaColor ||
-                          ui.GraphicsScreenMode == ScreenMode::kVgaColor;
   const bool has_own_units = ui.Owner != Program::kQuental && ui.Owner != Program::kDrello;
   config.DataPath = CurrentDirPath();
-  config.Scheme = has_colors ? ColorScheme::kColor : ColorScheme::kPlain;
+  config.Scheme = ui.HasColorGraphics() ? ColorScheme::kColor : ColorScheme::kPlain;
   if (has_own_units) config.UnitsFlag = Units::kUs;
   // A working directory that cannot be written must not keep a program from starting.
   static_cast<void>(SaveConfig(config));

@@ -39,8 +39,7 @@ void SetColorScheme(Ui& ui) {
   if (ui.HasGraphics()) BlinkOff();
 
   auto& palette = TheDisplay().Palette;
-  const bool in_color = ui.GraphicsScreenMode == ScreenMode::kEgaColor ||
-                        ui.GraphicsScreenMode == ScreenMode::kVgaColor;
+  const bool in_color = ui.HasColorGraphics();
   if (in_color) {
     for (const auto& [index, number] : kTextPalette) palette[index] = EgaColor(number);
   } else if (ui.Scheme != ColorScheme::kPlain) {

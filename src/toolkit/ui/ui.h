@@ -67,6 +67,7 @@ struct Ui {
   std::function<KeyCode(int topic)> ShowGraphHelp = [](int) { return key::kNone; };
 
   bool HasGraphics() const { return GraphicsScreenMode != ScreenMode::kText; }
+  bool HasColorGraphics() const { return HasGraphics() && !IsMonochrome(GraphicsScreenMode); }
 };
 
 }  // namespace vardune
