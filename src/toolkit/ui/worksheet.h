@@ -55,7 +55,6 @@ struct SheetColumn {
   int Indent = 0;  // Texts stand left-aligned, with this many blanks before them.
   bool BlankZero = false;
   std::string EditMask;             // The field's picture, where it is not the Mask.
-  std::optional<int> FieldIndent;   // Where the field starts, if not right over what is shown.
   std::optional<Attribute> Color;   // FieldColor unless set.
   std::optional<std::string> Text;  // Shown, as a text, in place of the value.
 };

@@ -150,8 +150,7 @@ Field CursorField(const Ui& ui, const Worksheet& sheet) {
   const int width = look.Kind == CellKind::kYesNo ? 1 : Count(picture);
   const int right_aligned = std::max(0, Count(look.Heading) - look.Margin - width);
   return {.Row = area.Top,
-          .Column =
-              area.Left + look.FieldIndent.value_or(ShowsText(look) ? look.Indent : right_aligned),
+          .Column = area.Left + (ShowsText(look) ? look.Indent : right_aligned),
           .Picture = picture,
           .FinalColor = look.Color.value_or(ui.Colors.FieldColor),
           .LeaveOnHomeEnd = sheet.LeaveOnHomeEnd};
