@@ -1,5 +1,6 @@
 #include "toolkit/data/data_set.h"
 
+#include "toolkit/data/derived_values.h"
 #include "toolkit/text/paths.h"
 
 namespace vardune {
@@ -12,6 +13,12 @@ void ClearDataSet(CommonDataSet& data) {
   const Units units = data.Study.Header.UnitsFlag;
   data = {};
   data.Study.Header.UnitsFlag = units;
+}
+
+CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number) {
+  CrossSectionRecord& section = data.Study.Section(section_number);
+  if (FillMissingExtremes(section)) data.ChangedFlag = true;
+  return section;
 }
 
 }  // namespace vardune

@@ -23,4 +23,7 @@ struct CommonDataSet {
 // Forgets the study and its names, but keeps the units.
 void ClearDataSet(CommonDataSet& data);
 
+// A cross-section that is about to be worked on, with its extremes filled in.
+CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number);
+
 }  // namespace vardune

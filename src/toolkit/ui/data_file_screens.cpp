@@ -2,7 +2,6 @@
 
 #include "platform/speaker.h"
 #include "toolkit/data/data_file.h"
-#include "toolkit/data/derived_values.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/numbers.h"
@@ -98,12 +97,6 @@ bool SaveEditedStudy(const Ui& ui, CommonDataSet& data, const Study& edited,
 
 bool SaveIfChanged(const Ui& ui, CommonDataSet& data) {
   return !data.FileLoaded() || !data.ChangedFlag || SaveDataFile(ui, data);
-}
-
-CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number) {
-  CrossSectionRecord& section = data.Study.Section(section_number);
-  if (FillMissingExtremes(section)) data.ChangedFlag = true;
-  return section;
 }
 
 bool RequireCalibrationFlows(const Ui& ui, const HeaderRecord& header) {

@@ -40,9 +40,6 @@ bool SaveEditedStudy(const Ui& ui, CommonDataSet& data, const Study& edited,
 // True when nothing is left unsaved.
 bool SaveIfChanged(const Ui& ui, CommonDataSet& data);
 
-// A cross-section that is about to be worked on, with its extremes filled in.
-CrossSectionRecord& LoadSectionPoints(CommonDataSet& data, int section_number);
-
 // False, after a message, for a study without calibration flows.
 bool RequireCalibrationFlows(const Ui& ui, const HeaderRecord& header);
 
