@@ -4,7 +4,6 @@
 #include "toolkit/data/data_file.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
-#include "toolkit/text/numbers.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"

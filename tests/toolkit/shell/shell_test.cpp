@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/disk/files.h"
 #include "support/scratch_drive.h"
 #include "support/scripted_user.h"
 #include "toolkit/data/data_file.h"
@@ -10,7 +11,6 @@
 #include "toolkit/shell/launcher.h"
 #include "toolkit/shell/side_program.h"
 #include "toolkit/text/run_time_error.h"
-#include "toolkit/ui/data_file_screens.h"
 
 namespace vardune {
 namespace {
