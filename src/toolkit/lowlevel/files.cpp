@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "toolkit/text/paths.h"
+
 namespace vardune {
 namespace {
 
@@ -66,7 +68,7 @@ bool DriveExists(char drive) {
 Status DriveReady(char drive) { return DiskFreeSpace(drive).Error(); }
 
 char DriveOf(std::string_view path) {
-  return path.size() >= 2 && path[1] == ':' ? UpperLetter(path[0]) : CurrentDriveLetter();
+  return HasDrive(path) ? UpperLetter(path[0]) : CurrentDriveLetter();
 }
 
 }  // namespace vardune

@@ -24,6 +24,8 @@ std::string BaseNameOf(std::string_view path) {
   return name.substr(0, name.find('.'));
 }
 
+bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
+
 std::string WithExtension(std::string_view path, std::string_view extension) {
   return DirectoryOf(path).append(BaseNameOf(path)).append(extension);
 }
@@ -39,7 +41,7 @@ bool IsValidFileName(std::string_view name) {
       std::ranges::any_of(name, [](unsigned char code) { return code <= ' '; })) {
     return false;
   }
-  if (name.size() > 1 && name[1] == ':') {
+  if (HasDrive(name)) {
     const char drive = UpperCase(name).front();
     if (drive < 'A' || drive > 'Z') return false;
     name.remove_prefix(2);

@@ -14,6 +14,9 @@ std::string DirectoryOf(std::string_view path);
 std::string FileNameOf(std::string_view path);
 std::string BaseNameOf(std::string_view path);
 
+// Whether the path begins with a drive, as "C:" and "C:\DATA" do.
+bool HasDrive(std::string_view path);
+
 // `extension` comes with its dot.
 std::string WithExtension(std::string_view path, std::string_view extension);
 

@@ -28,8 +28,6 @@ void Rewrite(const Field& field, std::string_view text) {
   FastPrint(FitText(text, Count(field.Picture)), field.Row, field.Column, kKeepColor);
 }
 
-bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
-
 std::string_view WhyNotCreated(ErrorCode error) {
   switch (error) {
     case ErrorCode::kWriteFault:
