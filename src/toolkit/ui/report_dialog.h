@@ -1,8 +1,8 @@
 // The way of every report: name it (overwrite, look, new name), write it, view it, print it.
 //
 //   ShowReportTitle(ui, "Calibrations Report");
-//   RunReportDialog(ui, {.Naming = {"CALIB.TXT"}}, [&](const std::string&) { return Report(data);
-//   });
+//   RunReportDialog(ui, {.Naming = {"CALIB.TXT"}},
+//                   [&](const std::string&) { return Report(data); });
 //
 // The defaults are the wording that most reports share; a report sets only what differs. One that
 // takes another way calls the steps itself.
