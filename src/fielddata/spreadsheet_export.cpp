@@ -19,7 +19,7 @@ namespace {
 void ShowIntroduction() {
   ClearScreen();
   HideCursor();
-  ConsoleLine("Export Data to Spreadsheet (Delimited ASCII) file", 15);
+  ConsoleLine("Export Data to Spreadsheet (Delimited ASCII) file", kWhite);
   ConsoleLines(
       {"", "", "   Your Delimited ASCII file will be a table of data directly readable by ",
        "many spreadsheet and graphics programs.", "",

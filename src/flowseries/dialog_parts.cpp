@@ -7,7 +7,6 @@
 namespace vardune::flowseries {
 namespace {
 
-constexpr Attribute kWhite = 15;
 constexpr int kWidestOverwritten = 2;  // The field editor never inserts in a field this narrow.
 constexpr const char* kUseOperationalOptions =
     "or leave and run Operational Options in the Options Menu.";

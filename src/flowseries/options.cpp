@@ -12,8 +12,6 @@
 namespace vardune::flowseries {
 namespace {
 
-constexpr Attribute kWhite = 15;
-
 struct MethodStep {
   CurveMethod SeriesSetup::*Method;
   int Row;

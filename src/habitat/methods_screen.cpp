@@ -14,8 +14,6 @@
 namespace vardune::habitat {
 namespace {
 
-constexpr Attribute kLightGray = 7;
-
 // Each step asks its question and returns the step that follows.
 enum class Step { kCsfMethod, kWeights, kZeroAttributes, kCellPosition, kFeedingStation, kDone };
 

@@ -16,9 +16,14 @@ constexpr int kPictureWidth = 640;
 // Foreground + 16 x background. Bit 7 blinks, or brightens the background when blinking is off.
 using Attribute = std::uint8_t;
 
+// The text colours that screens use on black, outside their colour roles.
+constexpr Attribute kLightGray = 7;  // What the screen is cleared to.
+constexpr Attribute kDarkGray = 8;
+constexpr Attribute kWhite = 15;
+
 struct ScreenCell {
   char Character = ' ';  // Code page 437.
-  Attribute Color = 7;
+  Attribute Color = kLightGray;
 
   bool operator==(const ScreenCell&) const = default;
 };
@@ -65,7 +70,7 @@ struct Display {
   ScreenMode Mode = ScreenMode::kText;
   std::array<ScreenCell, kScreenRows * kScreenColumns> Cells;  // Row after row.
   Cursor TextCursor;
-  Attribute ConsoleColor = 7;  // Of what the scrolling console writes next.
+  Attribute ConsoleColor = kLightGray;  // Of what the scrolling console writes next.
   bool Blinking = true;
   int BorderColor = 0;               // An EGA colour number.
   std::vector<std::uint8_t> Pixels;  // Row after row, palette indices; empty on the text screen.

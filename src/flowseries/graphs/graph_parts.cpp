@@ -69,7 +69,7 @@ int LegendRow(const Plot& plot) { return plot.Area.Bottom + 36; }
 void RunTrappedGraph(Ui& ui, const std::function<void()>& graph) {
   const auto tell = [&] {
     ResetTextScreen(ui);
-    ConsoleLine("Error calculating graph. Hit key...", ink::kWhite);
+    ConsoleLine("Error calculating graph. Hit key...", kWhite);
     ReadKeyCode();
   };
   try {
@@ -83,7 +83,7 @@ void RunTrappedGraph(Ui& ui, const std::function<void()>& graph) {
 
 void ShowCalculating(const Ui& ui, std::string_view name, std::string_view note) {
   ClearScreen();
-  ConsoleLine(name, ink::kWhite);
+  ConsoleLine(name, kWhite);
   ConsoleLine(note, ui.Colors.FieldColor);
   ConsoleWrite(Repeat(kRuleCharacter, kScreenColumns), ui.Colors.ShadowColor);
 }

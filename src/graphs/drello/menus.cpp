@@ -25,7 +25,7 @@ constexpr int kRowsOfAFile = 4;
 void DrawFileStatus(const Ui& ui, int row, const std::string& path,
                     const flowseries::SeriesSetup& setup) {
   const Attribute text = ui.Colors.FieldColor;
-  FastPrint("Time Series filename:", row, 1, ink::kWhite);
+  FastPrint("Time Series filename:", row, 1, kWhite);
   FastPrint(FileNameOf(path), row, 23, ui.Colors.AccentColor4);
   ShowPanelItem(ui, row + 1, 3, "Curve Set:", 14, ActiveCurveSetText(setup, 66));
   FastPrint("Diversion Minimum: " + TrimLeft(FlowField(setup.DiversionMin)), row + 2, 3, text);

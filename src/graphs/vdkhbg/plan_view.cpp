@@ -135,7 +135,7 @@ std::vector<KeyLine> KeyLines() {
 void PlanViewGraph(const Ui& ui, Project& project) {
   if (!RequireSomethingToGraph(ui, project)) return;
   ClearScreen();
-  ConsoleLine("Plan View Plot", ink::kWhite);
+  ConsoleLine("Plan View Plot", kWhite);
   if (!RequireColorVga(ui)) return;
   PlanView view{StartPosition(project)};
   view.Window = WindowAround(project.ActiveSections(), view.Position.Section);

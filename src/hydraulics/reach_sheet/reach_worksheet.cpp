@@ -17,7 +17,7 @@ namespace {
 
 enum Column { kSlopeColumn = kPercentColumn + 1, kLengthColumn };
 
-constexpr Attribute kCurrentNameColor = 15;
+constexpr Attribute kCurrentNameColor = kWhite;
 
 struct ReachSheet {
   vardune::Ui& Ui;

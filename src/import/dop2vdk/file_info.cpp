@@ -12,7 +12,7 @@
 namespace vardune::import {
 namespace {
 
-constexpr Attribute kValueColor = 15;
+constexpr Attribute kValueColor = kWhite;
 
 void WriteInfo(const Ui& ui, const AdcpFileInfo& info) {
   const auto item = [&](std::string_view label, std::string_view value) {

@@ -19,7 +19,7 @@ void TellNoDimensions(Ui& ui, const Study& study, const ViewState& view) {
                          SectionLabels::kNames);
   ResetTextScreen(ui);
   SpeakerTone(500, 1);
-  SetConsoleColor(ink::kWhite);
+  SetConsoleColor(kWhite);
   ConsoleLine();
   ConsoleLine("XY data for Cross-Section: " + name + " has no dimensions!");
   ConsoleLine("X-max = X-min or Y-max = Y-min.");

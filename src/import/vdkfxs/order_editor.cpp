@@ -22,7 +22,6 @@ constexpr int kListTop = 11;
 constexpr int kListRows = 13;
 constexpr int kListColumns = 4;
 constexpr int kBufferRow = 25;
-constexpr Attribute kWhite = 15;
 
 struct Editor {
   const vardune::Ui& Ui;

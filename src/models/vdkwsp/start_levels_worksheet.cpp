@@ -23,7 +23,7 @@ namespace {
 
 enum Column { kFlow, kCalibrationStage, kRawManning, kModifiedManning, kStartLevel, kModifier };
 
-constexpr Attribute kGivenStageColor = 15;
+constexpr Attribute kGivenStageColor = kWhite;
 constexpr int kHintRow = 24;
 
 // The header is edited in place.

@@ -46,7 +46,7 @@ void DrawLegendEntry(const LegendEntry& entry, Pixel at) {
 
 void ShowGraphHeading(const Ui& ui, std::string_view name) {
   ClearScreen();
-  FastPrint(name, 1, 1, ink::kWhite);
+  FastPrint(name, 1, 1, kWhite);
   FastPrint(Repeat(kRuleCharacter, kScreenColumns), 2, 1, ui.Colors.ShadowColor);
   MoveCursor(3, 1);
 }
@@ -54,8 +54,8 @@ void ShowGraphHeading(const Ui& ui, std::string_view name) {
 bool RequireGraphics(const Ui& ui, std::string_view prompt, Tone tone) {
   if (ui.HasGraphics()) return true;
   SpeakerTone(tone);
-  ConsoleLine(kNoGraphicsText, ink::kWhite);
-  ConsoleLine(prompt, ink::kWhite);
+  ConsoleLine(kNoGraphicsText, kWhite);
+  ConsoleLine(prompt, kWhite);
   ReadKeyCode();
   return false;
 }

@@ -5,8 +5,6 @@
 namespace vardune {
 namespace {
 
-constexpr Attribute kLightGrey = 7;
-
 void StartNextRow() {
   const int row = TheDisplay().TextCursor.Row;
   if (row == kScreenRows) {
@@ -19,8 +17,8 @@ void StartNextRow() {
 }  // namespace
 
 void ClearScreen() {
-  SetConsoleColor(kLightGrey);
-  ClearRect({}, kLightGrey);
+  SetConsoleColor(kLightGray);
+  ClearRect({}, kLightGray);
   MoveCursor(1, 1);
 }
 

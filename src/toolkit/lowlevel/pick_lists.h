@@ -13,7 +13,7 @@ struct PickListLayout {
   int Rows = 1;
   int Columns = 1;
   int Gap = 0;  // Blanks between the columns.
-  Attribute Color = 7;
+  Attribute Color = kLightGray;
   Attribute HighlightColor = 112;
 };
 

@@ -89,7 +89,6 @@ void ShowPanelRule(const Ui& ui, int row) {
 }
 
 void DrawStudyPanel(const Ui& ui, const CommonDataSet& data, StudyPanelStyle style) {
-  constexpr Attribute kLightGray = 7;
   const HeaderRecord& header = data.Study.Header;
   ClearStatusLines(ui);
   ShowPanelItem(ui, 5, 1, "Filename:", 11, data.DataFileName);

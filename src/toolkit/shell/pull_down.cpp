@@ -13,7 +13,7 @@ namespace {
 using Entries = std::vector<MenuEntry>;
 
 constexpr int kBarRow = 3;
-constexpr Attribute kBottomShadow = 8;
+constexpr Attribute kBottomShadow = kDarkGray;
 
 struct MenuColors {
   Attribute Shadow;

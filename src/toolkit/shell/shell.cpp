@@ -71,7 +71,6 @@ Status Trap(const std::function<void()>& work) {
 
 // Returns only when the user wants to go on.
 void FatalErrorHandler(Ui& ui, const ProgramTexts& texts, ErrorCode error) {
-  constexpr Attribute kWhite = 15;
   ResetTextScreen(ui);
   SetConsoleColor(kWhite);
   ConsoleLine();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kShortestText = 3;
 constexpr int kWidestText = kScreenColumns - 4;
-constexpr Attribute kShadow = 8;
+constexpr Attribute kShadow = kDarkGray;
 
 Answer AskStep(const Ui& ui, const SaveQuestionStyle::Step& step, int row) {
   SpeakerTone(step.Beep);

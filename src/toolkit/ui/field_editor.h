@@ -12,9 +12,9 @@ namespace vardune {
 struct Field {
   int Row = 1;
   int Column = 1;
-  std::string Picture;          // A numeric mask, or a TextPicture; its length is the width.
-  Attribute FinalColor = 7;     // The foreground in which the field is left.
-  bool LeaveOnHomeEnd = false;  // Home, End and Ctrl-Del end editing.
+  std::string Picture;                // A numeric mask, or a TextPicture; its length is the width.
+  Attribute FinalColor = kLightGray;  // The foreground in which the field is left.
+  bool LeaveOnHomeEnd = false;        // Home, End and Ctrl-Del end editing.
   bool UpperCase = false;
 };
 

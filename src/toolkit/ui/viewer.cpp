@@ -69,8 +69,8 @@ void Browse(Page page, std::initializer_list<KeyCode> exit_keys) {
 void ShowNameRow(std::string_view name) {
   ClearScreen();
   HideCursor();
-  FastPrint(Repeat(kRuleCharacter, kScreenColumns), 1, 1, 8);
-  PrintCentered(" " + std::string(name) + " ", 1, 15);
+  FastPrint(Repeat(kRuleCharacter, kScreenColumns), 1, 1, kDarkGray);
+  PrintCentered(" " + std::string(name) + " ", 1, kWhite);
 }
 
 void Refuse(const std::string& text) {

@@ -8,7 +8,6 @@
 namespace vardune {
 namespace {
 
-constexpr Attribute kBlankScreen = 7;
 constexpr int kArrowRow = 24;
 constexpr std::string_view kRightArrow = "\x1A";
 constexpr std::string_view kDownArrow = "\x19";
@@ -97,7 +96,7 @@ void DrawRows(const Ui& ui, const Worksheet& sheet) {
 
 void DrawFrame(const Ui& ui, const Worksheet& sheet) {
   const SheetLayout& layout = sheet.Layout;
-  ClearRect({}, kBlankScreen);
+  ClearRect({}, kLightGray);
   if (layout.StatusRow > 0) {
     const int below_grid = layout.FirstRow + sheet.Rules.VisibleRows;
     ClearRect(FullRows(std::max(layout.StatusRow, below_grid), kScreenRows),
