@@ -10,7 +10,7 @@ using Components = std::array<int, 3>;
 using ColorCounts = std::array<int, 16>;
 
 constexpr int kFirstOfCube = 16;
-constexpr int kFirstGrey = 232;
+constexpr int kFirstGray = 232;
 
 // Red, green and blue (0..255) of a terminal's colour number.
 Components ComponentsOf(int number) {
@@ -20,13 +20,13 @@ Components ComponentsOf(int number) {
     };
     return {level(1), level(2), level(4)};
   }
-  if (number < kFirstGrey) {
+  if (number < kFirstGray) {
     constexpr int kLevels[] = {0, 95, 135, 175, 215, 255};
     const int place = number - kFirstOfCube;
     return {kLevels[place / 36], kLevels[place / 6 % 6], kLevels[place % 6]};
   }
-  const int grey = 8 + 10 * (number - kFirstGrey);
-  return {grey, grey, grey};
+  const int gray = 8 + 10 * (number - kFirstGray);
+  return {gray, gray, gray};
 }
 
 ColorCounts CountColors(const Image& image, int left, int top, int right, int bottom) {

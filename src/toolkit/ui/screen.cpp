@@ -23,8 +23,8 @@ constexpr ColorRoles kSchemeRoles[] = {
 constexpr std::pair<int, int> kTextPalette[] = {{1, 1},   {2, 16},  {3, 35},  {4, 4},  {5, 17},
                                                 {6, 20},  {7, 7},   {8, 56},  {9, 8},  {11, 59},
                                                 {12, 60}, {13, 46}, {14, 55}, {15, 63}};
-constexpr int kEgaLightGrey = 7;
-constexpr int kEgaDarkGrey = 56;
+constexpr int kEgaLightGray = 7;
+constexpr int kEgaDarkGray = 56;
 
 // The monochrome adapter, Hercules, and EGA and VGA in monochrome mode.
 bool HasMonochromeController() {
@@ -43,12 +43,12 @@ void SetColorScheme(Ui& ui) {
   if (in_color) {
     for (const auto& [index, number] : kTextPalette) palette[index] = EgaColor(number);
   } else if (ui.Scheme != ColorScheme::kPlain) {
-    std::fill(palette.begin() + 1, palette.end(), EgaColor(kEgaLightGrey));
+    std::fill(palette.begin() + 1, palette.end(), EgaColor(kEgaLightGray));
   }
 
   const ColorScheme in_effect = in_color ? ui.Scheme : ColorScheme::kPlain;
   ui.Colors = kSchemeRoles[static_cast<int>(in_effect)];
-  if (in_effect == ColorScheme::kColor) SetBorderColour(kEgaDarkGrey);
+  if (in_effect == ColorScheme::kColor) SetBorderColour(kEgaDarkGray);
 }
 
 void ResetTextScreen(Ui& ui) {
