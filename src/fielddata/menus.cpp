@@ -108,10 +108,6 @@ Menu HelpMenu(const Ui& ui) {
 
 }  // namespace
 
-MenuAction NeedsFile(FieldData& app, std::function<void(FieldData&)> screen) {
-  return NeedsFile(app.Ui, app.Data, [&app, screen = std::move(screen)] { screen(app); });
-}
-
 Menu FileMenu(FieldData& app, const FileMenuForm& form) {
   const auto load = [&app, form] { LoadSurvey(app, form.LoadTitle); };
   const auto start_new = [&app, form] { StartNewSurvey(app, form); };

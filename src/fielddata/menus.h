@@ -29,7 +29,6 @@ struct SetupMenuForm {
 // The menus, the entries and the bar's keys that DOP2VDK has too.
 Menu FileMenu(FieldData& app, const FileMenuForm& form);
 Menu SetupMenu(FieldData& app, const SetupMenuForm& form);
-MenuAction NeedsFile(FieldData& app, std::function<void(FieldData&)> screen);
 std::vector<MenuEntry> EditEntries(FieldData& app, std::function<void(FieldData&)> order_editor);
 BarKeys FieldDataBarKeys();
 

@@ -19,10 +19,6 @@
 namespace vardune::hydraulics {
 namespace {
 
-MenuAction NeedsFile(Morlex& app, std::function<void(Morlex&)> screen) {
-  return NeedsFile(app.Ui, app.Data, [&app, screen = std::move(screen)] { screen(app); });
-}
-
 void LoadStudy(Morlex& app) {
   const std::optional<std::string> path = AskDataFile(app.Ui, " Loading .VDK data file: ");
   if (path && LoadDataFile(app.Ui, app.Data, *path)) app.Table = ReadWslFile(app.Data).Table;

@@ -1,8 +1,11 @@
 // Menu entries and panels that several programs have.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "toolkit/data/data_set.h"
 #include "toolkit/shell/menu.h"
@@ -13,6 +16,12 @@ namespace vardune {
 
 // Without a loaded file, the entry only says so.
 MenuAction NeedsFile(const Ui& ui, const CommonDataSet& data, MenuAction action);
+
+// The same for a screen of a program whose state holds its Ui and its Data.
+template <typename App>
+MenuAction NeedsFile(App& app, std::function<void(std::type_identity_t<App>&)> screen) {
+  return NeedsFile(app.Ui, app.Data, [&app, screen = std::move(screen)] { screen(app); });
+}
 
 // For an action that ends the program or drops the study: it runs only when nothing is unsaved.
 MenuAction AfterSaving(const Ui& ui, CommonDataSet& data, MenuAction action);
