@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "fielddata/lib/meter_file.h"
 #include "fielddata/meter_loading.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/masks.h"
@@ -90,7 +91,8 @@ void OfferToSave(const Ui& ui, HeaderRecord& header, const MeterTable& meters) {
 // False when the user picked no file.
 bool LoadOtherMeters(const Ui& ui, CommonDataSet& data, MeterTable& meters) {
   const std::optional<std::string> file =
-      PickFile(ui, "Choose Meter Formula file to LOAD or <ESC> to cancel", "", "*.MTR");
+      PickFile(ui, "Choose Meter Formula file to LOAD or <ESC> to cancel", "",
+               ExtensionMask(kMeterFileExtension));
   if (!file) return false;
   std::string& name = data.Study.Header.MeterFileName;
   const std::string name_before = std::exchange(name, BaseNameOf(*file));

@@ -1,5 +1,6 @@
 #include "fielddata/meter_loading.h"
 
+#include "fielddata/lib/meter_file.h"
 #include "platform/disk/files.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
@@ -13,8 +14,9 @@ std::optional<std::string> OfferAnotherFile(const Ui& ui, const std::string& mis
   const std::string question = "Meter Formula File (" + missing +
                                ") not found! Would you like to load another, <Y>es or <N>o?";
   if (AskNotice(ui, {question, 9, 46}) != Answer::kYes) return std::nullopt;
-  const std::optional<std::string> name = PickFile(
-      ui, " Choose Meter Formula file to LOAD (or hit <ESC> to cancel)", CurrentDirPath(), "*.MTR");
+  const std::optional<std::string> name =
+      PickFile(ui, " Choose Meter Formula file to LOAD (or hit <ESC> to cancel)", CurrentDirPath(),
+               ExtensionMask(kMeterFileExtension));
   if (!name) {
     ShowNotice(
         ui, {"   Meter Formula Files (filename.MTR) must be located on the VARDUNE directory. ", 10,

@@ -105,7 +105,7 @@ bool LoadSetupFile(TimeSeries& app, const std::string& path) {
 
 void OpenSetupCommand(TimeSeries& app) {
   if (!OfferToSaveBefore(app, "loading a NEW file, would you like to save your")) return;
-  ImportPlace place{"*" + std::string(kSetupExtension)};
+  ImportPlace place{ExtensionMask(kSetupExtension)};
   const auto path = ChooseImportFile(
       app.Ui, place, "Enter path to .YLK file:", " Choose .YLK file to Load:", AskMask::kNo);
   if (path && LoadSetupFile(app, *path)) app.Ui.DataPath = place.Path;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "flowseries/lib/setup.h"
+#include "habitat/lib/wua_result_file.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/ui/ui.h"
 
 namespace vardune::flowseries {
@@ -22,7 +24,7 @@ struct TimeSeries {
 
   ImportPlace LastUsgs{"*.TAB"};
   ImportPlace LastAscii{"*.*"};
-  ImportPlace LastZep{"*.ZEP"};
+  ImportPlace LastZep{ExtensionMask(habitat::kWuaResultExtension)};
   ImportPlace LastZhaqf{"*.ZHA"};
   std::string LastReportName = "TSRESULT.TXT";
   std::string LastMatrixName = "TSMATRIX.TXT";

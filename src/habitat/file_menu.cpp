@@ -3,9 +3,12 @@
 #include "habitat/job_loading.h"
 #include "habitat/job_saving.h"
 #include "habitat/lib/attribute_match.h"
+#include "habitat/lib/curve_library.h"
 #include "habitat/lib/job_defaults.h"
 #include "habitat/lib/job_file.h"
+#include "toolkit/data/data_file.h"
 #include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/notice.h"
@@ -90,7 +93,8 @@ void PickJobFile(HabitatApp& app) {
   ClearStatusLines(ui);
   FastPrint(" Loading .XFN Job File ", 23, 1, ui.Colors.TitleColor);
   FastPrint(" PATH: " + *directory + " ", 24, 1, ui.Colors.InfoTextColor);
-  const auto name = PickFile(ui, "Choose Job File to load...", *directory, "*.XFN");
+  const auto name =
+      PickFile(ui, "Choose Job File to load...", *directory, ExtensionMask(kJobFileExtension));
   if (!name) return;
   app.Ui.DataPath = *directory;
   LoadJobFile(app, *directory + *name);
@@ -101,7 +105,7 @@ void PickDataFile(HabitatApp& app) {
   const auto directory = EditDataPath(app.Ui, " Loading .VDK data file: ");
   if (!directory) return;
   const auto name = PickFile(app.Ui, " Choose VDK data file to LOAD (or hit <ESC> to cancel)",
-                             *directory, "*.VDK");
+                             *directory, ExtensionMask(kDataFileExtension));
   if (!name || !LoadDataFile(app.Ui, app.Data, *directory + *name)) return;
   OfferDefaultJobFile(app);
   FinishLoading(app);
@@ -112,8 +116,8 @@ void PickCurveLibrary(HabitatApp& app) {
   const auto directory = EditPath(app.Ui, last_directory.empty() ? app.Ui.DataPath : last_directory,
                                   " Loading .QMP Curve Set Library file: ");
   if (!directory) return;
-  const auto name =
-      PickFile(app.Ui, " Choose Curve file to LOAD, or hit <ESC> to cancel", *directory, "*.QMP");
+  const auto name = PickFile(app.Ui, " Choose Curve file to LOAD, or hit <ESC> to cancel",
+                             *directory, ExtensionMask(kCurveLibraryExtension));
   if (!name || !LoadCurveLibrary(app, *directory, *name)) return;
   ResolveJobAfterCurveLoad(app);
   FinishLoading(app);

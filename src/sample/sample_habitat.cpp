@@ -5,6 +5,7 @@
 #include "habitat/lib/job_defaults.h"
 #include "habitat/lib/job_file.h"
 #include "sample/sample_text.h"
+#include "toolkit/data/data_file.h"
 #include "toolkit/text/lines.h"
 
 namespace vardune::sample {
@@ -19,7 +20,8 @@ void WriteSampleHabitat(const std::filesystem::path& source, const Study& study)
 
   const std::string name(kSampleName);
   const std::string directory = "C:\\";
-  habitat::Job job = habitat::DefaultJob({study, name, directory + name + ".VDK"});
+  habitat::Job job =
+      habitat::DefaultJob({study, name, directory + name + std::string(kDataFileExtension)});
   job.Sources.JobNotes = "Sample job: every curve set at the calibration flows, standard methods";
   job.Sources.JobCurvePath = directory;
   job.Sources.JobCurveFileName = name + std::string(habitat::kCurveLibraryExtension);

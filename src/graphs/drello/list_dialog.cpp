@@ -1,5 +1,6 @@
 #include "graphs/drello/list_dialog.h"
 
+#include "flowseries/lib/setup_file.h"
 #include "graphs/drello/loading.h"
 #include "toolkit/lowlevel/files.h"
 #include "toolkit/lowlevel/pick_lists.h"
@@ -13,13 +14,12 @@ namespace vardune::graphs::drello {
 namespace {
 
 constexpr int kMostFilesShown = 512;
-constexpr std::string_view kSetupMask = "*.YLK";
 
 struct Directory {
   std::string Path;
   Lines Files;  // With their path.
 
-  std::string Mask() const { return Path + std::string(kSetupMask); }
+  std::string Mask() const { return Path + ExtensionMask(flowseries::kSetupExtension); }
 };
 
 // One of the two lists on the screen.

@@ -1,6 +1,7 @@
 #include "graphs/vdkzep/comparison.h"
 
 #include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/notice.h"
 #include "toolkit/ui/prompts.h"
@@ -44,7 +45,7 @@ void LoadZepList(Comparison& app) {
   const Ui& ui = app.Ui;
   const auto path = EditPath(ui, app.ZepPath, " Loading ASCII file list of .ZEP files: ");
   if (!path) return;
-  const auto mask = EditFileMask(ui, "*.LST");
+  const auto mask = EditFileMask(ui, ExtensionMask(kZepListExtension));
   if (!mask) return;
   const auto name = PickFile(ui, " Choose .ZEP list file:", *path, *mask);
   if (!name) return;

@@ -1,6 +1,8 @@
 #include "graphs/vdkzep/list_worksheet.h"
 
+#include "graphs/lib/zep_list.h"
 #include "graphs/vdkzep/context_help.h"
+#include "habitat/lib/wua_result_file.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
@@ -78,7 +80,8 @@ void AddFile(Comparison& app) {
   const auto path = EditPath(ui, app.ZepPath, "Enter path to ZEP file:");
   if (!path) return;
   app.ZepPath = *path;
-  const auto name = PickFile(ui, " Choose .ZEP file to add to ZEP file list:", *path, "*.ZEP");
+  const auto name = PickFile(ui, " Choose .ZEP file to add to ZEP file list:", *path,
+                             ExtensionMask(habitat::kWuaResultExtension));
   if (!name) return;
   Lines names = app.List.FileNames();
   names.push_back(*path + *name);

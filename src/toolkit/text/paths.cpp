@@ -30,6 +30,8 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
   return DirectoryOf(path).append(BaseNameOf(path)).append(extension);
 }
 
+std::string ExtensionMask(std::string_view extension) { return "*" + std::string(extension); }
+
 std::string WithTrailingBackslash(std::string_view directory) {
   return std::string(directory) + (directory.empty() || directory.ends_with('\\') ? "" : "\\");
 }

@@ -20,6 +20,9 @@ bool HasDrive(std::string_view path);
 // `extension` comes with its dot.
 std::string WithExtension(std::string_view path, std::string_view extension);
 
+// "*.VDK" for ".VDK": the mask of every file with that extension.
+std::string ExtensionMask(std::string_view extension);
+
 // An empty directory stays empty.
 std::string WithTrailingBackslash(std::string_view directory);
 

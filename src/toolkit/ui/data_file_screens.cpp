@@ -52,7 +52,8 @@ void ShowLoadingError(const Ui& ui, std::string_view path) {
 }
 
 std::optional<std::string> ChooseDataFile(const Ui& ui, std::string_view directory) {
-  const auto name = PickFile(ui, " Choose VDK data file to LOAD:", directory, "*.VDK");
+  const auto name =
+      PickFile(ui, " Choose VDK data file to LOAD:", directory, ExtensionMask(kDataFileExtension));
   if (!name) return std::nullopt;
   return std::string(directory) + *name;
 }
