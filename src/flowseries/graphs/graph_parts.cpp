@@ -1,6 +1,5 @@
 #include "flowseries/graphs/graph_parts.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/lowlevel/console.h"
@@ -30,17 +29,6 @@ Range ApplyScale(const Scale& scale, Range values) {
 }
 
 int PageStep(KeyCode code) { return code == key::kPgUp ? 1 : -1; }
-
-int Wrapped(int current, int step, int first, int last) {
-  const int count = std::max(last - first + 1, 1);
-  return first + (current - first + step + count) % count;
-}
-
-int StepAmong(std::span<const int> choices, int current, int step) {
-  if (choices.empty()) return current;
-  const int place = static_cast<int>(std::ranges::find(choices, current) - choices.begin());
-  return choices[Wrapped(place, step, 0, Count(choices) - 1)];
-}
 
 Axis ValueAxis(std::string title, Range values) {
   values = Opened(values);

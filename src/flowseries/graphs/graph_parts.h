@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,13 +34,6 @@ Range ApplyScale(const Scale& scale, Range values);
 
 // 1 for PgUp, -1 for PgDn.
 int PageStep(KeyCode code);
-
-// One step on in first..last, round the ends.
-int Wrapped(int current, int step, int first, int last);
-
-// The neighbour of `current` among `choices`, `step` being 1 or -1, round the ends. Without
-// choices, `current`.
-int StepAmong(std::span<const int> choices, int current, int step);
 
 constexpr int kValueSteps = 11;
 constexpr Pen kValueGrid{ink::kGray, 0x8080};

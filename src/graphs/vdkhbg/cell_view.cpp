@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flowseries/graphs/graph_parts.h"
 #include "habitat/lib/attribute_match.h"
+#include "toolkit/graph/stepping.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/run_time_error.h"
@@ -12,9 +12,6 @@
 
 namespace vardune::graphs::vdkhbg {
 namespace {
-
-using flowseries::StepAmong;
-using flowseries::Wrapped;
 
 int ChoiceFrom(std::span<const int> choices, int wanted) {
   return *std::ranges::lower_bound(choices, std::min(wanted, choices.back()));

@@ -1,7 +1,7 @@
-#include "flowseries/graphs/graph_parts.h"
 #include "graphs/vdkhbg/graph_help.h"
 #include "graphs/vdkhbg/graphs.h"
 #include "graphs/vdkhbg/section_picture.h"
+#include "toolkit/graph/stepping.h"
 #include "toolkit/lowlevel/console.h"
 
 namespace vardune::graphs::vdkhbg {
@@ -16,8 +16,8 @@ bool Move(const Project& project, GraphViewPosition& position, KeyCode code) {
   switch (code) {
     case key::F(1):
     case key::F(2):
-      position.Section = flowseries::StepAmong(project.ActiveSections(), position.Section,
-                                               code == key::F(2) ? 1 : -1);
+      position.Section =
+          StepAmong(project.ActiveSections(), position.Section, code == key::F(2) ? 1 : -1);
       return true;
     case key::F(3):
       position.Section = project.ActiveSections().front();

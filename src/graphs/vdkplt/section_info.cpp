@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "hydraulics/lib/geometry.h"
-#include "toolkit/graph/section_group.h"
+#include "toolkit/graph/stepping.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"

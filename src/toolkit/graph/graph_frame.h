@@ -36,6 +36,7 @@
 #include "toolkit/graph/page.h"
 #include "toolkit/graph/section_drawing.h"
 #include "toolkit/graph/section_group.h"
+#include "toolkit/graph/stepping.h"
 #include "toolkit/graph/zoom.h"
 
 namespace vardune {

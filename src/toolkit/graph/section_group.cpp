@@ -77,7 +77,4 @@ std::string SectionLabel(const Study& study, int section_number, SectionLabels l
   return TrimText(study.Section(section_number).SectionName);
 }
 
-int NextNumber(int number, int count) { return number < count ? number + 1 : 1; }
-int PreviousNumber(int number, int count) { return number > 1 ? number - 1 : count; }
-
 }  // namespace vardune

@@ -39,8 +39,4 @@ enum class SectionLabels { kNone, kNumbers, kNames };
 
 std::string SectionLabel(const Study& study, int section_number, SectionLabels labels);
 
-// One up or down in 1..count, wrapping round at the ends.
-int NextNumber(int number, int count);
-int PreviousNumber(int number, int count);
-
 }  // namespace vardune

@@ -96,6 +96,21 @@ TEST(Sections, AGroupStaysFullAtBothEndsOfTheReach) {
   EXPECT_FALSE(MoveGroup(short_reach, key::kDel));
 }
 
+TEST(Stepping, GoesRoundTheEndsBothWays) {
+  EXPECT_EQ(NextNumber(3, 3), 1);
+  EXPECT_EQ(NextNumber(1, 3), 2);
+  EXPECT_EQ(PreviousNumber(1, 3), 3);
+  EXPECT_EQ(PreviousNumber(1, 1), 1);
+  EXPECT_EQ(Wrapped(0, -1, 0, 4), 4);
+  EXPECT_EQ(Wrapped(-1, 1, -1, 10), 0);
+  EXPECT_EQ(Wrapped(0, 1, 0, -1), 0);  // Nothing to step through.
+  const std::vector<int> active = {2, 5, 9};
+  EXPECT_EQ(StepAmong(active, 9, 1), 2);
+  EXPECT_EQ(StepAmong(active, 2, -1), 9);
+  EXPECT_EQ(StepAmong(active, 5, 1), 9);
+  EXPECT_EQ(StepAmong({}, 4, 1), 4);
+}
+
 TEST(Page, EverySeriesKeyLineAndQuestionShowsOnEveryDisplay) {
   for (int mode = 9; mode <= 12; ++mode) {
     for (int scheme = 0; scheme <= 2; ++scheme) {
