@@ -3,6 +3,7 @@
 // upper case, and no path leaves its drive's root. Reading never creates anything.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,6 +15,9 @@
 #include "platform/disk/result.h"
 
 namespace vardune {
+
+// The most characters of a path or a file name; a longer one is error 64.
+constexpr std::size_t kLongestPath = 64;
 
 // All the bytes of a file.
 Result<std::string> ReadFile(std::string_view path);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/disk/files.h"
 #include "platform/disk/short_names.h"
 
 namespace vardune {
@@ -13,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kLongestPath = 64;
 constexpr char kWorkingDrive = 'C';
 
 struct DosPath {

@@ -9,7 +9,6 @@
 namespace vardune {
 
 Result<SuiteConfig> DecodeConfig(std::string_view bytes) {
-  constexpr std::size_t kLongestPath = 64;
   Lines items;
   for (const std::string& line : SplitLines(bytes)) {
     std::ranges::copy(SplitItems(line), std::back_inserter(items));

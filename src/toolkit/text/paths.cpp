@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/disk/files.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune {
@@ -37,8 +38,7 @@ std::string WithTrailingBackslash(std::string_view directory) {
 }
 
 bool IsValidFileName(std::string_view name) {
-  constexpr std::size_t kLongestName = 64;
-  if (name.size() > kLongestName || name.find_first_of("\"/[]*?|<>+=;,") != kNowhere ||
+  if (name.size() > kLongestPath || name.find_first_of("\"/[]*?|<>+=;,") != kNowhere ||
       name.find("\\\\") != kNowhere ||
       std::ranges::any_of(name, [](unsigned char code) { return code <= ' '; })) {
     return false;

@@ -42,6 +42,10 @@ TEST(Paths, ValidNames) {
                            "A\\", "C:.A", "A/B", "*.VDK"}) {
     EXPECT_FALSE(IsValidFileName(name)) << name;
   }
+  std::string deep = "C:\\";
+  for (int level = 0; level < 6; ++level) deep += "ABCDEFGH\\";
+  EXPECT_TRUE(IsValidFileName(deep + "RIV.VDK"));    // 64 characters, the most a path may have
+  EXPECT_FALSE(IsValidFileName(deep + "RIVE.VDK"));  // 65
   EXPECT_EQ(WithExtension("C:\\A.B\\RIVER.VDK", ".YPD"), "C:\\A.B\\RIVER.YPD");
 }
 
