@@ -44,15 +44,29 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
   EXPECT_TRUE(drive_.Has("PRINTER"));
 }
 
-TEST_F(Quental, ACancelledRunKeepsNoOldResults) {
-  ASSERT_TRUE(RunWith(Processed(ExampleSeries()), R"(
-      key Alt-R P Enter Enter N Space
+TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
+  // The flows 1 to 100 rank into 90.5 at 10 percent and 50.5 at 50; their WUA is 10 q.
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-R P Enter Enter N Space Esc Esc
+      expect FLOW/HABITAT DURATION RUN COMPLETED)")
+                  .IsWaiting());
+  const std::string setup_file = drive_.Read("A.YLK");
+  const std::string report = drive_.Read("TSRESULT.TXT");
+  ASSERT_THAT(report, HasSubstr("        10          90.50             905.00\r\n"
+                                "        20          80.50             805.00\r\n"
+                                "        50          50.50             505.00\r\n"));
+
+  ASSERT_TRUE(WriteOverlayHandoff({"C:\\A.YLK", "C:\\"}));
+  const ProgramRun cancelled = RunProgram(drive_, "quental", R"(
+      key Alt-R P Enter Enter O N Space
       ahead Esc
       expect Processing canceled.
-      key Space Esc Esc)")
-                  .IsWaiting());
-  EXPECT_FALSE(Saved().ProcessedFlag);
-  EXPECT_EQ(Saved().Durations, DurationTable{});
+      key Space
+      expect FLOW/HABITAT DURATION RUN COMPLETED
+      key Alt-X Q)");
+  EXPECT_TRUE(cancelled.HasEnded());
+  EXPECT_EQ(drive_.Read("A.YLK"), setup_file);
+  EXPECT_EQ(drive_.Read("TSRESULT.TXT"), report);
 }
 
 TEST_F(Quental, WithoutWuasARunGivesFlowDurationsAndEscStillLeadsOut) {
