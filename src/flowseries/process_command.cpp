@@ -142,21 +142,24 @@ std::optional<RunPlan> PlanRun(TimeSeries& app) {
   return plan;
 }
 
-// Fills the duration table as far as the user lets it, and returns the lines of the matrix file.
-Lines RunAllSeries(TimeSeries& app, const RunPlan& plan) {
-  SeriesSetup& setup = app.Setup;
+// Runs every series on a copy of the set-up, which the set-up takes over only when the last one is
+// done, and returns the lines of the matrix file. A cancelled run returns nothing and leaves the
+// set-up, its file and the earlier reports as they were.
+std::optional<Lines> RunAllSeries(TimeSeries& app, const RunPlan& plan) {
   ShowIntroduction(app.Ui, kHeading, {"Hit <ESC> to cancel processing..."});
-  setup.Durations = {};
-  app.MarkChanged();
+  SeriesSetup run = app.Setup;
+  run.Durations = {};
   Lines matrix_lines = MatrixFileHead(app.SetupFileName);
-  for (int series = 0; series < setup.SeriesCount(); ++series) {
+  for (int series = 0; series < run.SeriesCount(); ++series) {
     ShowSeriesProgress(app, series, plan.Curve.has_value());
-    const SeriesMatrices matrices = OrRaise(ComputeSeriesMatrices(setup, series, plan.Curve));
-    if (EscapePressed()) return matrix_lines;
-    StoreDurations(setup, series, matrices);
-    if (plan.Matrix) AddMatrixBlocks(matrix_lines, setup, series, matrices, plan.Matrix->Choice);
+    const SeriesMatrices matrices = OrRaise(ComputeSeriesMatrices(run, series, plan.Curve));
+    if (EscapePressed()) return std::nullopt;
+    StoreDurations(run, series, matrices);
+    if (plan.Matrix) AddMatrixBlocks(matrix_lines, run, series, matrices, plan.Matrix->Choice);
   }
-  setup.ProcessedFlag = true;
+  app.Setup = std::move(run);
+  app.MarkChanged();
+  app.Setup.ProcessedFlag = true;
   return matrix_lines;
 }
 
@@ -172,13 +175,14 @@ void SaveAndReview(const Ui& ui, const ReportDialog& dialog, const std::string& 
 bool ProcessDurations(TimeSeries& app) {
   const std::optional<RunPlan> plan = PlanRun(app);
   if (!plan) return false;
-  const Lines matrix_lines = RunAllSeries(app, *plan);
-  if (!app.Setup.ProcessedFlag) {
+  const std::optional<Lines> matrix_lines = RunAllSeries(app, *plan);
+  if (!matrix_lines) {
     ShowNotice(app.Ui, {" Processing canceled. Reports and graphs will not be complete. ", 8, 62});
+    return false;
   }
   // A run counts as completed only once it is on the disk, where the overlay program reads it.
   if (!SaveSetupFile(app, UseCurrentName::kYes)) app.MarkChanged();
-  if (plan->Matrix) SaveAndReview(app.Ui, MatrixDialog(app), plan->Matrix->Path, matrix_lines);
+  if (plan->Matrix) SaveAndReview(app.Ui, MatrixDialog(app), plan->Matrix->Path, *matrix_lines);
   SaveAndReview(app.Ui, ResultsDialog(app), plan->ReportPath,
                 ResultsReport(app.Setup, app.SetupFileName, plan->Curve.has_value()));
   return true;

@@ -8,7 +8,7 @@
 
 namespace vardune::flowseries {
 
-// False when the command ended before the run.
+// False when the command ended before the run, or the user cancelled the run.
 bool ProcessDurations(TimeSeries& app);
 
 // The active curve set's curve; none, after a message, when its table does not give one.

@@ -140,6 +140,22 @@ std::string AsciiOutcomeText(FillOutcome outcome, FillOrder order, const FlowMat
          NumberText(matrix.ColumnCount()) + " columns.";
 }
 
+// The gap codes and the words of the file, which the summary does not show: a word may have put
+// the flows out of step with the matrix.
+std::string DoubtfulItemsText(int gap_codes, const DelimitedFlows& read) {
+  std::string text;
+  if (gap_codes > 0) {
+    text += "\xFEGAP CODES (negative values) stored as missing =" + NumberText(gap_codes);
+  }
+  if (read.WordCount > 0) {
+    constexpr int kShownLength = 12;
+    text += "\xFEWORDS (not numbers) =" + NumberText(read.WordCount) + ", first \"" +
+            read.FirstWord.substr(0, kShownLength) + "\" on line" + NumberText(read.FirstWordLine) +
+            ".\xFE   The matrix may be out of step with the file: check it.";
+  }
+  return text;
+}
+
 }  // namespace
 
 void ImportUsgsFlows(TimeSeries& app) {
@@ -187,14 +203,16 @@ void ImportAsciiMatrix(TimeSeries& app) {
 
   const Result<std::string> bytes = ReadFile(*path);
   if (!bytes) return ShowImportError(ui, *path);
-  const FillOutcome outcome = FillMatrix(*matrix, DecodeDelimitedFlows(*bytes), *order);
+  const DelimitedFlows read = DecodeDelimitedFlows(*bytes);
+  const FillOutcome outcome = FillMatrix(*matrix, read.Flows, *order);
+  const int gap_codes = MarkGapCodesMissing(*matrix);
   if (PointCount(*matrix) == 0) return ShowImportError(ui, *path);
-  ShowNotice(ui,
-             {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) + SummaryText(*matrix),
-              8,
-              68,
-              {},
-              outcome == FillOutcome::kTooFewFlows ? NoticeStyle::kAlert : NoticeStyle::kInfo});
+  ShowNotice(ui, {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) +
+                      SummaryText(*matrix) + DoubtfulItemsText(gap_codes, read),
+                  8,
+                  68,
+                  {},
+                  outcome == FillOutcome::kTooFewFlows ? NoticeStyle::kAlert : NoticeStyle::kInfo});
   AdoptStreamflow(app, *matrix);
 }
 

@@ -44,15 +44,48 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
   EXPECT_TRUE(drive_.Has("PRINTER"));
 }
 
-TEST_F(Quental, ACancelledRunKeepsNoOldResults) {
-  ASSERT_TRUE(RunWith(Processed(ExampleSeries()), R"(
-      key Alt-R P Enter Enter N Space
+TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
+  // The flows 1 to 100 rank into 90.5 at 10 percent and 50.5 at 50; their WUA is 10 q.
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-R P Enter Enter N Space Esc Esc
+      expect FLOW/HABITAT DURATION RUN COMPLETED)")
+                  .IsWaiting());
+  const std::string setup_file = drive_.Read("A.YLK");
+  const std::string report = drive_.Read("TSRESULT.TXT");
+  ASSERT_THAT(report, HasSubstr("        10          90.50             905.00\r\n"
+                                "        20          80.50             805.00\r\n"
+                                "        50          50.50             505.00\r\n"));
+
+  ASSERT_TRUE(WriteOverlayHandoff({"C:\\A.YLK", "C:\\"}));
+  const ProgramRun cancelled = RunProgram(drive_, "quental", R"(
+      key Alt-R P Enter Enter O N Space
       ahead Esc
       expect Processing canceled.
-      key Space Esc Esc)")
+      key Space
+      expect FLOW/HABITAT DURATION RUN COMPLETED
+      key Alt-X Q)");
+  EXPECT_TRUE(cancelled.HasEnded());
+  EXPECT_EQ(drive_.Read("A.YLK"), setup_file);
+  EXPECT_EQ(drive_.Read("TSRESULT.TXT"), report);
+}
+
+TEST_F(Quental, GapCodesOfADelimitedFileAreMissingAndItsWordsAreNamed) {
+  // 12 months of one year behind a heading; the flows left, 10 20 40 .. 100, have their 90
+  // percent flow at Hazen position 1.4 (10 + 0.4 x 10) and a mean of 520 / 9.
+  drive_.Write("G.TXT", "FLOW\n10 20 -999 40\n50 60 70 80\n90 100 -999 120\n");
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-G I S Enter Enter Down Enter H 2 1 Enter N Y Space
+      expect COUNT = 9  MEAN = 57.78  MIN: 10  MAX: 100
+      expect GAP CODES (negative values) stored as missing = 2
+      expect WORDS (not numbers) = 1, first "FLOW" on line 1.
+      key Space Alt-R P Enter Enter N Space Esc Esc
+      expect FLOW/HABITAT DURATION RUN COMPLETED)")
                   .IsWaiting());
-  EXPECT_FALSE(Saved().ProcessedFlag);
-  EXPECT_EQ(Saved().Durations, DurationTable{});
+  EXPECT_THAT(Saved().Streamflow.Cells, ElementsAre(0, 10, 20, 0, 40, 50, 60, 70, 80, 90, 100, 0));
+  EXPECT_THAT(drive_.Read("TSRESULT.TXT"),
+              HasSubstr("        90          14.00             140.00\r\n"
+                        "\r\n"
+                        "MEAN                57.78             577.78\r\n"));
 }
 
 TEST_F(Quental, WithoutWuasARunGivesFlowDurationsAndEscStillLeadsOut) {

@@ -16,19 +16,26 @@ int ColumnsReached(int flow_count, int row_count, FillOrder order) {
 
 }  // namespace
 
-std::vector<float> DecodeDelimitedFlows(std::string_view bytes) {
-  std::vector<float> flows;
+DelimitedFlows DecodeDelimitedFlows(std::string_view bytes) {
+  DelimitedFlows read;
+  int line_number = 0;
   for (const std::string& line : SplitLines(bytes)) {
+    ++line_number;
     const std::vector<std::string> items = SplitFields(line, ",");
     for (const std::string& item : items) {
       const std::vector<std::string> words = WordsOf(item);
-      if (words.empty() && &item != &items.back()) flows.push_back(kMissingFlow);
+      if (words.empty() && &item != &items.back()) read.Flows.push_back(kMissingFlow);
       for (const std::string& word : words) {
-        flows.push_back(static_cast<float>(LeadingNumber(word)));
+        read.Flows.push_back(static_cast<float>(LeadingNumber(word)));
+        if (ParseNumber(word)) continue;
+        if (read.WordCount++ == 0) {
+          read.FirstWord = word;
+          read.FirstWordLine = line_number;
+        }
       }
     }
   }
-  return flows;
+  return read;
 }
 
 FillOutcome FillMatrix(FlowMatrix& matrix, const std::vector<float>& flows, FillOrder order) {
@@ -45,6 +52,16 @@ FillOutcome FillMatrix(FlowMatrix& matrix, const std::vector<float>& flows, Fill
   const int kept = std::min(columns, ColumnsReached(Count(flows), matrix.RowCount(), order));
   matrix.Cells.resize(matrix.CellIndex(0, kept));
   return FillOutcome::kTooFewFlows;
+}
+
+int MarkGapCodesMissing(FlowMatrix& matrix) {
+  int count = 0;
+  for (float& cell : matrix.Cells) {
+    if (cell >= 0 || cell == kMeasuredZero) continue;
+    cell = kMissingFlow;
+    ++count;
+  }
+  return count;
 }
 
 }  // namespace vardune::flowseries

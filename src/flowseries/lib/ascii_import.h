@@ -1,6 +1,7 @@
 // A plain stream of flows, separated by blanks, commas or line ends, poured into a matrix.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,8 +9,16 @@
 
 namespace vardune::flowseries {
 
-// A word that is no number, and nothing between two commas, is a missing flow that keeps its place.
-std::vector<float> DecodeDelimitedFlows(std::string_view bytes);
+struct DelimitedFlows {
+  std::vector<float> Flows;
+  int WordCount = 0;  // Items that are no plain number, such as a heading or a date.
+  std::string FirstWord;
+  int FirstWordLine = 0;  // From 1.
+};
+
+// Nothing between two commas is a missing flow that keeps its place. So is a word that does not
+// begin with a number; one that does, such as a date, is that number.
+DelimitedFlows DecodeDelimitedFlows(std::string_view bytes);
 
 enum class FillOrder { kColumnAfterColumn, kRowAfterRow };
 enum class FillOutcome { kExact, kFlowsLeftOver, kTooFewFlows };
@@ -17,5 +26,9 @@ enum class FillOutcome { kExact, kFlowsLeftOver, kTooFewFlows };
 // With too few flows the matrix loses the columns that they did not reach, possibly all. Filling
 // column after column, a last column of a single value is dropped too.
 FillOutcome FillMatrix(FlowMatrix& matrix, const std::vector<float>& flows, FillOrder order);
+
+// A negative flow other than the measured zero is a code for a gap: it becomes missing. Returns how
+// many there were.
+int MarkGapCodesMissing(FlowMatrix& matrix);
 
 }  // namespace vardune::flowseries

@@ -78,9 +78,27 @@ TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
               ElementsAre(1210, 1211, 1212, 1210, 1211, 1212));
 }
 
-TEST(AsciiImport, EveryItemKeepsItsPlace) {
-  EXPECT_THAT(DecodeDelimitedFlows("1, 2.5\t3,\r\n\n4,,-99 n/a 5\x1A"),
-              ElementsAre(1, 2.5, 3, 4, 0, -99, 0, 5));
+TEST(AsciiImport, EveryItemKeepsItsPlaceAndWordsAreCounted) {
+  const DelimitedFlows plain = DecodeDelimitedFlows("1, 2.5\t3,\r\n\n4,,-99 -1.5E2 5\x1A");
+  EXPECT_THAT(plain.Flows, ElementsAre(1, 2.5, 3, 4, 0, -99, -150, 5));
+  EXPECT_EQ(plain.WordCount, 0);
+
+  // A heading word is a missing flow and a date the number it begins with: both shift the rest.
+  const DelimitedFlows worded = DecodeDelimitedFlows("DATE,FLOW\n1995-10-01,12.5\nn/a 7\n");
+  EXPECT_THAT(worded.Flows, ElementsAre(0, 0, 1995, 12.5, 0, 7));
+  EXPECT_EQ(worded.WordCount, 4);
+  EXPECT_EQ(worded.FirstWord, "DATE");
+  EXPECT_EQ(worded.FirstWordLine, 1);
+  EXPECT_EQ(DecodeDelimitedFlows("3\n\n4 1995-10-01 x").FirstWordLine, 3);
+}
+
+TEST(AsciiImport, ANegativeFlowButTheMeasuredZeroIsAGap) {
+  FlowMatrix matrix = NewSetup().Streamflow;
+  FillMatrix(matrix, {-999, 5, -99, -98.5F, -1, -0.01F, 0, 7}, FillOrder::kColumnAfterColumn);
+  EXPECT_EQ(MarkGapCodesMissing(matrix), 4);
+  EXPECT_THAT(std::vector(matrix.Cells.begin(), matrix.Cells.begin() + 8),
+              ElementsAre(0, 5, -99, 0, 0, 0, 0, 7));
+  EXPECT_EQ(MarkGapCodesMissing(matrix), 0);
 }
 
 TEST(AsciiImport, FillOrdersAndShortFiles) {
