@@ -14,10 +14,9 @@ float HarmonicMean(float first, float second) {
   return sum == 0 ? 0 : 2 * first * second / sum;
 }
 
-// (mean of n Q / K')^2. The reach length does not enter.
-float HecLoss(const ReachEnd& downstream, const ReachEnd& upstream) {
-  const float root =
-      0.5F * (std::sqrt(FrictionSlope(downstream)) + std::sqrt(FrictionSlope(upstream)));
+// L (mean of n Q / K')^2, the square of the mean of the square roots of the two losses.
+float HecLoss(float downstream, float upstream) {
+  const float root = 0.5F * (std::sqrt(downstream) + std::sqrt(upstream));
   return root * root;
 }
 
@@ -64,7 +63,7 @@ FrictionLoss AverageFrictionLoss(FrictionAverage method, const ReachEnd& downstr
       loss.Average = HarmonicMean(lower, upper);
       break;
     case FrictionAverage::kHec:
-      loss.Average = HecLoss(downstream, upstream);
+      loss.Average = HecLoss(lower, upper);
       break;
     case FrictionAverage::kElliptical:
       loss.Average = EllipticalMean(lower, upper);

@@ -24,7 +24,7 @@ const Levels kUniformLevels = {102, 102.1F, 102.2F};
 
 TEST(Backwater, UniformFlowRunsParallelToTheBed) {
   for (const ManningMethod method : kBothMethods) {
-    for (const int friction : {0, 1, 2, 3, 5, 6}) {
+    for (const int friction : {0, 1, 2, 3, 4, 5, 6}) {
       Study study = UniformReach();
       study.Header.ManningMethod = method;
       study.Header.FrictionLossMethod = friction;
@@ -75,7 +75,7 @@ TEST(Backwater, AveragesTheFrictionLoss) {
     float SteeperBelow;
   };
   for (const Case& c : {Case{1, 2.5F, 1.6F}, Case{2, 2, 2}, Case{3, 1.6F, 1.6F},
-                        Case{4, 0.0225F, 0.0225F}, Case{5, 3.355F, 3.355F}, Case{6, 2.5F, 2.5F}}) {
+                        Case{4, 2.25F, 2.25F}, Case{5, 3.355F, 3.355F}, Case{6, 2.5F, 2.5F}}) {
     const auto method = static_cast<FrictionAverage>(c.Method);
     EXPECT_NEAR(AverageFrictionLoss(method, mild, steep, 100).Average, c.SteeperAbove, 1e-5);
     EXPECT_NEAR(AverageFrictionLoss(method, steep, mild, 100).Average, c.SteeperBelow, 1e-5);
