@@ -118,6 +118,7 @@ bool CalibrateRoughnessModifiers(Study& study, std::span<const Profile> profiles
   std::vector<float> flows;
   std::vector<float> modifiers;
   for (int i = 0; i < Count(indices); ++i) {
+    if (profiles[i].Status != BackwaterStatusCode::kOk) continue;
     const bool calibrated = indices[i] + 1 == header.ManningCalibrationFlow;
     flows.push_back(profiles[i].Flow);
     modifiers.push_back(calibrated ? 1 : ModifierFromDepths(study, profiles[i]));

@@ -39,8 +39,9 @@ bool FillUnsetRoughnessModifiers(HeaderRecord& header);
 
 // Sets every RMOD from the profiles that GivenStageFlowIndices gave with RMODs of 1: at each such
 // flow the cube of the mean ratio of measured to computed depth, then for all flows a power law
-// through those, shifted to pass through 1 at the calibration flow. When no law can be fitted it
-// returns false, and the cubes stand.
+// through those, shifted to pass through 1 at the calibration flow. A flow whose profile failed
+// has no such ratio and is left out of the fit. When no law can be fitted it returns false, and
+// the cubes stand (1 for the flows left out).
 bool CalibrateRoughnessModifiers(Study& study, std::span<const Profile> profiles);
 
 }  // namespace vardune::models

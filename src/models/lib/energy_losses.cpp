@@ -9,15 +9,29 @@ float FrictionSlope(const ReachEnd& end) {
   return end.Manning * end.Manning * end.Flow.UnitFrictionSlope;
 }
 
+// The elliptical average leans towards the larger of the two losses.
+constexpr float kLesserWeight = 0.215F;
+constexpr float kGreaterWeight = 1 - kLesserWeight;
+
 float HarmonicMean(float first, float second) {
   const float sum = first + second;
   return sum == 0 ? 0 : 2 * first * second / sum;
 }
 
-// (mean of n Q / K')^2. The reach length does not enter.
-float HecLoss(const ReachEnd& downstream, const ReachEnd& upstream) {
-  const float root =
-      0.5F * (std::sqrt(FrictionSlope(downstream)) + std::sqrt(FrictionSlope(upstream)));
+float EllipticalMean(float downstream, float upstream) {
+  const float weight = upstream > downstream ? kLesserWeight : kGreaterWeight;
+  return weight * downstream + (1 - weight) * upstream;
+}
+
+// 2 d u / (d + u) = a
+float HarmonicUpstream(float downstream, float average) {
+  const float divisor = 2 * downstream - average;
+  return divisor > 0 ? average * downstream / divisor : 0;
+}
+
+// L (mean of n Q / K')^2, the square of the mean of the square roots of the two losses.
+float HecLoss(float downstream, float upstream) {
+  const float root = 0.5F * (std::sqrt(downstream) + std::sqrt(upstream));
   return root * root;
 }
 
@@ -64,7 +78,7 @@ FrictionLoss AverageFrictionLoss(FrictionAverage method, const ReachEnd& downstr
       loss.Average = HarmonicMean(lower, upper);
       break;
     case FrictionAverage::kHec:
-      loss.Average = HecLoss(downstream, upstream);
+      loss.Average = HecLoss(lower, upper);
       break;
     case FrictionAverage::kElliptical:
       loss.Average = EllipticalMean(lower, upper);
@@ -75,9 +89,29 @@ FrictionLoss AverageFrictionLoss(FrictionAverage method, const ReachEnd& downstr
   return loss;
 }
 
-float EllipticalMean(float downstream, float upstream) {
-  const float weight = upstream > downstream ? 0.215F : 0.785F;
-  return weight * downstream + (1 - weight) * upstream;
+float UpstreamLossFor(FrictionAverage method, float downstream, float average) {
+  // Every average lies between the two losses, so the upstream one is the larger exactly when the
+  // average is above the downstream one; that settles the branch of the two-sided averages.
+  const bool larger_above = average > downstream;
+  switch (method) {
+    case FrictionAverage::kHarmonicOrArithmetic:
+      return larger_above ? 2 * average - downstream : HarmonicUpstream(downstream, average);
+    case FrictionAverage::kGeometric:
+      return downstream > 0 ? average * average / downstream : 0;
+    case FrictionAverage::kHarmonic:
+      return HarmonicUpstream(downstream, average);
+    case FrictionAverage::kHec: {
+      const float root = 2 * std::sqrt(average) - std::sqrt(downstream);
+      return root > 0 ? root * root : 0;
+    }
+    case FrictionAverage::kElliptical: {
+      const float weight = larger_above ? kLesserWeight : kGreaterWeight;
+      return (average - weight * downstream) / (1 - weight);
+    }
+    case FrictionAverage::kArithmetic:
+      break;
+  }
+  return 2 * average - downstream;
 }
 
 float VelocityAndEddyHead(const CrossSectionRecord& upstream_section, const SectionFlow& downstream,

@@ -36,8 +36,9 @@ struct FrictionLoss {
 FrictionLoss AverageFrictionLoss(FrictionAverage method, const ReachEnd& downstream,
                                  const ReachEnd& upstream, float length);
 
-// The elliptical average, which leans towards the larger of two losses or slopes.
-float EllipticalMean(float downstream, float upstream);
+// The upstream loss that, averaged by `method` with `downstream`, gives `average`: the inverse of
+// AverageFrictionLoss. Not above 0 where no upstream loss does.
+float UpstreamLossFor(FrictionAverage method, float downstream, float average);
 
 // How much of the water surface's drop goes into speeding the water up and into eddies: the gain
 // in velocity head, plus its size times the upstream section's contraction or expansion

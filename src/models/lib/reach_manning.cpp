@@ -43,31 +43,6 @@ Result<ReachHeads, BackwaterStatusCode> MeasureHeads(const Study& study,
   return heads;
 }
 
-// The upstream friction slope that, with `lower_slope` at the other end, loses the friction head.
-// The geometric, HEC and elliptical forms are estimates: they do not invert the profile's averages.
-float RequiredUpstreamSlope(FrictionAverage method, const ReachHeads& heads, float lower_slope) {
-  const float mean = heads.FrictionHead / heads.Length;
-  const float arithmetic = 2 * mean - lower_slope;
-  const float divisor = 2 * lower_slope - mean;
-  const float harmonic = divisor == 0 ? 0 : mean * lower_slope / divisor;
-  switch (method) {
-    case FrictionAverage::kHarmonicOrArithmetic:
-      return lower_slope >= mean ? harmonic : arithmetic;
-    case FrictionAverage::kGeometric:
-      return std::sqrt(lower_slope * heads.Upstream.UnitFrictionSlope);
-    case FrictionAverage::kHarmonic:
-      return harmonic;
-    case FrictionAverage::kHec:
-      return AverageFrictionLoss(method, {heads.Downstream}, {heads.Upstream}, heads.Length)
-          .Average;
-    case FrictionAverage::kElliptical:
-      return EllipticalMean(lower_slope, heads.Upstream.UnitFrictionSlope);
-    case FrictionAverage::kArithmetic:
-      break;
-  }
-  return arithmetic;
-}
-
 // Friction goes with n^2, so n = sqrt(the loss needed / the loss at an n of 1).
 float ManningFor(float needed, float at_unit_manning) {
   const float manning = at_unit_manning > 0 ? std::sqrt(needed / at_unit_manning) : 0;
@@ -83,12 +58,14 @@ ManningResult CalibrateManningAt(const Study& study, const MeasuredReach& reach,
   if (heads->SurfaceDrop <= heads->VelocityHead) return kFlowsUphill;
   if (heads->FrictionHead <= 0) return kNoConveyance;
 
-  const float lower_slope =
-      downstream_manning * downstream_manning * heads->Downstream.UnitFrictionSlope;
-  if (heads->FrictionHead <= lower_slope * heads->Length / 2) return kNotEnoughGradient;
-  const float slope = RequiredUpstreamSlope(FrictionAverageOf(study.Header), *heads, lower_slope);
-  if (!(slope > 0)) return kNoFrictionSlope;
-  return ManningFor(slope, heads->Upstream.UnitFrictionSlope);
+  const float lower_loss =
+      downstream_manning * downstream_manning * heads->Downstream.UnitFrictionSlope * heads->Length;
+  if (heads->FrictionHead <= lower_loss / 2) return kNotEnoughGradient;
+  // The upstream loss that the profile's own average needs, so the n found gives the level back.
+  const float upper_loss =
+      UpstreamLossFor(FrictionAverageOf(study.Header), lower_loss, heads->FrictionHead);
+  if (!(upper_loss > 0)) return kNoFrictionSlope;
+  return ManningFor(upper_loss, heads->Upstream.UnitFrictionSlope * heads->Length);
 }
 
 ManningResult CalibrateManningBetween(const Study& study, const MeasuredReach& reach) {

@@ -77,7 +77,8 @@ constexpr HelpBox kFieldHelp[] = {
      "   Enter the Roughness Modifier (RMOD), which multiplies every Reach Manning at this flow. A "
      "stony bed is rougher at low flows (above 1.0) and smoother at high ones (below 1.0).\xFE"
      "   <ALT-G> graphs the profiles against the measured stages. <ALT-C> calculates a best fit, "
-     "with the flow of the Manning calibration at 1.0."},
+     "with the flow of the Manning calibration at 1.0; a flow whose profile fails is left out of "
+     "it."},
     {topic::kFlowAndSet,
      "   Choose the flow and the WSLs to which the Reach Manning values are calibrated. The list "
      "holds the pairs that give every cross-section in the range a WSL above its thalweg.\xFE"

@@ -32,7 +32,9 @@ struct StartLevelsSheet {
   HeaderRecord& Header;
   std::vector<int> GivenStageFlows;  // indices
   Worksheet Sheet{};
-  Lines Failures{};  // Of the last trial profiles; they stay on the screen until the next key.
+  // Of the last trial profiles, and which of them the RMOD fit left out; on the screen until the
+  // next key.
+  Lines Failures{};
 
   const CrossSectionRecord& Start() const { return App.Data.Study.Section(Header.StartXs); }
   bool HasGivenStage(int flow) const { return std::ranges::count(GivenStageFlows, flow) > 0; }
@@ -121,6 +123,23 @@ void GraphProfiles(StartLevelsSheet& sheet) {
   ResetTextScreen(sheet.App.Ui);
 }
 
+// Names the flows whose profiles failed, which the RMOD fit leaves out; "" when there are none.
+std::string LeftOutOfFit(const std::vector<Profile>& profiles) {
+  std::vector<std::string> flows;
+  for (const Profile& profile : profiles) {
+    if (profile.Status != BackwaterStatusCode::kOk) {
+      flows.push_back(TrimText(NumberText(profile.Flow)));
+    }
+  }
+  if (flows.empty()) return "";
+  if (flows.size() == 1) return "RMOD fit without flow " + flows[0] + ": its profile failed.";
+  std::string list = flows[0];
+  for (std::size_t i = 1; i < flows.size(); ++i) {
+    list += (i + 1 == flows.size() ? " and " : ", ") + flows[i];
+  }
+  return "RMOD fit without flows " + list + ": their profiles failed.";
+}
+
 void CalculateModifiers(StartLevelsSheet& sheet) {
   const Ui& ui = sheet.App.Ui;
   if (sheet.GivenStageFlows.size() < 2) {
@@ -133,9 +152,11 @@ void CalculateModifiers(StartLevelsSheet& sheet) {
   trial.Header.Rmods.fill(1);
   const auto profiles = TrialProfiles(sheet, trial);
   if (!profiles) return;
-  if (!CalibrateRoughnessModifiers(trial, *profiles)) {
-    ShowNotice(ui, {"ERROR calculating regression coefficients. Hit key...", 8});
+  const bool fitted = CalibrateRoughnessModifiers(trial, *profiles);
+  if (const std::string left_out = LeftOutOfFit(*profiles); !left_out.empty()) {
+    sheet.Failures.push_back(left_out);
   }
+  if (!fitted) ShowNotice(ui, {"ERROR calculating regression coefficients. Hit key...", 8});
   sheet.Header.Rmods = trial.Header.Rmods;
 }
 

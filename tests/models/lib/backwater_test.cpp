@@ -24,7 +24,7 @@ const Levels kUniformLevels = {102, 102.1F, 102.2F};
 
 TEST(Backwater, UniformFlowRunsParallelToTheBed) {
   for (const ManningMethod method : kBothMethods) {
-    for (const int friction : {0, 1, 2, 3, 5, 6}) {
+    for (const int friction : {0, 1, 2, 3, 4, 5, 6}) {
       Study study = UniformReach();
       study.Header.ManningMethod = method;
       study.Header.FrictionLossMethod = friction;
@@ -35,6 +35,47 @@ TEST(Backwater, UniformFlowRunsParallelToTheBed) {
       EXPECT_NEAR(profile.Steps.back().CriticalFlow, 320.87, 0.05);
       EXPECT_THAT(StepBackwater(study, 49.73F, 102, 2).Levels,
                   Pointwise(FloatNear(2e-4F), kUniformLevels));
+    }
+  }
+}
+
+// A 30 ft rectangle with n 0.035 on a bed slope of 0.002, its reaches of different lengths. The
+// walls carry no flow of their own, so R is the depth, and Manning's equation gives the normal
+// depth y = (Q n / (1.486 b S^(1/2)))^(3/5) at every cross-section.
+TEST(Backwater, PrismaticChannelAtNormalDepthWithEveryAverage) {
+  constexpr double kFlow = 600;
+  constexpr double kManning = 0.035;
+  constexpr double kSlope = 0.002;
+  constexpr double kWidth = 30;
+  const double depth = std::pow(kFlow * kManning / (1.486 * kWidth * std::sqrt(kSlope)), 0.6);
+  std::vector<CrossSectionRecord> sections;
+  Levels normal;
+  double bed = 100;
+  for (const double length : {0, 200, 500, 350, 800, 150}) {
+    bed += kSlope * length;
+    sections.push_back(Rectangle(static_cast<float>(bed), kWidth));
+    sections.back().UpstreamDistance = static_cast<float>(length);
+    sections.back().ReachManning = kManning;
+    normal.push_back(static_cast<float>(bed + depth));
+  }
+  for (const ManningMethod method : kBothMethods) {
+    for (int friction = 1; friction <= 6; ++friction) {
+      SCOPED_TRACE(testing::Message() << "friction-loss method " << friction << ", between "
+                                      << (method == ManningMethod::kBetweenSections));
+      Study study = StudyOf(sections, {kFlow});
+      study.Header.ManningMethod = method;
+      study.Header.FrictionLossMethod = friction;
+      PrepareStartingSection(study);
+      EXPECT_THAT(StepBackwater(study, kFlow, normal[0]).Levels,
+                  Pointwise(FloatNear(0.005F), normal));
+
+      for (int number = 2; number <= study.CrossSectionCount(); ++number) {
+        study.Section(number).ReachManning = 0;
+      }
+      EXPECT_THAT(CalibrateReachManning(study, kFlow, normal), Each(kOk));
+      for (int number = 2; number <= study.CrossSectionCount(); ++number) {
+        EXPECT_NEAR(study.Section(number).ReachManning, kManning, kManning / 100) << number;
+      }
     }
   }
 }
@@ -75,11 +116,30 @@ TEST(Backwater, AveragesTheFrictionLoss) {
     float SteeperBelow;
   };
   for (const Case& c : {Case{1, 2.5F, 1.6F}, Case{2, 2, 2}, Case{3, 1.6F, 1.6F},
-                        Case{4, 0.0225F, 0.0225F}, Case{5, 3.355F, 3.355F}, Case{6, 2.5F, 2.5F}}) {
+                        Case{4, 2.25F, 2.25F}, Case{5, 3.355F, 3.355F}, Case{6, 2.5F, 2.5F}}) {
     const auto method = static_cast<FrictionAverage>(c.Method);
     EXPECT_NEAR(AverageFrictionLoss(method, mild, steep, 100).Average, c.SteeperAbove, 1e-5);
     EXPECT_NEAR(AverageFrictionLoss(method, steep, mild, 100).Average, c.SteeperBelow, 1e-5);
   }
+}
+
+// The calibration solves each average for the upstream loss, on either side of the downstream one.
+// No upstream loss gives a harmonic mean of 2 hf1 or more, an elliptical one of 0.785 hf1 or less,
+// or a HEC one of hf1 / 4 or less.
+TEST(Backwater, EachAverageGivesBackTheUpstreamLoss) {
+  for (int method = 1; method <= 6; ++method) {
+    const auto average = static_cast<FrictionAverage>(method);
+    for (const float upstream : {0.25F, 1.0F, 4.0F}) {
+      const float mean = AverageFrictionLoss(average, {{.UnitFrictionSlope = 1}},
+                                             {{.UnitFrictionSlope = upstream}}, 1)
+                             .Average;
+      EXPECT_NEAR(UpstreamLossFor(average, 1, mean), upstream, 1e-5) << method;
+    }
+  }
+  EXPECT_LE(UpstreamLossFor(FrictionAverage::kHarmonic, 1, 2), 0);
+  EXPECT_LE(UpstreamLossFor(FrictionAverage::kElliptical, 1, 0.78F), 0);
+  EXPECT_LE(UpstreamLossFor(FrictionAverage::kHec, 1, 0.25F), 0);
+  EXPECT_LE(UpstreamLossFor(FrictionAverage::kGeometric, 0, 1), 0);
 }
 
 TEST(Backwater, NamesTheSectionWhereItFails) {
@@ -136,15 +196,20 @@ TEST(ReachManning, UniformFlowGivesBackItsN) {
 TEST(ReachManning, CalibratedValuesReproduceTheMeasuredLevels) {
   const Levels measured = {102, 102.2F, 102.35F, 102.6F};
   for (const ManningMethod method : kBothMethods) {
-    Study study = StudyOf(
-        {Rectangle(100), Rectangle(100.1F, 30), Rectangle(100.2F, 16), Rectangle(100.3F, 24)}, {});
-    study.Header.ManningMethod = method;
-    study.Section(4).ElevationChange = 0.05F;
-    for (CrossSectionRecord& section : study.Sections) {
-      section.ExpansionCoefficient = section.ContractionCoefficient = 0.5F;
+    for (int friction = 1; friction <= 6; ++friction) {
+      SCOPED_TRACE(testing::Message() << "friction-loss method " << friction);
+      Study study = StudyOf(
+          {Rectangle(100), Rectangle(100.1F, 26), Rectangle(100.2F, 20), Rectangle(100.3F, 24)},
+          {});
+      study.Header.ManningMethod = method;
+      study.Header.FrictionLossMethod = friction;
+      study.Section(4).ElevationChange = 0.05F;
+      for (CrossSectionRecord& section : study.Sections) {
+        section.ExpansionCoefficient = section.ContractionCoefficient = 0.5F;
+      }
+      EXPECT_THAT(CalibrateReachManning(study, 100, measured), Each(kOk));
+      EXPECT_THAT(StepBackwater(study, 100, 102).Levels, Pointwise(FloatNear(0.002F), measured));
     }
-    ASSERT_THAT(CalibrateReachManning(study, 100, measured), Each(kOk));
-    EXPECT_THAT(StepBackwater(study, 100, 102).Levels, Pointwise(FloatNear(0.002F), measured));
   }
 }
 

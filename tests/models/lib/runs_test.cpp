@@ -54,24 +54,30 @@ TEST(BackwaterRun, RaisesOnlyWholeProfilesToTheSzf) {
   EXPECT_FALSE(study.Section(2).ManningLocked);
 }
 
-// Measured depths 1.1 times the computed ones at a quarter of the calibration flow.
+// Measured depths 1.1 times the computed ones at a quarter of the calibration flow, so RMOD goes
+// with Q^(-3 log 1.1 / log 4). The profile at 50 failed: its measured stages count for nothing, and
+// it takes its RMOD from the law, 1.1^1.5.
 TEST(BackwaterRun, FitsRoughnessModifiersThroughTheCalibrationFlow) {
   Study study = UniformReach();
   HeaderRecord& header = study.Header;
-  header.CalibrationFlows = {25, 100, 400};
-  header.CalibrationFlowCount = 3;
-  header.ManningCalibrationFlow = 2;
+  header.CalibrationFlows = {25, 50, 100, 400};
+  header.CalibrationFlowCount = 4;
+  header.ManningCalibrationFlow = 3;
   for (CrossSectionRecord& section : study.Sections) {
-    section.GivenFlow = {100, 25};
+    section.GivenFlow = {100, 25, 50};
     section.CalStage[1] = section.Szf + 1.1F;
+    section.CalStage[2] = section.Szf + 1.5F;
   }
-  ASSERT_THAT(GivenStageFlowIndices(study), ElementsAre(0, 1));
-  const std::vector<Profile> computed = {{.Flow = 25, .Levels = {101, 101.1F, 101.2F}},
-                                         {.Flow = 100, .Levels = {102, 105, 105}}};
+  ASSERT_THAT(GivenStageFlowIndices(study), ElementsAre(0, 1, 2));
+  const std::vector<Profile> computed = {
+      {.Flow = 25, .Levels = {101, 101.1F, 101.2F}},
+      {.Flow = 50, .Levels = {0, 0, 0}, .Status = BackwaterStatusCode::kStartBelowThalweg},
+      {.Flow = 100, .Levels = {102, 105, 105}}};
   ASSERT_TRUE(CalibrateRoughnessModifiers(study, computed));
   EXPECT_NEAR(header.Rmods[0], 1.331, 1e-4);
-  EXPECT_EQ(header.Rmods[1], 1);
-  EXPECT_NEAR(header.Rmods[2], 1 / 1.331, 1e-4);
+  EXPECT_NEAR(header.Rmods[1], std::pow(1.1, 1.5), 1e-4);
+  EXPECT_EQ(header.Rmods[2], 1);
+  EXPECT_NEAR(header.Rmods[3], 1 / 1.331, 1e-4);
 }
 
 TEST(LevelFits, LeaveOutFlowsWithoutALevelAndTellOfFailures) {

@@ -1,5 +1,7 @@
 #include "models/programs/model_test.h"
 
+#include <cmath>
+
 namespace vardune::models {
 namespace {
 
@@ -120,6 +122,38 @@ TEST_F(Vdkwsp, StartLevelsComeFromTheMeasuredStagesOrARating) {
                   .IsWaiting());
   EXPECT_NEAR(SavedStudy().Header.StartWsls[2], 104, 1e-4);
   EXPECT_EQ(SavedStudy().Header.Rmods[0], 1);
+}
+
+// At 31.33 the reach runs 1 ft deep and 1.1 ft was measured above the start, so its RMOD is 1.1^3;
+// the calibration flow keeps 1. The start levels at 20 and 25 were typed below the thalweg: taken
+// as RMODs of 1, they would bend the law through the other two.
+TEST_F(Vdkwsp, AFailedProfileIsLeftOutOfTheRoughnessFitAndNamed) {
+  Study study = UniformReach();
+  HeaderRecord& header = study.Header;
+  header.CalibrationFlowCount = 4;
+  header.CalibrationFlows = {20, 25, 31.33F, kUniformFlow};
+  header.StartWsls = {99, 99, 101, 102};
+  header.ManningCalibrationFlow = 4;
+  for (CrossSectionRecord& section : study.Sections) {
+    section.GivenFlow = {kUniformFlow, 31.33F, 20, 25};
+    section.CalStage[1] = section.Szf + 1.1F;
+    section.CalStage[2] = section.Szf + 0.8F;
+    section.CalStage[3] = section.Szf + 0.9F;
+  }
+  study.Section(1).CalStage[1] = 101;
+  Give(study);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C S Alt-C
+      expect Flow: 25 StartLevel = 0 or < Thalweg
+      expect RMOD fit without flows 20 and 25: their profiles failed.
+      key Esc Y)")
+                  .IsWaiting());
+  const FlowValues& rmods = SavedStudy().Header.Rmods;
+  EXPECT_NEAR(rmods[2], 1.331, 2e-3);
+  EXPECT_NEAR(rmods[3], 1, 1e-5);
+  // The law through (31.33, 1.331) and (99.459, 1), at 20.
+  EXPECT_NEAR(rmods[0],
+              std::pow(1.331, std::log(kUniformFlow / 20) / std::log(kUniformFlow / 31.33)), 2e-3);
 }
 
 TEST_F(Vdkwsp, AWslFileOfOtherFlowsIsReplacedButTypedLevelsStay) {
