@@ -92,10 +92,14 @@ std::optional<fs::path> FileBesideProgram(std::string_view path) {
   std::error_code error;
   const fs::path directory = fs::read_symlink("/proc/self/exe", error).parent_path();
   if (error) return std::nullopt;
-  const fs::path file =
-      directory / HostNameFor(directory, name.extension() == ".EXE" ? name.stem() : name);
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-  return file;
+  // The suite's own files have 8.3 names, so their folder needs no aliases.
+  const std::string wanted = name.extension() == ".EXE" ? name.stem() : name;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (FoldCase(entry->path().filename().string()) != wanted) continue;
+    if (fs::is_regular_file(entry->path(), error)) return entry->path();
+  }
+  return std::nullopt;
 }
 
 std::optional<fs::path> DriveRoot(char letter) {
