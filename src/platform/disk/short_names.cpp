@@ -119,7 +119,8 @@ class Naming {
   }
 
  private:
-  // An alias given before stays while no other file has taken it since.
+  // An alias given before stays with its file, even against a file copied in later under that
+  // very name. Only a memory that was tampered with could give it twice.
   bool Keep(const std::string& host_name, const std::string& alias) {
     const NameParts parts = SplitName(host_name);
     const int number = NumberOf(alias);
