@@ -92,6 +92,11 @@ TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
   EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK", "TALLOW~3.VDK"));
   EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "copied in");
   EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
+
+  // An 8.3 name that is already an alias is given one of its own.
+  drive.Write("TALLOW~1.VDK", "another copy");
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+  EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "another copy");
 }
 
 TEST(Drives, ASideFileMadeUnderAnAliasByAnEarlierVersionStillBelongsToItsStudy) {
