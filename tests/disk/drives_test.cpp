@@ -69,6 +69,47 @@ TEST(Drives, LongNamesGetAliasesThatAStudyShares) {
               ElementsAre("RIVERS~2.KWZ", "RIVERS~2.VDK", "RIVERS~2.WSL"));
 }
 
+TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
+  ScratchDrive drive;
+  drive.Write("tallow 2023.vdk", "2023");
+  ASSERT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK"));
+  ASSERT_TRUE(SaveFiles({{"TALLOW~1.KWZ", "raw 2023"}, {"TALLOW~1.YPD", "levels 2023"}}));
+  EXPECT_EQ(drive.Read("tallow 2023.KWZ"), "raw 2023");
+  EXPECT_EQ(drive.Read("tallow 2023.YPD"), "levels 2023");
+
+  drive.Write("tallow 2022.vdk", "2022");
+  drive.Write("tallow 2021.vdk", "2021");
+  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.KWZ", "TALLOW~1.VDK", "TALLOW~1.YPD",
+                                             "TALLOW~2.VDK", "TALLOW~3.VDK"));
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+  EXPECT_EQ(*ReadFile("TALLOW~1.KWZ"), "raw 2023");
+  EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "2021");
+  EXPECT_FALSE(FileExists("TALLOW~2.KWZ"));
+
+  // The alias of a file that has gone may name a new one; the others keep theirs.
+  drive.Write("TALLOW~2.VDK", "copied in");
+  fs::remove(drive.Root() / "tallow 2021.vdk");
+  EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK", "TALLOW~3.VDK"));
+  EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "copied in");
+  EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
+
+  // An 8.3 name that is already an alias is given one of its own.
+  drive.Write("TALLOW~1.VDK", "another copy");
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+  EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "another copy");
+}
+
+TEST(Drives, ASideFileMadeUnderAnAliasByAnEarlierVersionStillBelongsToItsStudy) {
+  ScratchDrive drive;
+  drive.Write("tallow 2023.vdk", "2023");
+  drive.Write("TALLOW~1.KWZ", "raw 2023");
+  drive.Write("tallow 2024.vdk", "2024");
+  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.KWZ", "TALLOW~1.VDK", "TALLOW~2.VDK"));
+  drive.Write("tallow 2022.vdk", "2022");
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+  EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
+}
+
 TEST(Drives, MasksTellFilesFromDirectories) {
   ScratchDrive drive;
   for (const char* name : {"A.VDK", "AB.VDK", "ABC.VDK", "AB.TXT", "SUB/X"})

@@ -1,6 +1,7 @@
 // The one seam to the disk. Every path is a DOS path: "C:\DATA\RIVER.VDK", "\DATA\RIVER.VDK", or
 // relative to the working directory C:\. Names match without regard to case, new ones are made in
-// upper case, and no path leaves its drive's root. Reading never creates anything.
+// upper case, and no path leaves its drive's root. Reading creates nothing that a listing shows; a
+// directory with long host names remembers their aliases in a hidden file (short_names.h).
 #pragma once
 
 #include <cstddef>

@@ -58,17 +58,6 @@ Result<DosPath> ParsePath(std::string_view path) {
   return parsed;
 }
 
-// An entry answers to its DOS name and, failing that, to its whole host name.
-std::string HostNameIn(const fs::path& directory, const std::string& name) {
-  const std::vector<NamedEntry> entries = NameEntries(directory);
-  auto found = std::ranges::find(entries, name, &NamedEntry::DosName);
-  if (found == entries.end()) {
-    found = std::ranges::find(entries, name,
-                              [](const NamedEntry& entry) { return FoldCase(entry.HostName); });
-  }
-  return found == entries.end() ? name : found->HostName;
-}
-
 bool IsInside(const fs::path& path, const fs::path& root) {
   return std::ranges::mismatch(root, path).in1 == root.end();
 }
@@ -87,7 +76,7 @@ Result<fs::path> HostPathOf(std::string_view path) {
   fs::path host = root;
   for (const std::string& name : parsed->Names) {
     if (!fs::is_directory(host, error)) return ErrorCode::kPathNotFound;
-    host = fs::weakly_canonical(host / HostNameIn(host, name), error);
+    host = fs::weakly_canonical(host / HostNameFor(host, name), error);
     if (error) return ErrorOfHost(error.value());
     if (!IsInside(host, root)) return ErrorCode::kAccessDenied;
   }
@@ -103,10 +92,14 @@ std::optional<fs::path> FileBesideProgram(std::string_view path) {
   std::error_code error;
   const fs::path directory = fs::read_symlink("/proc/self/exe", error).parent_path();
   if (error) return std::nullopt;
-  const fs::path file =
-      directory / HostNameIn(directory, name.extension() == ".EXE" ? name.stem() : name);
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-  return file;
+  // The suite's own files have 8.3 names, so their folder needs no aliases.
+  const std::string wanted = name.extension() == ".EXE" ? name.stem() : name;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (FoldCase(entry->path().filename().string()) != wanted) continue;
+    if (fs::is_regular_file(entry->path(), error)) return entry->path();
+  }
+  return std::nullopt;
 }
 
 std::optional<fs::path> DriveRoot(char letter) {

@@ -15,8 +15,18 @@ struct NamedEntry {
 
 // Sorted by DOS name; host names that begin with a dot are left out. A name that does not fit gets
 // an alias such as LONGNA~1.TXT. Its number goes by the name without its extension, so the files of
-// one study share it.
+// one study share it. An alias, once given, stays with its host file for as long as that file
+// exists: the directory remembers it in kAliasFile, whatever is added to it or removed later.
 std::vector<NamedEntry> NameEntries(const std::filesystem::path& directory);
+
+// The host name that a DOS name stands for in the directory: an entry's DOS name, or failing that
+// its whole host name. A name that is not there but has the alias of a study in the directory, as
+// LONGNA~1.KWZ beside LONGNA~1.VDK, is that study's long name with the new extension; any other
+// name is itself.
+std::string HostNameFor(const std::filesystem::path& directory, const std::string& dos_name);
+
+// Where a directory keeps the aliases that it has given, one "ALIAS host name" a line.
+constexpr std::string_view kAliasFile = ".vardune.aliases";
 
 // Name and extension match separately: * stands for the rest of its part, ? for one character or
 // for none at the end.

@@ -9,6 +9,7 @@ namespace vardune {
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
+constexpr std::size_t kLongestName = 12;  // 8.3
 
 std::size_t NameStart(std::string_view path) { return path.find_last_of("\\:") + 1; }
 
@@ -35,6 +36,10 @@ std::string ExtensionMask(std::string_view extension) { return "*" + std::string
 
 std::string WithTrailingBackslash(std::string_view directory) {
   return std::string(directory) + (directory.empty() || directory.ends_with('\\') ? "" : "\\");
+}
+
+bool LeavesRoomForAName(std::string_view directory) {
+  return WithTrailingBackslash(directory).size() + kLongestName <= kLongestPath;
 }
 
 bool IsValidFileName(std::string_view name) {

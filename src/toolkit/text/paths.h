@@ -26,6 +26,10 @@ std::string ExtensionMask(std::string_view extension);
 // An empty directory stays empty.
 std::string WithTrailingBackslash(std::string_view directory);
 
+// Whether every 8.3 name fits after the directory and its backslash in a full name of at most
+// kLongestPath characters: a data path may have 52.
+bool LeavesRoomForAName(std::string_view directory);
+
 // Whether a text can name a file, with or without drive and directories.
 bool IsValidFileName(std::string_view name);
 

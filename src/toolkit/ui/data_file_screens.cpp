@@ -1,5 +1,7 @@
 #include "toolkit/ui/data_file_screens.h"
 
+#include <algorithm>
+
 #include "platform/speaker.h"
 #include "toolkit/data/data_file.h"
 #include "toolkit/lowlevel/input.h"
@@ -13,6 +15,12 @@
 
 namespace vardune {
 namespace {
+
+// Cut at the right edge, so that a long path keeps the line on its row.
+std::string WithinRow(std::string text, int column) {
+  text.resize(std::min(text.size(), static_cast<std::size_t>(kScreenColumns - column + 1)));
+  return text;
+}
 
 Status WriteWithSideFiles(const CommonDataSet& data, std::vector<FileChange> files) {
   Result<std::string> bytes = EncodeStudy(data.Study);
@@ -35,7 +43,7 @@ bool SaveAnnounced(const Ui& ui, CommonDataSet& data, std::string_view announcem
 
 void ShowProgressLine(const Ui& ui, std::string_view text) {
   ClearRow(25, ui.Colors.ProgressLineColor);
-  FastPrint(text, 25, 1, ui.Colors.InfoTextColor);
+  FastPrint(WithinRow(std::string(text), 1), 25, 1, ui.Colors.InfoTextColor);
 }
 
 void ShowSavingError(const Ui& ui) {
@@ -47,7 +55,7 @@ void ShowSavingError(const Ui& ui) {
 
 void ShowLoadingError(const Ui& ui, std::string_view path) {
   SpeakerTone(500, 2);
-  FastPrint("ERROR Loading " + std::string(path), 24, 2, ui.Colors.BoxFrameColor);
+  FastPrint(WithinRow("ERROR Loading " + std::string(path), 2), 24, 2, ui.Colors.BoxFrameColor);
   ReadKeyCode();
 }
 

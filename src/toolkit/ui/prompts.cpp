@@ -52,6 +52,14 @@ std::string_view WhyNotCreated(ErrorCode error) {
   }
 }
 
+// Also for a path in which no file could be named.
+void SayPathDoesNotExist(const Ui& ui) {
+  SpeakerTone(kBadPath);
+  const bool hit_key = VariantOf(ui.Owner).Prompts.SaysHitKey;
+  MessageBox(hit_key ? " PATH DOES NOT EXIST. Hit key... " : " PATH DOES NOT EXIST. ", 19, 37,
+             AlertColors(ui));
+}
+
 bool OfferToCreate(const Ui& ui, const std::string& directory) {
   const std::string question = "   PATH DOES NOT EXIST. Would you like to CREATE the directory, " +
                                directory + ",  <Y>es or <N>o? ";
@@ -74,7 +82,11 @@ std::optional<std::string> AskForPath(const Ui& ui, const Field& field, std::str
     if (edit.Key == key::kEsc) return std::nullopt;
     if (edit.Key == key::kF1) ShowPromptHelp(ui, PromptTopic::kPath);
     if (edit.Key == key::kF2) {
-      return VariantOf(ui.Owner).Prompts.HasDirectoryTree ? ChooseDirectory(ui, path) : path;
+      const std::optional<std::string> chosen =
+          VariantOf(ui.Owner).Prompts.HasDirectoryTree ? ChooseDirectory(ui, path) : path;
+      if (!chosen || LeavesRoomForAName(*chosen)) return chosen;
+      SayPathDoesNotExist(ui);
+      text = *chosen;
     }
     if (edit.Key == key::kEnter) {
       if (text.empty() || CheckOrCreatePath(ui, path, create)) return path;
@@ -151,13 +163,13 @@ bool CheckOrCreatePath(const Ui& ui, std::string_view path, AllowCreatePath crea
   std::string directory = NormalizePath(path);
   if (!directory.empty()) directory.pop_back();
   const bool is_root = Count(directory) == (HasDrive(directory) ? 2 : 0);
-  if (is_root || DirectoryExists(directory)) return true;
+  if (is_root || (LeavesRoomForAName(directory) && DirectoryExists(directory))) return true;
 
-  SpeakerTone(kBadPath);
-  if (create == AllowCreatePath::kYes) return OfferToCreate(ui, directory);
-  const bool hit_key = VariantOf(ui.Owner).Prompts.SaysHitKey;
-  MessageBox(hit_key ? " PATH DOES NOT EXIST. Hit key... " : " PATH DOES NOT EXIST. ", 19, 37,
-             AlertColors(ui));
+  if (create == AllowCreatePath::kYes && LeavesRoomForAName(directory)) {
+    SpeakerTone(kBadPath);
+    return OfferToCreate(ui, directory);
+  }
+  SayPathDoesNotExist(ui);
   return false;
 }
 

@@ -10,6 +10,7 @@
 namespace vardune::fielddata {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -96,6 +97,41 @@ TEST_F(FileMenuTest, AMissingRawFileIsMadeAnew) {
   ASSERT_TRUE(RemoveFile("RIVER.KWZ"));
   ASSERT_TRUE(WithRiver("expect RIVER.KWZ) not found!\n key Space\n expect The river").IsWaiting());
   EXPECT_EQ(drive_.Read("RIVER.KWZ"), std::string(std::size_t{6} * 214, '\0'));
+}
+
+TEST_F(FileMenuTest, AStudyUnderAnAliasKeepsItsRawFileWhenAnEarlierNameComesLater) {
+  const auto rename_study = [&](const std::string& dos_stem, const std::string& host_name) {
+    fs::rename(drive_.Root() / (dos_stem + ".VDK"), drive_.Root() / host_name);
+    fs::remove(drive_.Root() / (dos_stem + ".KWZ"));
+  };
+  rename_study("RIVER", "tallow 2023.vdk");
+  ASSERT_TRUE(RunProgram(drive_, "tanbrik", R"(
+      key Alt-F L Enter Enter
+      expect RAW data file (C:\TALLOW~1.KWZ) not found!
+      key Space
+      expect The river)")
+                  .IsWaiting());
+  EXPECT_EQ(drive_.Read("tallow 2023.KWZ").size(), std::size_t{6} * 214);
+
+  Study brook = river_;
+  brook.Header.Title1 = "The brook";
+  ASSERT_TRUE(CreateStudyFiles("BROOK.VDK", brook, BlankRawSections(brook)));
+  rename_study("BROOK", "tallow 2022.vdk");
+  const ProgramRun run = RunProgram(drive_, "tanbrik", R"(
+      key Alt-F L Enter
+      expect TALLOW~2.VDK
+      type T
+      key Enter
+      expect RAW data file (C:\TALLOW~2.KWZ) not found!
+      key Space
+      expect The brook
+      key Alt-F L Enter Enter
+      expect The river
+      screen river.txt)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_THAT(run.Screens.at("river.txt"), testing::Not(HasSubstr("not found")));
+  EXPECT_EQ(drive_.Read("tallow 2022.KWZ").size(), std::size_t{6} * 214);
+  EXPECT_EQ(drive_.Read("tallow 2023.KWZ").size(), std::size_t{6} * 214);
 }
 
 TEST_F(FileMenuTest, ClearGoesBackToTheConfiguredUnits) {

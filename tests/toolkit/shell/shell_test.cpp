@@ -35,9 +35,14 @@ TEST_F(ShellTest, ConfigurationIsReadInBothFormsAndMendedWhenDamaged) {
   const SuiteConfig stored = {"C:\\DATA\\", Units::kMetric, ColorScheme::kGray};
   const SuiteConfig defaults = {"C:\\", Units::kUs, ColorScheme::kColor};
   const std::pair<const char*, SuiteConfig> cases[] = {
-      {"\"C:\\DATA\\\"\r\n1\r\n2\r\n", stored}, {"\"A:\\\"\n\"C:\\DATA\\\"\n1\n2\n", stored},
-      {"\".\"\r\n1\r\n2\r\n", defaults},        {"\"C:\\DATA\\\"\r\n1\r\n3\r\n", defaults},
-      {"\"C:\\DATA\\\"\r\n", defaults},         {"\x94\"\"0\x0e\",,5\n,%\n", defaults}};
+      {"\"C:\\DATA\\\"\r\n1\r\n2\r\n", stored},
+      {"\"A:\\\"\n\"C:\\DATA\\\"\n1\n2\n", stored},
+      {"\".\"\r\n1\r\n2\r\n", defaults},
+      {"\"C:\\DATA\\\"\r\n1\r\n3\r\n", defaults},
+      {"\"C:\\DATA\\\"\r\n", defaults},
+      {"\x94\"\"0\x0e\",,5\n,%\n", defaults},
+      // No file name would fit in this path: the full names are at most 64 characters.
+      {"\"C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCD\\\"\r\n1\r\n2\r\n", defaults}};
   for (const auto& [bytes, expected] : cases) {
     drive_.Write("VARDUNE.CFG", bytes);
     EXPECT_EQ(ReadConfig(ui_), expected) << bytes;

@@ -4,6 +4,7 @@
 #include "support/scratch_drive.h"
 #include "support/scripted_user.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/help.h"
 #include "toolkit/ui/prompts.h"
 #include "toolkit/ui/report_dialog.h"
@@ -45,6 +46,30 @@ TEST_F(Dialogs, APathIsCheckedOrCreated) {
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\");
   Script("key Ctrl-Del Enter");
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\DATA\\");
+}
+
+TEST_F(Dialogs, TheTreeRefusesAPathThatLeavesNoRoomForAFileName) {
+  // The tree lists C:\, five ABCDEFGH one in the other, then ABC and ABCD in the last: 52
+  // characters and a name of 12 make the longest full name, 64.
+  std::filesystem::create_directories(drive_.Root() /
+                                      "ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCD");
+  ASSERT_TRUE(MakeDirectory("C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABC"));
+  for (const AllowCreatePath create : {AllowCreatePath::kNo, AllowCreatePath::kYes}) {
+    Script("key F2 End Enter\nexpect PATH DOES NOT EXIST\nkey Space Esc");
+    EXPECT_EQ(EditDataPath(ui_, "", create), std::nullopt);
+  }
+  Script("key F2 End Up Enter");
+  EXPECT_EQ(EditDataPath(ui_, ""), "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABC\\");
+}
+
+TEST_F(Dialogs, AFailedLoadIsToldOnItsOwnRow) {
+  const std::string path =
+      "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFG\\TALLOW~1.VDK";
+  Script("expect ERROR Loading\nkey Space");
+  CommonDataSet data;
+  EXPECT_FALSE(LoadDataFile(ui_, data, path));
+  EXPECT_EQ(ScreenRow(24), " " + ("ERROR Loading " + path).substr(0, 79));
+  EXPECT_EQ(ScreenRow(25), (" Loading " + path).substr(0, 80));
 }
 
 TEST_F(Dialogs, TheTreeOpensOnThePathAndSkipsNamesWithAnExtension) {
