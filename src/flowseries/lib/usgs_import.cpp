@@ -125,9 +125,10 @@ std::optional<std::vector<int>> MonthsBelowNames(std::span<const Word> values,
 }
 
 // The months of the values of a blank-aligned day line. A line with a value for every month needs
-// no heading. Where some are left blank, the month names of the heading tell where each value
-// stands. A heading that names fewer months takes a line with a value for each of them, or one
-// that leaves blank just the months that lack its day.
+// no heading, nor does one with a flow for just the months that have its day (the 29th to the
+// 31st), as annual reports leave blank the days that a month lacks. Where other values are left
+// out, the month names of the heading tell where each one stands. A heading that names fewer
+// months takes a line with a value for each of them.
 std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
                                                const MonthHeading& heading, int day,
                                                int water_year) {
@@ -135,11 +136,13 @@ std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
   const int count = Count(values);
   if (count == kMonthsInYear || count == 0) return std::vector(all.begin(), all.begin() + count);
   if (count > kMonthsInYear) return {};
-  if (Count(heading.Names) == kMonthsInYear) return MonthsBelowNames(values, heading);
-  if (count == Count(heading.Months)) return heading.Months;
   std::vector<int> long_enough = all;
   std::erase_if(long_enough, [&](int month) { return MonthLength(month, water_year) < day; });
-  if (count == Count(long_enough)) return long_enough;
+  const bool all_flows = std::ranges::none_of(
+      values, [](const Word& value) { return CellOfField(UpperCase(value.Text)) == kMissingFlow; });
+  if (count == Count(long_enough) && all_flows) return long_enough;
+  if (Count(heading.Names) == kMonthsInYear) return MonthsBelowNames(values, heading);
+  if (count == Count(heading.Months)) return heading.Months;
   return {};
 }
 

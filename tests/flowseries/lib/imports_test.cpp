@@ -16,10 +16,12 @@ namespace {
 
 using testing::ElementsAre;
 
-// Each flow is 100 x month + day. `no_day` stands where a month is too short.
+// Each flow is 100 x month + day, with single blanks between; the values do not stand under the
+// month names. `no_day` stands where a month is too short.
 std::string WaterYearTable(int year, const std::string& no_day = " ---") {
   std::string text = "  MILL   CREEK\n DISCHARGE, WATER YEAR OCTOBER " + std::to_string(year - 1) +
-                     " TO SEPTEMBER " + std::to_string(year) + "\n DAY OCT NOV DEC\n\n";
+                     " TO SEPTEMBER " + std::to_string(year) +
+                     "\n DAY OCT NOV DEC JAN FEB MAR APR MAY JUN JUL AUG SEP\n\n";
   for (int day = 1; day <= 31; ++day) {
     text += std::to_string(day);
     for (const int month : kWaterYearMonths) {
@@ -96,7 +98,8 @@ std::string LayoutTable(Layout layout) {
 }
 
 TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
-  for (const Layout layout : {Layout::kAnnualReport, Layout::kBlankGaps, Layout::kTabs}) {
+  using enum Layout;
+  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
     ASSERT_TRUE(record) << static_cast<int>(layout);
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
