@@ -94,6 +94,22 @@ UsgsImport LoadWaterYears(const Ui& ui, const std::string& path, const UsgsRecor
   });
 }
 
+void ShowUsgsFault(const Ui& ui, const UsgsFault& fault) {
+  if (fault.Day > 0) {
+    ShowNotice(ui, {"   ERROR. Day" + NumberText(fault.Day) + " of water year" +
+                        NumberText(fault.WaterYear) +
+                        ": cannot tell which month each of its flows belongs to.\xFE"
+                        "   Nothing was imported.",
+                    8, 60});
+    return;
+  }
+  std::string text = "   ERROR. Cannot find line with \"WATER YEAR\" and year number.";
+  if (fault.WaterYear > 0) {
+    text += "\xFE   (the table after water year" + NumberText(fault.WaterYear) + ")";
+  }
+  ShowNotice(ui, {text, 8});
+}
+
 std::string UsgsOutcomeText(const UsgsImport& import) {
   std::string text;
   if (import.Canceled) text += "Processing canceled.\xFE";
@@ -167,11 +183,8 @@ void ImportUsgsFlows(TimeSeries& app) {
   if (!path) return;
   const Result<std::string> bytes = ReadFile(*path);
   if (!bytes) return ShowImportError(ui, *path);
-  const std::optional<UsgsRecord> record = DecodeUsgsRecord(*bytes);
-  if (!record) {
-    ShowNotice(ui, {"   ERROR. Cannot find line with \"WATER YEAR\" and year number.", 8});
-    return;
-  }
+  const Result<UsgsRecord, UsgsFault> record = DecodeUsgsRecord(*bytes);
+  if (!record) return ShowUsgsFault(ui, record.Error());
 
   const std::optional<UsgsSelection> selection = SelectWaterYears(app.Ui, *path, *record);
   if (!selection || !ConfirmLoading(ui, *path)) return;

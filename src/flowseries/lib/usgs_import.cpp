@@ -1,11 +1,13 @@
 #include "flowseries/lib/usgs_import.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "flowseries/lib/text_fields.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -20,10 +22,70 @@ std::optional<int> WholeNumberBetween(std::string_view text, int low, int high) 
   return NearestInt(*number);
 }
 
-std::optional<int> WaterYearOf(const std::string& line) {
-  constexpr int kYearWidth = 5;
-  if (line.find("WATER YEAR") == std::string::npos) return {};
-  return WholeNumberBetween(line.substr(line.size() - kYearWidth), 1000, 9999);
+// A line of "WATER YEARS" speaks of a period, as the statistics under a table do.
+bool IsYearHeading(const std::string& line) {
+  return line.find("WATER YEAR") != std::string::npos &&
+         line.find("WATER YEARS") == std::string::npos;
+}
+
+std::optional<int> LastYearOn(std::string_view line) {
+  constexpr std::string_view kDigits = "0123456789";
+  std::optional<int> year;
+  for (std::size_t at = 0; (at = line.find_first_of(kDigits, at)) != std::string_view::npos;) {
+    const std::size_t end = std::min(line.find_first_not_of(kDigits, at), line.size());
+    if (end - at == 4) year = WholeNumberBetween(line.substr(at, 4), 1000, 9999);
+    at = end;
+  }
+  return year;
+}
+
+// The first and last columns of a word, in a line without its control characters (which the
+// cleaner drops too).
+struct Word {
+  std::string Text;
+  int Begin = 0;
+  int End = 0;
+};
+
+std::vector<Word> WordsWithColumns(std::string_view line) {
+  std::vector<Word> words;
+  int column = 0;
+  for (const char character : line) {
+    if (static_cast<unsigned char>(character) < ' ') continue;
+    if (character != ' ') {
+      if (words.empty() || words.back().End != column - 1) words.push_back({"", column, column});
+      words.back().Text += character;
+      words.back().End = column;
+    }
+    ++column;
+  }
+  return words;
+}
+
+int WaterYearPosition(int month) { return (month + 2) % kMonthsInYear; }
+
+// The months that a table's "DAY" line names, in the order of a water year, and where their names
+// stand; none when they are out of order. A heading split at tabs gives no places.
+struct MonthHeading {
+  std::vector<int> Months;
+  std::vector<Word> Names;
+};
+
+MonthHeading ReadMonthHeading(std::string_view line) {
+  const bool tabs = line.find('\t') != std::string_view::npos;
+  const std::string text = tabs ? CleanTextLine(line) : std::string(line);
+  MonthHeading heading;
+  for (const Word& word : WordsWithColumns(text)) {
+    const auto month = std::ranges::find(kWaterYearMonths, UpperCase(word.Text), MonthAbbreviation);
+    if (month == kWaterYearMonths.end()) continue;
+    if (!heading.Months.empty() &&
+        WaterYearPosition(*month) <= WaterYearPosition(heading.Months.back())) {
+      return {};
+    }
+    heading.Months.push_back(*month);
+    if (!tabs) heading.Names.push_back(word);
+  }
+  return heading;
 }
 
 // The field is in upper case.
@@ -42,27 +104,87 @@ int MonthLength(int month, int year) {
   return month == kFebruary && !leap ? kCommonFebruaryLength : LongestMonthLength(month);
 }
 
-// Some tables leave blank the days that a month does not have, where others put dashes. Their last
-// lines then hold one value for each month that is long enough.
-std::vector<int> MonthsOfLine(int day, int water_year, int value_count) {
-  const std::vector<int> all(kWaterYearMonths.begin(), kWaterYearMonths.end());
-  std::vector<int> long_enough = all;
-  std::erase_if(long_enough, [&](int month) { return MonthLength(month, water_year) < day; });
-  return Count(long_enough) == value_count ? long_enough : all;
+// Each value belongs to the month name that it overlaps, else to the nearest one; none when that
+// is in doubt, or when two values would share a month.
+std::optional<std::vector<int>> MonthsBelowNames(std::span<const Word> values,
+                                                 const MonthHeading& heading) {
+  std::vector<int> months;
+  int last = -1;
+  for (const Word& value : values) {
+    std::vector<int> distances;
+    for (const Word& name : heading.Names) {
+      distances.push_back(std::max({0, name.Begin - value.End, value.Begin - name.End}));
+    }
+    const auto nearest = std::ranges::min_element(distances);
+    const int place = static_cast<int>(nearest - distances.begin());
+    if (std::ranges::count(distances, *nearest) != 1 || place <= last) return {};
+    months.push_back(heading.Months[place]);
+    last = place;
+  }
+  return months;
 }
 
-// Returns the line's day; none for a line that is not a day's.
-std::optional<int> ReadDayLine(const std::string& line, UsgsTable& table) {
-  const std::vector<std::string> words = WordsOf(line);
-  if (words.empty()) return {};
-  const std::optional<int> day = WholeNumberBetween(words.front(), 1, kMostDaysInMonth);
+// The months of the values of a blank-aligned day line. A line with a value for every month needs
+// no heading, nor does one with a flow for just the months that have its day (the 29th to the
+// 31st), as annual reports leave blank the days that a month lacks. Where other values are left
+// out, the month names of the heading tell where each one stands. A heading that names fewer
+// months takes a line with a value for each of them.
+std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
+                                               const MonthHeading& heading, int day,
+                                               int water_year) {
+  const std::vector<int> all(kWaterYearMonths.begin(), kWaterYearMonths.end());
+  const int count = Count(values);
+  if (count == kMonthsInYear || count == 0) return std::vector(all.begin(), all.begin() + count);
+  if (count > kMonthsInYear) return {};
+  std::vector<int> long_enough = all;
+  std::erase_if(long_enough, [&](int month) { return MonthLength(month, water_year) < day; });
+  const bool all_flows = std::ranges::none_of(
+      values, [](const Word& value) { return CellOfField(UpperCase(value.Text)) == kMissingFlow; });
+  if (count == Count(long_enough) && all_flows) return long_enough;
+  if (Count(heading.Names) == kMonthsInYear) return MonthsBelowNames(values, heading);
+  if (count == Count(heading.Months)) return heading.Months;
+  return {};
+}
+
+// The values of a day line by calendar month; a day of 0 for a line that is not a day's.
+struct DayLine {
+  int Day = 0;
+  std::vector<std::pair<int, std::string>> Values;
+  bool InDoubt = false;
+};
+
+std::optional<int> DayOfField(std::string_view field) {
+  return WholeNumberBetween(CleanTextLine(field), 1, kMostDaysInMonth);
+}
+
+// A spreadsheet's line: the day, then a field for each month, empty for a missing day.
+DayLine SplitAtTabs(std::string_view line) {
+  const std::vector<std::string> fields = SplitFields(line, "\t");
+  const std::optional<int> day = DayOfField(fields.front());
   if (!day) return {};
-  const int value_count = std::min(Count(words) - 1, kMonthsInYear);
-  const std::vector<int> months = MonthsOfLine(*day, table.WaterYear, value_count);
-  for (int value = 0; value < value_count; ++value) {
-    table.Cells[months[value] - 1][*day - 1] = CellOfField(words[value + 1]);
+  DayLine values{.Day = *day};
+  for (int field = 1; field < Count(fields); ++field) {
+    const std::vector<std::string> words = WordsOf(fields[field]);
+    if (words.empty()) continue;
+    if (words.size() > 1 || field > kMonthsInYear) return {.Day = *day, .InDoubt = true};
+    values.Values.emplace_back(kWaterYearMonths[field - 1], words.front());
   }
-  return day;
+  return values;
+}
+
+DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year) {
+  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line);
+  const std::vector<Word> words = WordsWithColumns(line);
+  const std::optional<int> day = words.empty() ? std::nullopt : DayOfField(words.front().Text);
+  if (!day) return {};
+  const std::span values(words.begin() + 1, words.end());
+  const std::optional<std::vector<int>> months = MonthsOfValues(values, heading, *day, water_year);
+  if (!months) return {.Day = *day, .InDoubt = true};
+  DayLine line_values{.Day = *day};
+  for (std::size_t value = 0; value < values.size(); ++value) {
+    line_values.Values.emplace_back((*months)[value], values[value].Text);
+  }
+  return line_values;
 }
 
 void AddMonth(UsgsImport& import, const UsgsTable& table, const MonthChoice& choice) {
@@ -85,27 +207,42 @@ int LongestMonthLength(int month) {
   return kLengths[month - 1];
 }
 
-std::optional<UsgsRecord> DecodeUsgsRecord(std::string_view bytes) {
+Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   UsgsRecord record;
   std::string header;
-  int announced_year = 0;  // Of the table to come.
+  std::optional<int> heading_year;  // Of the last heading line since the table before.
+  MonthHeading heading;
   bool in_table = false;
   for (const std::string& text : SplitLines(bytes)) {
     const std::string clean = CleanTextLine(text);
     const std::string line = UpperCase(clean);
-    if (const std::optional<int> year = WaterYearOf(line)) {
-      announced_year = *year;
+    const std::vector<std::string> words = WordsOf(line);
+    if (IsYearHeading(line)) {
+      // The summary under a table may name its year, but it is no heading of the next table.
+      const std::optional<int> year = LastYearOn(line);
+      if (record.Tables.empty() || year != record.Tables.back().WaterYear) heading_year = year;
+      in_table = false;
+    } else if (in_table && line.starts_with("TOTAL")) {
       in_table = false;
     } else if (in_table) {
-      in_table =
-          !line.starts_with("TOTAL") && ReadDayLine(line, record.Tables.back()) != kMostDaysInMonth;
-    } else if (announced_year != 0 && line.starts_with("DAY")) {
-      record.Tables.push_back({.WaterYear = std::exchange(announced_year, 0)});
+      UsgsTable& table = record.Tables.back();
+      const DayLine day = SplitDayLine(text, heading, table.WaterYear);
+      if (day.InDoubt) return UsgsFault{.WaterYear = table.WaterYear, .Day = day.Day};
+      for (const auto& [month, field] : day.Values) {
+        table.Cells[month - 1][day.Day - 1] = CellOfField(UpperCase(field));
+      }
+      in_table = day.Day != kMostDaysInMonth;
+    } else if (!words.empty() && words.front() == "DAY") {
+      if (!heading_year) {
+        return UsgsFault{.WaterYear = record.Tables.empty() ? 0 : record.Tables.back().WaterYear};
+      }
+      record.Tables.push_back({.WaterYear = *std::exchange(heading_year, std::nullopt)});
+      heading = ReadMonthHeading(text);
       in_table = true;
     }
     if (record.Tables.empty() && !clean.empty()) header += clean + " ";
   }
-  if (record.Tables.empty()) return {};
+  if (record.Tables.empty()) return UsgsFault{};
   record.Title = TrimText(header.substr(0, kFlowTitleWidth));
   std::ranges::stable_sort(record.Tables, {}, &UsgsTable::WaterYear);
   return record;

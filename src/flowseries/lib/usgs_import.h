@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flowseries/lib/flow_matrix.h"
+#include "platform/disk/result.h"
 
 namespace vardune::flowseries {
 
@@ -35,9 +36,18 @@ struct UsgsRecord {
   int LastWaterYear() const { return Tables.back().WaterYear; }
 };
 
-// None when the text holds no table under a "WATER YEAR" line. A value that is absent or unreadable
-// is missing; one with a qualifier letter, such as "e12" for an estimate, is its number.
-std::optional<UsgsRecord> DecodeUsgsRecord(std::string_view bytes);
+// Why a text cannot be read. With a day: that day line of that water year, whose values cannot
+// all be placed under their months without doubt. Without one: a table whose heading holds no year
+// (or no table at all); the water year is that of the table before it, 0 for the first.
+struct UsgsFault {
+  int WaterYear = 0;
+  int Day = 0;
+  bool operator==(const UsgsFault&) const = default;
+};
+
+// A value that is absent or unreadable is missing; one with a qualifier letter, such as "e12" for
+// an estimate, is its number.
+Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes);
 
 // Days outside the range become missing.
 struct MonthChoice {

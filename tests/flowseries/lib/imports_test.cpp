@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "flowseries/lib/ascii_import.h"
 #include "flowseries/lib/usgs_import.h"
@@ -8,16 +9,19 @@
 #include "support/example_series.h"
 #include "support/scratch_drive.h"
 #include "toolkit/text/lines.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 namespace {
 
 using testing::ElementsAre;
 
-// Each flow is 100 x month + day. `no_day` stands where a month is too short.
+// Each flow is 100 x month + day, with single blanks between; the values do not stand under the
+// month names. `no_day` stands where a month is too short.
 std::string WaterYearTable(int year, const std::string& no_day = " ---") {
   std::string text = "  MILL   CREEK\n DISCHARGE, WATER YEAR OCTOBER " + std::to_string(year - 1) +
-                     " TO SEPTEMBER " + std::to_string(year) + "\n DAY OCT NOV DEC\n\n";
+                     " TO SEPTEMBER " + std::to_string(year) +
+                     "\n DAY OCT NOV DEC JAN FEB MAR APR MAY JUN JUL AUG SEP\n\n";
   for (int day = 1; day <= 31; ++day) {
     text += std::to_string(day);
     for (const int month : kWaterYearMonths) {
@@ -47,14 +51,116 @@ TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
 
 TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   const auto record = DecodeUsgsRecord(
-      "water year 2001\nDAY\npage 2\n3 e12 -- Ice 0.00 1,230 7\n1 5\nTOTAL\n2 9 9\n");
+      "water year 2001\nDAY\npage 2\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\n2 9 9\n");
   const UsgsImport import = ImportWaterYears(*record, {{2001}, WholeWaterYear()});
   std::vector<float> third_day;
   for (int month = 0; month < 7; ++month) third_day.push_back(import.Matrix.At(2, month));
-  EXPECT_THAT(third_day, ElementsAre(12, 0, 0, kMeasuredZero, 1230, 7, 0));
-  EXPECT_EQ(import.Matrix.At(0, 0), 5);
-  EXPECT_EQ(import.MissingCount, 365 - 5);
-  EXPECT_FALSE(DecodeUsgsRecord("DAY OCT\n1 5\n"));
+  EXPECT_THAT(third_day, ElementsAre(12, 0, 0, kMeasuredZero, 1230, 7, 8));
+  EXPECT_EQ(import.MissingCount, 365 - 10);
+}
+
+enum class Layout { kAnnualReport, kBlankGaps, kTabs };
+
+// Days without a flow, as (month, day).
+const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20}, {4, 20}, {9, 30}};
+
+// Water year 1999, each flow 100 x month + day. An annual report leaves blank the days that a month
+// lacks and marks a gap "---"; a blank-aligned table can do the reverse; a spreadsheet leaves
+// both empty. The report's values carry thousands commas, and those of the 7th day an "e".
+std::string LayoutTable(Layout layout) {
+  const bool tabs = layout == Layout::kTabs;
+  const auto cell = [&](const std::string& text) { return tabs ? "\t" + text : PadLeft(text, 8); };
+  std::string text = " DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n";
+  text += tabs ? "DAY" : "DAY ";
+  for (const int month : kWaterYearMonths) text += cell(MonthAbbreviation(month));
+  text += "\n\n";
+  for (int day = 1; day <= 31; ++day) {
+    text += tabs ? std::to_string(day) : PadLeft(std::to_string(day), 3);
+    for (const int month : kWaterYearMonths) {
+      const int flow = 100 * month + day;
+      const bool lacking = day > (month == 2 ? 28 : LongestMonthLength(month));
+      if (lacking) {
+        text += cell(layout == Layout::kBlankGaps ? "---" : "");
+      } else if (kGaps.contains({month, day})) {
+        text += cell(layout == Layout::kAnnualReport ? "---" : "");
+      } else if (layout == Layout::kAnnualReport) {
+        const std::string number = flow < 1000 ? std::to_string(flow)
+                                               : std::to_string(flow / 1000) + "," +
+                                                     std::to_string(flow % 1000 + 1000).substr(1);
+        text += cell((day == 7 ? "e" : "") + number);
+      } else {
+        text += cell(std::to_string(flow));
+      }
+    }
+    text += "\r\n";
+  }
+  return text + "TOTAL\n";
+}
+
+TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
+  using enum Layout;
+  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs}) {
+    const auto record = DecodeUsgsRecord(LayoutTable(layout));
+    ASSERT_TRUE(record) << static_cast<int>(layout);
+    const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
+    for (int column = 0; column < kMonthsInYear; ++column) {
+      const int month = kWaterYearMonths[column];
+      for (int day = 1; day <= (month == 2 ? 28 : LongestMonthLength(month)); ++day) {
+        const float flow = kGaps.contains({month, day}) ? kMissingFlow : 100 * month + day;
+        EXPECT_EQ(import.Matrix.At(day - 1, column), flow)
+            << static_cast<int>(layout) << ": month " << month << ", day " << day;
+      }
+    }
+    EXPECT_EQ(import.MissingCount, Count(kGaps)) << static_cast<int>(layout);
+  }
+}
+
+TEST(UsgsImport, EachTableTakesTheYearOfItsOwnHeading) {
+  std::string text = WaterYearTable(1999) + WaterYearTable(2000);
+  text.replace(text.find("STATISTICS FOR WATER YEARS 1950 - 1990"), 38,
+               "SUMMARY STATISTICS  FOR 1999 WATER YEAR     WATER YEARS 1990 - 1999");
+  text.replace(text.find("SEPTEMBER 2000"), 14, "SEPTEMBER 2000  (PROVISIONAL)");
+  const auto record = DecodeUsgsRecord(text);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->FirstWaterYear(), 1999);
+  EXPECT_EQ(record->LastWaterYear(), 2000);
+  bool gap = false;
+  const UsgsImport import = ImportWaterYears(*record, {{1999, 2000}, WholeWaterYear()},
+                                             [&](const UsgsProgress& progress) {
+                                               gap = gap || progress.FollowsGap;
+                                               return true;
+                                             });
+  EXPECT_FALSE(gap);
+  ASSERT_EQ(import.Matrix.ColumnCount(), 24);
+  EXPECT_EQ(import.Matrix.ColumnNames[12] + import.Matrix.ColumnNames[23], "OCT1999SEP2000");
+}
+
+// Day 5 of water year 1999, or a table whose heading holds no year (after the table of a year).
+TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
+  std::string heading = "DAY ";
+  for (const int month : kWaterYearMonths) heading += PadLeft(MonthAbbreviation(month), 8);
+  std::string all_months = "\t1";
+  for (int month = 2; month <= 12; ++month) all_months += "\t" + std::to_string(month);
+  std::string second_table = WaterYearTable(2000);
+  second_table.erase(0, second_table.find(" DAY"));
+  const UsgsFault day_five{.WaterYear = 1999, .Day = 5};
+  const std::pair<std::string, UsgsFault> cases[] = {
+      {"DAY OCT\n1 5\n", {}},
+      {"WATER YEAR (PROVISIONAL)\nDAY\n1 5\n", {}},
+      {WaterYearTable(1999) + "SUMMARY FOR 1999 WATER YEAR\n" + second_table, {.WaterYear = 1999}},
+      {"WATER YEAR 1999\nDAY\n5 1 2 3\n", day_five},
+      {"WATER YEAR 1999\n" + heading + "\n  5           7\n", day_five},  // As far from OCT as NOV.
+      {"WATER YEAR 1999\n" + heading + "\n  5      123456789\n", day_five},  // Under both.
+      {"WATER YEAR 1999\n" + heading + "\n  5      12 3\n", day_five},       // Two under OCT.
+      {"WATER YEAR 1999\n" + heading + "\n  5 1 2 3 4 5 6 7 8 9 10 11 12 13\n", day_five},
+      {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", day_five},
+      {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", day_five},
+  };
+  for (const auto& [text, fault] : cases) {
+    const auto record = DecodeUsgsRecord(text);
+    EXPECT_FALSE(record) << text;
+    EXPECT_EQ(record.Error(), fault) << text;
+  }
 }
 
 TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
