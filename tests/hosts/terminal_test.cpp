@@ -81,6 +81,17 @@ TEST_F(Terminal, KeepsTheBottomRowWhenALineIsMissing) {
   EXPECT_TRUE(Shows("Bottom row"));
 }
 
+TEST_F(Terminal, WaitsForATerminalLargeEnoughAndTakesNoKeysMeanwhile) {
+  Tmux({"resize-window", "-x", "70", "-y", "20"});
+  ASSERT_TRUE(Shows("at least 80 x 24 (now 70 x 20)"));
+  Press({"1"});
+  EXPECT_TRUE(Shows("at least 80 x 24 (now 70 x 20)"));
+  Tmux({"resize-window", "-x", "80", "-y", "24"});
+  ASSERT_TRUE(Shows("Bottom row"));
+  Press({"2"});
+  EXPECT_TRUE(Shows("Keys: 50."));
+}
+
 TEST_F(Terminal, HandsOverWithItsKeysAndLeavesTheLastText) {
   Press({"IC", "h", "1"});
   ASSERT_TRUE(Shows("Probe 2 insert"));

@@ -90,6 +90,7 @@ class TerminalHost : public LiveHost {
     if (tone.Frequency != 0) beep();
   }
 
+  void ShowTooSmall();
   void ShowText(const Display& display);
   void ShowPreview(const Display& display);
   void FollowSize();
@@ -98,6 +99,7 @@ class TerminalHost : public LiveHost {
   SCREEN* screen_;
   std::string unread_;
   bool pointer_shown_ = false;
+  bool is_too_small_ = false;
 
   // The cells that the display takes up, for placing the mouse.
   int top_ = 0;
@@ -127,16 +129,29 @@ void TerminalHost::Show(const Display& display) {
   const bool is_text = display.Mode == ScreenMode::kText;
   FollowSize();
   erase();
-  if (is_text) {
+  is_too_small_ = COLS < kScreenColumns || LINES < kScreenRows - 1;
+  if (is_too_small_) {
+    ShowTooSmall();
+  } else if (is_text) {
     ShowText(display);
   } else {
     ShowPreview(display);
   }
-  curs_set(is_text && display.TextCursor.Shape != CursorShape::kHidden);
+  curs_set(is_text && !is_too_small_ && display.TextCursor.Shape != CursorShape::kHidden);
   refresh();
   Send(display.TextCursor.Shape == CursorShape::kBlock ? kBlockCursor : kUnderlineCursor);
   // Otherwise the mouse stays with the terminal, for selecting text.
-  Send(pointer_shown_ || !is_text ? kReportMouse : kForgetMouse);
+  Send(!is_too_small_ && (pointer_shown_ || !is_text) ? kReportMouse : kForgetMouse);
+}
+
+// Shown in place of the screen, which would not fit. The program waits meanwhile, for input is not
+// passed on.
+void TerminalHost::ShowTooSmall() {
+  const std::string text = "Terminal too small: make it at least " +
+                           std::to_string(kScreenColumns) + " x " +
+                           std::to_string(kScreenRows - 1) + " (now " + std::to_string(COLS) +
+                           " x " + std::to_string(LINES) + ").";
+  mvaddnstr(0, 0, text.c_str(), COLS);
 }
 
 // A terminal of 24 lines loses the title line rather than the key hints at the bottom.
@@ -184,6 +199,7 @@ void TerminalHost::FollowSize() {
 
 void TerminalHost::Gather(std::optional<Duration> limit) {
   bool more = ReadBytes(limit);
+  if (is_too_small_) unread_.clear();
   while (!unread_.empty()) {
     for (const auto& [code, mouse] : TakeTerminalInput(unread_, !more)) {
       QueueKey(code);
