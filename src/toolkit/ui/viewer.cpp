@@ -112,7 +112,7 @@ Page PageOf(LineReader read, int line_count, const ViewerStyle& style) {
 }
 
 // A text of more lines than the viewer reaches shows its first page before it says so.
-void Browse(Page page, bool is_cut, const ViewerStyle& style) {
+void BrowseText(Page page, bool is_cut, const ViewerStyle& style) {
   if (is_cut) {
     page.Shown = page.Read(page.Line, page.Rows());
     Draw(page);
@@ -136,7 +136,7 @@ void ViewTextFile(const Ui& ui, std::string_view path) {
   const LineReader read = [&file](int first, int count) {
     return file->Read(first, count).ValueOr({});
   };
-  Browse(PageOf(read, file->Count(), style), file->IsCut(), style);
+  BrowseText(PageOf(read, file->Count(), style), file->IsCut(), style);
 }
 
 void ViewLines(const Ui& ui, std::string_view name, Lines lines) {
@@ -145,7 +145,7 @@ void ViewLines(const Ui& ui, std::string_view name, Lines lines) {
   if (LongestLine(lines, 0, kMaxLines) > style.LongestLine) return RefuseBinary(style);
   const bool is_cut = Count(lines) > kMaxLines;
   if (is_cut) lines.resize(kMaxLines);
-  Browse(PageOf(LinesIn(lines), Count(lines), style), is_cut, style);
+  BrowseText(PageOf(LinesIn(lines), Count(lines), style), is_cut, style);
 }
 
 void ViewHelpLines(Lines lines) {
