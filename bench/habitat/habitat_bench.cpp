@@ -5,7 +5,7 @@
 #include <random>
 
 #include "habitat/runs.h"
-#include "heap_use.h"
+#include "heap/heap_use.h"
 #include "support/habitat_fixtures.h"
 #include "support/scratch_drive.h"
 #include "support/scripted_user.h"

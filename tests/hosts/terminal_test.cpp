@@ -67,7 +67,8 @@ TEST_F(Terminal, DropsKeysTypedWhileBusy) {
 TEST_F(Terminal, PreviewsAGraphAndFollowsADrag) {
   Press({"g"});
   ASSERT_TRUE(Shows("The full picture is in SCREEN.PNG"));
-  EXPECT_TRUE(Shows("▀"));
+  // The diagonal starts in the top left cell with dots 1, 4 and 5.
+  EXPECT_TRUE(Shows("⠙"));
   EXPECT_TRUE(drive_.Read("SCREEN.PNG").starts_with("\x89PNG"));
   // A cell of the preview is 8 x 20 pixels, and the mouse is at its centre.
   Press({"-l", "\033[<0;11;6M\033[<32;21;8M\033[<0;41;13mt"});
@@ -79,6 +80,17 @@ TEST_F(Terminal, KeepsTheBottomRowWhenALineIsMissing) {
   Press({"1"});
   ASSERT_TRUE(Shows("Keys: 49."));
   EXPECT_TRUE(Shows("Bottom row"));
+}
+
+TEST_F(Terminal, WaitsForATerminalLargeEnoughAndTakesNoKeysMeanwhile) {
+  Tmux({"resize-window", "-x", "70", "-y", "20"});
+  ASSERT_TRUE(Shows("at least 80 x 24 (now 70 x 20)"));
+  Press({"1"});
+  EXPECT_TRUE(Shows("at least 80 x 24 (now 70 x 20)"));
+  Tmux({"resize-window", "-x", "80", "-y", "24"});
+  ASSERT_TRUE(Shows("Bottom row"));
+  Press({"2"});
+  EXPECT_TRUE(Shows("Keys: 50."));
 }
 
 TEST_F(Terminal, HandsOverWithItsKeysAndLeavesTheLastText) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <utility>
 
 #include "platform/disk/descriptor.h"
 #include "platform/disk/host_paths.h"
@@ -67,6 +68,46 @@ Result<std::string> ReadFile(std::string_view path) {
     if (count < 0 && errno != EINTR) return ErrorOfHost(errno);
     if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
   }
+  return bytes;
+}
+
+Result<FileReader> FileReader::Open(std::string_view path) {
+  const auto host = PathToRead(path);
+  if (!host) return host.Error();
+  const auto info = InfoOf(*host, "");
+  if (!info) return info.Error();
+  if (info->IsDirectory) return ErrorCode::kAccessDenied;
+  const int number = open(host->c_str(), O_RDONLY | O_CLOEXEC);
+  if (number < 0) return ErrorOfHost(errno);
+  return FileReader(number);
+}
+
+FileReader::FileReader(FileReader&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept {
+  if (this != &other) {
+    if (number_ >= 0) close(number_);
+    number_ = std::exchange(other.number_, -1);
+  }
+  return *this;
+}
+
+FileReader::~FileReader() {
+  if (number_ >= 0) close(number_);
+}
+
+Result<std::string> FileReader::Read(std::int64_t offset, std::size_t count) const {
+  std::string bytes(count, '\0');
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = pread(number_, bytes.data() + done, count - done,
+                              static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return ErrorOfHost(errno);
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
   return bytes;
 }
 

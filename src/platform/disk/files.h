@@ -24,6 +24,26 @@ constexpr std::size_t kLongestPath = 64;
 Result<std::string> ReadFile(std::string_view path);
 
 // One file of a save: its new contents, or none to remove the file if it exists.
+// A file opened for reading pieces of it, for one that need not fit in memory. It is closed when
+// it goes.
+class FileReader {
+ public:
+  static Result<FileReader> Open(std::string_view path);
+  FileReader(FileReader&& other) noexcept;
+  FileReader& operator=(FileReader&& other) noexcept;
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+  ~FileReader();
+
+  // Up to `count` bytes from `offset`; fewer at the end of the file.
+  Result<std::string> Read(std::int64_t offset, std::size_t count) const;
+
+ private:
+  explicit FileReader(int number) : number_(number) {}
+
+  int number_ = -1;
+};
+
 struct FileChange {
   std::string Path;
   std::optional<std::string> Bytes;

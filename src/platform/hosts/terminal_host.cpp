@@ -43,9 +43,12 @@ void Send(const char* sequence) {
   std::fflush(stdout);
 }
 
-void UseUnicode() {
+// Whether the user's own locale is UTF-8, and so the terminal likely to show any character.
+bool UseUnicode() {
   std::setlocale(LC_CTYPE, "");
-  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (std::string_view(nl_langinfo(CODESET)) == "UTF-8") return true;
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  return false;
 }
 
 // The terminal's colour number for each index of a palette.
@@ -75,7 +78,7 @@ void PutCell(int row, int column, char32_t point, int foreground, int background
 
 class TerminalHost : public LiveHost {
  public:
-  explicit TerminalHost(SCREEN* screen);
+  TerminalHost(SCREEN* screen, bool has_braille);
   ~TerminalHost() override;
 
   void ShowPointer(bool shown) override {
@@ -90,14 +93,19 @@ class TerminalHost : public LiveHost {
     if (tone.Frequency != 0) beep();
   }
 
+  void ShowTooSmall();
   void ShowText(const Display& display);
   void ShowPreview(const Display& display);
+  void ShowDots(const Image& picture, const ColorNumbers& colors);
+  void ShowHalfBlocks(const Image& picture, const ColorNumbers& colors);
   void FollowSize();
   bool ReadBytes(std::optional<Duration> limit);
 
   SCREEN* screen_;
+  bool has_braille_;
   std::string unread_;
   bool pointer_shown_ = false;
+  bool is_too_small_ = false;
 
   // The cells that the display takes up, for placing the mouse.
   int top_ = 0;
@@ -105,7 +113,8 @@ class TerminalHost : public LiveHost {
   int rows_ = kScreenRows;
 };
 
-TerminalHost::TerminalHost(SCREEN* screen) : screen_(screen) {
+TerminalHost::TerminalHost(SCREEN* screen, bool has_braille)
+    : screen_(screen), has_braille_(has_braille) {
   raw();
   nonl();
   noecho();
@@ -127,16 +136,29 @@ void TerminalHost::Show(const Display& display) {
   const bool is_text = display.Mode == ScreenMode::kText;
   FollowSize();
   erase();
-  if (is_text) {
+  is_too_small_ = COLS < kScreenColumns || LINES < kScreenRows - 1;
+  if (is_too_small_) {
+    ShowTooSmall();
+  } else if (is_text) {
     ShowText(display);
   } else {
     ShowPreview(display);
   }
-  curs_set(is_text && display.TextCursor.Shape != CursorShape::kHidden);
+  curs_set(is_text && !is_too_small_ && display.TextCursor.Shape != CursorShape::kHidden);
   refresh();
   Send(display.TextCursor.Shape == CursorShape::kBlock ? kBlockCursor : kUnderlineCursor);
   // Otherwise the mouse stays with the terminal, for selecting text.
-  Send(pointer_shown_ || !is_text ? kReportMouse : kForgetMouse);
+  Send(!is_too_small_ && (pointer_shown_ || !is_text) ? kReportMouse : kForgetMouse);
+}
+
+// Shown in place of the screen, which would not fit. The program waits meanwhile, for input is not
+// passed on.
+void TerminalHost::ShowTooSmall() {
+  const std::string text = "Terminal too small: make it at least " +
+                           std::to_string(kScreenColumns) + " x " +
+                           std::to_string(kScreenRows - 1) + " (now " + std::to_string(COLS) +
+                           " x " + std::to_string(LINES) + ").";
+  mvaddnstr(0, 0, text.c_str(), COLS);
 }
 
 // A terminal of 24 lines loses the title line rather than the key hints at the bottom.
@@ -156,14 +178,37 @@ void TerminalHost::ShowText(const Display& display) {
   move(top_ + display.TextCursor.Row - 1, display.TextCursor.Column - 1);
 }
 
-// Each cell shows two dots, one above the other.
 void TerminalHost::ShowPreview(const Display& display) {
   const Image picture = RenderDisplay(display);
   top_ = 0;
+  if (has_braille_) {
+    ShowDots(picture, NumbersOf(display.Palette));
+  } else {
+    ShowHalfBlocks(picture, NumbersOf(display.Palette));
+  }
+  const bool kept = static_cast<bool>(SaveFile(kPictureFile, EncodePng(picture)));
+  mvprintw(LINES - 1, 0, "Preview. The full picture %s %s", kept ? "is in" : "could not be kept as",
+           kPictureFile);
+}
+
+// Each cell shows 2 x 4 dots in one colour on its own ground.
+void TerminalHost::ShowDots(const Image& picture, const ColorNumbers& colors) {
+  columns_ = std::clamp(COLS, 1, picture.Width / 2);
+  rows_ = std::clamp(LINES - 1, 1, picture.Height / 4);
+  const std::vector<DotCell> dots = ToDots(picture, columns_, rows_);
+  for (int row = 0; row < rows_; ++row) {
+    for (int column = 0; column < columns_; ++column) {
+      const DotCell cell = dots[row * columns_ + column];
+      PutCell(row, column, cell.Character, colors[cell.Color], colors[cell.Background], A_NORMAL);
+    }
+  }
+}
+
+// Where braille may be missing: each cell shows two dots, one above the other.
+void TerminalHost::ShowHalfBlocks(const Image& picture, const ColorNumbers& colors) {
   columns_ = std::clamp(COLS, 1, picture.Width);
   rows_ = std::clamp(LINES - 1, 1, picture.Height / 2);
   const Image dots = ShrinkImage(picture, columns_, 2 * rows_);
-  const ColorNumbers colors = NumbersOf(display.Palette);
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
       const int upper = dots.Pixels[2 * row * columns_ + column];
@@ -171,9 +216,6 @@ void TerminalHost::ShowPreview(const Display& display) {
       PutCell(row, column, upper == lower ? U' ' : U'▀', colors[upper], colors[lower], A_NORMAL);
     }
   }
-  const bool kept = static_cast<bool>(SaveFile(kPictureFile, EncodePng(picture)));
-  mvprintw(LINES - 1, 0, "Preview. The full picture %s %s", kept ? "is in" : "could not be kept as",
-           kPictureFile);
 }
 
 void TerminalHost::FollowSize() {
@@ -184,6 +226,7 @@ void TerminalHost::FollowSize() {
 
 void TerminalHost::Gather(std::optional<Duration> limit) {
   bool more = ReadBytes(limit);
+  if (is_too_small_) unread_.clear();
   while (!unread_.empty()) {
     for (const auto& [code, mouse] : TakeTerminalInput(unread_, !more)) {
       QueueKey(code);
@@ -212,11 +255,11 @@ bool TerminalHost::ReadBytes(std::optional<Duration> limit) {
 
 std::unique_ptr<Host> OpenTerminalHost() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
-  UseUnicode();
+  const bool has_braille = UseUnicode();
   ArmTerminalRescue(kRescueReset);
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) screen = newterm("xterm-256color", stdout, stdin);
-  if (screen != nullptr) return std::make_unique<TerminalHost>(screen);
+  if (screen != nullptr) return std::make_unique<TerminalHost>(screen, has_braille);
   DisarmTerminalRescue();
   return nullptr;
 }

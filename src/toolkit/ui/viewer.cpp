@@ -1,11 +1,13 @@
 #include "toolkit/ui/viewer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/pick_lists.h"
+#include "toolkit/text/text_file.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
 #include "toolkit/ui/prompts.h"
@@ -17,17 +19,30 @@ namespace {
 constexpr int kMaxLines = 16384;
 constexpr Tone kViewerTone{200, 2};
 
-// A window on a text; Line and Column are the indices of its top left character.
+// The lines first .. first + count - 1 of a text, fewer at its end.
+using LineReader = std::function<Lines(int first, int count)>;
+
+LineReader LinesIn(const Lines& lines) {
+  return [&lines](int first, int count) {
+    const auto begin = lines.begin() + std::clamp(first, 0, Count(lines));
+    return Lines(begin, lines.begin() + std::clamp(first + count, 0, Count(lines)));
+  };
+}
+
+// A window on a text, which holds only the lines in sight; Line and Column are the indices of its
+// top left character.
 struct Page {
-  const Lines& Text;
+  LineReader Read;
+  int LineCount;
   Rect Window;
   int LastColumn;  // As far as Right goes.
   int EndWidth;    // How much of the longest line End leaves in sight.
   int Line = 0;
   int Column = 0;
+  Lines Shown;
 
   int Rows() const { return Window.Bottom - Window.Top + 1; }
-  int LastLine() const { return std::max(0, Count(Text) - Rows()); }
+  int LastLine() const { return std::max(0, LineCount - Rows()); }
 };
 
 int LongestLine(const Lines& lines, int first, int count) {
@@ -48,16 +63,19 @@ void Move(Page& page, KeyCode code) {
   if (code == key::kRight) ++page.Column;
   if (code == key::kLeft) --page.Column;
   if (code == key::kHome || code == key::kCtrlHome || code == key::kCtrlEnd) page.Column = 0;
-  if (code == key::kEnd)
-    page.Column = LongestLine(page.Text, page.Line, page.Rows()) - page.EndWidth;
   page.Line = std::clamp(page.Line, 0, page.LastLine());
+  page.Shown = page.Read(page.Line, page.Rows());
+  if (code == key::kEnd) {
+    page.Column = LongestLine(page.Shown, 0, page.Rows()) - page.EndWidth;
+  }
   page.Column = std::clamp(page.Column, 0, std::max(0, page.LastColumn));
 }
 
-void Draw(const Page& page) { ShowTextWindow(page.Text, page.Line, page.Column, page.Window, 7); }
+void Draw(const Page& page) { ShowTextWindow(page.Shown, 0, page.Column, page.Window, 7); }
 
 void Browse(Page page, std::initializer_list<KeyCode> exit_keys) {
   FlushKeyboard();
+  page.Shown = page.Read(page.Line, page.Rows());
   while (true) {
     Draw(page);
     const KeyCode code = WaitForKey();
@@ -78,6 +96,10 @@ void Refuse(const std::string& text) {
   MessageBox(text, 8, 60, {15, 7});
 }
 
+void RefuseBinary(const ViewerStyle& style) {
+  Refuse(std::string(style.BinaryText) + (style.SaysHitKey ? "Hit key..." : ""));
+}
+
 void ReportTooManyLines(const ViewerStyle& style) {
   std::string text = " Not enough memory to read entire file. ";
   if (style.SaysHitKey) text += "Hit key... ";
@@ -85,29 +107,45 @@ void ReportTooManyLines(const ViewerStyle& style) {
   MessageBox(text, 12, Count(text), style.TableFullColors);
 }
 
+Page PageOf(LineReader read, int line_count, const ViewerStyle& style) {
+  return {std::move(read), line_count, FullRows(2, kScreenRows), style.LongestLine - 76, 77};
+}
+
+// A text of more lines than the viewer reaches shows its first page before it says so.
+void BrowseText(Page page, bool is_cut, const ViewerStyle& style) {
+  if (is_cut) {
+    page.Shown = page.Read(page.Line, page.Rows());
+    Draw(page);
+    ReportTooManyLines(style);
+  }
+  Browse(std::move(page), {key::kEsc});
+}
+
 }  // namespace
 
+// Only a page of the file is in memory at a time, under an index of where its lines start.
 void ViewTextFile(const Ui& ui, std::string_view path) {
-  Result<Lines> lines = ReadLines(path);
-  if (lines) return ViewLines(ui, path, *std::move(lines));
+  const ViewerStyle& style = VariantOf(ui.Owner).Viewer;
   ShowNameRow(path);
-  const bool hit_key = VariantOf(ui.Owner).Viewer.SaysHitKey;
-  Refuse("   Error opening " + std::string(path) + (hit_key ? ". Hit key..." : ""));
+  const Result<TextFile> file = TextFile::Open(path, kMaxLines, style.LongestLine);
+  if (!file) {
+    return Refuse("   Error opening " + std::string(path) +
+                  (style.SaysHitKey ? ". Hit key..." : ""));
+  }
+  if (file->HasLongLine()) return RefuseBinary(style);
+  const LineReader read = [&file](int first, int count) {
+    return file->Read(first, count).ValueOr({});
+  };
+  BrowseText(PageOf(read, file->Count(), style), file->IsCut(), style);
 }
 
 void ViewLines(const Ui& ui, std::string_view name, Lines lines) {
   const ViewerStyle& style = VariantOf(ui.Owner).Viewer;
   ShowNameRow(name);
-  if (LongestLine(lines, 0, kMaxLines) > style.LongestLine) {
-    return Refuse(std::string(style.BinaryText) + (style.SaysHitKey ? "Hit key..." : ""));
-  }
-  const Page page{lines, FullRows(2, kScreenRows), style.LongestLine - 76, 77};
-  if (Count(lines) > kMaxLines) {
-    lines.resize(kMaxLines);
-    Draw(page);
-    ReportTooManyLines(style);
-  }
-  Browse(page, {key::kEsc});
+  if (LongestLine(lines, 0, kMaxLines) > style.LongestLine) return RefuseBinary(style);
+  const bool is_cut = Count(lines) > kMaxLines;
+  if (is_cut) lines.resize(kMaxLines);
+  BrowseText(PageOf(LinesIn(lines), Count(lines), style), is_cut, style);
 }
 
 void ViewHelpLines(Lines lines) {
@@ -116,7 +154,8 @@ void ViewHelpLines(Lines lines) {
   ClearScreen();
   HideCursor();
   const int last_column = LongestLine(lines, 0, Count(lines)) - kScreenColumns;
-  Browse({lines, Rect{}, last_column, kScreenColumns}, {key::kEsc, key::kEnter, 'Q', 'q'});
+  Browse({LinesIn(lines), Count(lines), Rect{}, last_column, kScreenColumns},
+         {key::kEsc, key::kEnter, 'Q', 'q'});
 }
 
 void ViewTextFileDialog(const Ui& ui) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/disk/files.h"
 #include "support/scratch_drive.h"
 #include "support/scripted_user.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/text/texts.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/help.h"
 #include "toolkit/ui/prompts.h"
@@ -120,6 +123,41 @@ TEST_F(Dialogs, TheViewerStaysWithinTheText) {
   Script("expect longer than 255\nkey Enter\nexpect Error opening NONE.TXT. Hit key\nkey Enter");
   ViewTextFile(ui_, "LONG.TXT");
   ViewTextFile(ui_, "NONE.TXT");
+}
+
+std::string NumberedLines(int count) {
+  std::string bytes;
+  for (int number = 1; number <= count; ++number)
+    bytes += "Line " + std::to_string(number) + "\r\n";
+  return bytes;
+}
+
+// The page from row 2 down: "Line <first>" to "Line <first + 23>".
+void ExpectPageFrom(int first) {
+  for (int row = 2; row <= kScreenRows; ++row) {
+    EXPECT_EQ(TrimText(ScreenRow(row)), "Line " + std::to_string(first + row - 2)) << row;
+  }
+}
+
+TEST_F(Dialogs, TheViewerPagesThroughAFileOfAnySizeFromDisk) {
+  drive_.Write("SHORT.TXT", NumberedLines(1000));
+  Script("key Ctrl-End Esc");
+  ViewTextFile(ui_, "SHORT.TXT");
+  ExpectPageFrom(977);
+  Script("key Ctrl-End PgUp Up Up Down Esc");
+  ViewTextFile(ui_, "SHORT.TXT");
+  ExpectPageFrom(952);
+
+  // Far more than memory would hold: the lines that the viewer reaches, then a gigabyte of
+  // nothing.
+  drive_.Write("BIG.TXT", NumberedLines(20000));
+  std::filesystem::resize_file(drive_.Root() / "BIG.TXT", std::uintmax_t{1} << 30);
+  Script("expect Not enough memory to read entire file\nkey Enter Ctrl-End Esc");
+  ViewTextFile(ui_, "BIG.TXT");
+  ExpectPageFrom(16384 - 23);
+  Script("key Ctrl-End Ctrl-Home Down PgDn Esc");
+  ViewTextFile(ui_, "BIG.TXT");
+  ExpectPageFrom(26);
 }
 
 TEST(FindHelpTopic, MatchesTheBeginningInEitherCase) {

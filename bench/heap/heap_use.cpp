@@ -1,4 +1,4 @@
-#include "heap_use.h"
+#include "heap/heap_use.h"
 
 #include <algorithm>
 #include <cstdlib>

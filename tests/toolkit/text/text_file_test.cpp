@@ -1,0 +1,82 @@
+#include "toolkit/text/text_file.h"
+
+#include <gmock/gmock.h>
+
+#include "support/scratch_drive.h"
+
+namespace vardune {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+struct Indexed {
+  Lines All;
+  bool IsCut = false;
+  bool HasLongLine = false;
+};
+
+Indexed IndexOf(const std::string& bytes, int most_lines = 100, int longest_line = 3) {
+  const ScratchDrive drive;
+  drive.Write("T.TXT", bytes);
+  const Result<TextFile> file = TextFile::Open("T.TXT", most_lines, longest_line);
+  EXPECT_TRUE(file);
+  if (!file) return {};
+  return {file->Read(0, file->Count()).ValueOr({}), file->IsCut(), file->HasLongLine()};
+}
+
+TEST(TextFile, EndsLinesAsAListOfLinesDoes) {
+  const struct {
+    std::string Bytes;
+    Lines Expected;
+  } cases[] = {
+      {"", {}},
+      {"\x1A\x1A", {}},
+      {"abc", {"abc"}},
+      {"abc\r\n", {"abc"}},
+      {"ab\n\r\ncd\x1A", {"ab", "", "cd"}},
+      {"ab\r\n\x1A", {"ab"}},
+      {"ab\n\x1A\n", {"ab", "\x1A"}},
+      {"a\x1A"
+       "b\n\r",
+       {"a\x1A"
+        "b",
+        ""}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    const Indexed indexed = IndexOf(bytes);
+    EXPECT_THAT(indexed.All, ElementsAreArray(expected)) << bytes;
+    EXPECT_FALSE(indexed.IsCut || indexed.HasLongLine) << bytes;
+  }
+}
+
+TEST(TextFile, StopsAtTheLastLineItTakesOrAtALongOne) {
+  const Indexed cut = IndexOf("a\nb\n\nc", 2);
+  EXPECT_THAT(cut.All, ElementsAre("a", "b"));
+  EXPECT_TRUE(cut.IsCut);
+  EXPECT_FALSE(IndexOf("a\nb\n", 2).IsCut);
+  EXPECT_FALSE(IndexOf("a\nb\n\x1A", 2).IsCut);
+  EXPECT_TRUE(IndexOf("a\nb\n\n", 2).IsCut);
+
+  EXPECT_FALSE(IndexOf("abc\r\nabc\x1A\x1A").HasLongLine);
+  const Indexed long_line = IndexOf("abc\r\nabcd\r\n");
+  EXPECT_THAT(long_line.All, ElementsAre("abc"));
+  EXPECT_TRUE(long_line.HasLongLine);
+  // Only the lines that are taken are measured.
+  EXPECT_FALSE(IndexOf("abc\nabcd", 1).HasLongLine);
+}
+
+TEST(TextFile, ReadsAnyRunOfLinesAndNothingBeyondThem) {
+  const ScratchDrive drive;
+  drive.Write("T.TXT", "one\r\ntwo\r\nthree\r\nfour");
+  const Result<TextFile> file = TextFile::Open("T.TXT", 100, 10);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Count(), 4);
+  EXPECT_THAT(file->Read(1, 2).ValueOr({}), ElementsAre("two", "three"));
+  EXPECT_THAT(file->Read(3, 24).ValueOr({}), ElementsAre("four"));
+  EXPECT_THAT(file->Read(4, 24).ValueOr({}), ElementsAre());
+  EXPECT_EQ(TextFile::Open("NONE.TXT", 100, 10).Error(), ErrorCode::kFileNotFound);
+}
+
+}  // namespace
+}  // namespace vardune
