@@ -70,6 +70,7 @@ TEST_F(Window, ShowsAGraphAndFollowsADragAtAnySize) {
   Do({"mousemove", "--window", window_, "200", "50", "mousedown", "1", "mousemove", "--window",
       window_, "420", "240", "mouseup", "1"});
   EXPECT_TRUE(Reports("Mouse: 100,50,1 320,240,0."));
+  EXPECT_TRUE(Reports("Pointer: 1x1."));
 }
 
 TEST_F(Window, ComesBackInItsPlaceAfterAHandOver) {
