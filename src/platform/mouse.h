@@ -20,8 +20,6 @@ struct MouseState {
 struct MouseCell {
   double Width = 1;
   double Height = 1;
-
-  bool operator==(const MouseCell&) const = default;
 };
 
 // Hides the pointer and tells whether there is a mouse. A window leaves the desktop's pointer in
