@@ -81,6 +81,8 @@ std::optional<SuiteHandoff> TakeOverSurvey(FieldData& app, const HandoffTexts& t
   std::optional<SuiteHandoff> handoff;
   const auto load = [&](FieldData& copy) {
     handoff = ReadHandOff(copy.Ui, copy.Data, texts);
+    // A hand-off without a study still gives the data path; a failed load leaves it as it was.
+    if (!handoff) app.Ui.DataPath = copy.Ui.DataPath;
     return handoff.has_value();
   };
   return AdoptSurvey(app, load) ? handoff : std::nullopt;

@@ -98,15 +98,23 @@ Menu RunMenu(TimeSeries& app) {
        {"Overlay files Graph (DRELLO.EXE)", On(app, StartOverlayProgram)}}};
 }
 
+// QUENTAL holds no study: while a set-up is loaded, the next program is told its data path alone.
+void ShowLauncherBar(const TimeSeries& app) {
+  std::optional<SuiteHandoff> handoff;
+  if (!app.SetupFileName.empty()) handoff = {.DataPath = app.Ui.DataPath};
+  LauncherBar(app.Ui, handoff);
+}
+
+[[noreturn]] void QuitToDos(const TimeSeries& app) { LeaveSuite(app.Ui); }
+
 Menu LeaveMenu(TimeSeries& app) {
-  const auto leave = [&app](void (*way_out)(const Ui&)) {
+  const auto leave = [&app](void (*way_out)(const TimeSeries&)) {
     return [&app, way_out] {
-      if (SaveBeforeLeaving(app)) way_out(app.Ui);
+      if (SaveBeforeLeaving(app)) way_out(app);
     };
   };
   return {"eXit   ",
-          {{"VARDUNE Pathway", leave([](const Ui& ui) { LauncherBar(ui); })},
-           {"Quit to DOS", leave(LeaveSuite)}}};
+          {{"VARDUNE Pathway", leave(ShowLauncherBar)}, {"Quit to DOS", leave(QuitToDos)}}};
 }
 
 }  // namespace

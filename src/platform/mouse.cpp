@@ -21,4 +21,6 @@ void MouseMoveTo(int x, int y) {
 
 MouseState MouseStatus() { return TheDevices().Mouse; }
 
+MouseCell MouseResolution() { return TheHost().PointerCell(); }
+
 }  // namespace vardune

@@ -15,6 +15,13 @@ struct MouseState {
   bool operator==(const MouseState&) const = default;
 };
 
+// The part of the picture, in pixels, for which the pointer stands at one place: a pixel in a
+// window, and in a terminal a cell, with the pointer at its centre. A pick is only as fine as that.
+struct MouseCell {
+  double Width = 1;
+  double Height = 1;
+};
+
 // Hides the pointer and tells whether there is a mouse. A window leaves the desktop's pointer in
 // sight all the time, and a terminal cannot move it.
 bool MouseReset();
@@ -25,5 +32,7 @@ void MouseMoveTo(int x, int y);
 // The state as of the last WaitForInput, which returns for every press and release in turn.
 // All 0 without a mouse.
 MouseState MouseStatus();
+
+MouseCell MouseResolution();
 
 }  // namespace vardune

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "quental_fixture.h"
 #include "support/sample.h"
 
@@ -42,6 +44,21 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
                                                      "   MEAN       50.50      34.50\r\n"));
   EXPECT_THAT(drive_.Read("TSRESULT.TXT"), HasSubstr("   MEAN      505.00     345.00"));
   EXPECT_TRUE(drive_.Has("PRINTER"));
+}
+
+// The next program opens in the data path of the loaded set-up, and takes the hand-off away.
+TEST_F(Quental, TheLauncherHandsOverTheDataPath) {
+  std::filesystem::create_directory(drive_.Root() / "DATA");
+  ASSERT_TRUE(WriteSetupFile("C:\\DATA\\A.YLK", ExampleSeries()));
+  ASSERT_TRUE(WriteOverlayHandoff({"C:\\DATA\\A.YLK", "C:\\DATA\\"}));
+  const ProgramRun run = RunEmpty(R"(
+      expect C:\DATA\A.YLK
+      key Alt-X V Left Left Left Left Enter
+      expect TANBRIK - Field Data Entry Module
+      key Alt-F L
+      expect DATA PATH:  C:\DATA\)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
 }
 
 TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {

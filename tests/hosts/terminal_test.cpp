@@ -54,6 +54,7 @@ class Terminal : public testing::Test {
 TEST_F(Terminal, DeliversEveryKeyAndThenRests) {
   Press({"M-f", "C-Enter", "C-IC", "C-DC", "C-c", "C-z", "C-s", "BTab", "F1", "Enter", "Escape"});
   EXPECT_TRUE(Shows("Keys: -33 10 -146 -147 3 26 19 -15 -59 13 27."));
+  EXPECT_TRUE(Shows("Pointer: 8x8."));  // 640 x 200 on 80 x 25 cells
   EXPECT_TRUE(ComesToRest(ProbeId()));
 }
 
@@ -71,7 +72,9 @@ TEST_F(Terminal, PreviewsAGraphAndFollowsADrag) {
   EXPECT_TRUE(Shows("⠙"));
   EXPECT_TRUE(drive_.Read("SCREEN.PNG").starts_with("\x89PNG"));
   // A cell of the preview is 8 x 20 pixels, and the mouse is at its centre.
-  Press({"-l", "\033[<0;11;6M\033[<32;21;8M\033[<0;41;13mt"});
+  Press({"-l", "\033[<0;11;6M\033[<32;21;8M\033[<0;41;13m"});
+  EXPECT_TRUE(ComesToHold([this] { return drive_.Read("STATE.TXT"); }, "Pointer: 8x20."));
+  Press({"t"});
   EXPECT_TRUE(Shows("Mouse: 84,110,1 324,250,0."));
 }
 

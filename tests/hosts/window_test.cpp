@@ -70,6 +70,7 @@ TEST_F(Window, ShowsAGraphAndFollowsADragAtAnySize) {
   Do({"mousemove", "--window", window_, "200", "50", "mousedown", "1", "mousemove", "--window",
       window_, "420", "240", "mouseup", "1"});
   EXPECT_TRUE(Reports("Mouse: 100,50,1 320,240,0."));
+  EXPECT_TRUE(Reports("Pointer: 1x1."));
 }
 
 TEST_F(Window, ComesBackInItsPlaceAfterAHandOver) {
@@ -95,6 +96,19 @@ TEST_F(Window, AsksBeforeClosing) {
   ASSERT_TRUE(Shows(640, 400, kRed));
   Do({"key", "y"});
   EXPECT_EQ(probe_->Wait(), 0) << probe_->Errors();
+}
+
+// The question takes a click on it, but a button let go meanwhile is let go for the program too.
+TEST_F(Window, KeepsTheButtonsTrueAcrossTheClosingQuestion) {
+  Do({"key", "1"});
+  ASSERT_TRUE(Reports("Keys: 49."));
+  Do({"mousemove", "--window", window_, "200", "50", "mousedown", "3"});
+  ASSERT_TRUE(Reports("Mouse: 100,10,2."));
+  AskWindowToClose(desktop_, std::stoul(window_));
+  ASSERT_TRUE(Shows(640, 400, kRed));
+  Do({"click", "1", "mouseup", "3", "key", "n", "1"});
+  EXPECT_TRUE(Reports("Keys: 49 49."));
+  EXPECT_THAT(drive_.Read("STATE.TXT"), testing::HasSubstr("Mouse: 100,10,2 100,10,0."));
 }
 
 }  // namespace

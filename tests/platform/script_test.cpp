@@ -76,14 +76,19 @@ TEST(Script, GoesOnAcrossHandOversInTheMiddleOfALine) {
 
 TEST(Script, StopsWithItsStatusAndShowsTheScreen) {
   ScratchDrive drive;
-  const std::pair<const char*, int> cases[] = {{"", 3},
-                                               {"key x", 3},
-                                               {"expect Absent", 4},
-                                               {"press x", 4},
-                                               {"key x Retrun", 4},
-                                               {"key", 4},
-                                               {"mouse 1 2", 4},
-                                               {"screen no/such/folder", 4}};
+  const std::pair<const char*, int> cases[] = {
+      {"", 3},
+      {"key x", 3},
+      {"expect Absent", 4},
+      {"press x", 4},
+      {"key x Retrun", 4},
+      {"key", 4},
+      {"mouse 1 2", 4},
+      {"expect Pointer: 1x1.", 3},
+      {"pointer 8 19.2\nkey x\nexpect Pointer: 8x19.2.", 3},
+      {"pointer 8", 4},
+      {"pointer 0 20", 4},
+      {"screen no/such/folder", 4}};
   for (const auto& [script, status] : cases) {
     const ProgramRun run = RunProgram(drive, ProbeFile(), script);
     EXPECT_EQ(run.ExitStatus, status) << script;

@@ -1,8 +1,11 @@
 // A program that only shows what the platform hands it, for testing the hosts.
 //
 // The title counts the hand-overs. Each key joins the row "Keys:" as its code, and each press and
-// release the row "Mouse:". The same screen is kept in STATE.TXT, for hosts that show no text.
+// release the row "Mouse:", and the row "Pointer:" gives the pointer's cell. The same screen is
+// kept in STATE.TXT, for hosts that show no text.
 //   g graph   t text   h hand over   p poll   b be busy, then flush   a abort   q quit
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -38,6 +41,10 @@ void Show(const Probe& probe) {
   Write(2, "\xC9\xCD Probe " + std::to_string(probe.Run) + insert + " \x10\x11");
   Write(3, "Keys:" + probe.Keys + ".");
   Write(4, "Mouse:" + probe.Mouse + ".");
+  const MouseCell cell = MouseResolution();
+  std::array<char, 40> pointer{};
+  std::snprintf(pointer.data(), pointer.size(), "Pointer: %gx%g.", cell.Width, cell.Height);
+  Write(5, pointer.data());
   Write(kScreenRows, "Bottom row");
   if (!SaveFile("STATE.TXT", ScreenText(TheDisplay()))) std::abort();
 }

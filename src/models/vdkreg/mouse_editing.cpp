@@ -18,7 +18,7 @@
 namespace vardune::models::vdkreg {
 namespace {
 
-constexpr int kReach = 3;  // pixels
+constexpr int kLeastReach = 3;  // pixels
 constexpr int kWaitTicks = 18;
 constexpr int kBothButtons = kLeftButton | kRightButton;
 constexpr float kLeastDepth = 0.01F;
@@ -68,12 +68,24 @@ void ShowGrip(Editing& editing, Grip grip) {
   MouseMoveTo(point.X, point.Y);
 }
 
+// How far from the pointer, each way, a point is picked: 3 pixels, or half of the pointer's cell
+// where the pointer can only stand at the cell's centre, so that a point anywhere in the cell can
+// be picked.
+Pixel Reach() {
+  const MouseCell cell = MouseResolution();
+  const auto half = [](double size) {
+    return std::max(kLeastReach, static_cast<int>(std::ceil(size / 2)));
+  };
+  return {half(cell.Width), half(cell.Height)};
+}
+
 std::optional<Grip> PointUnderPointer(const Editing& editing) {
   const MouseState mouse = MouseStatus();
+  const Pixel reach = Reach();
   for (const int number : editing.View.Displayed()) {
     for (const int set : CalibrationSetNumbers(editing.Edited.Section(number))) {
       const Pixel point = PixelOf(editing, {number, set});
-      if (std::abs(point.X - mouse.X) <= kReach && std::abs(point.Y - mouse.Y) <= kReach) {
+      if (std::abs(point.X - mouse.X) <= reach.X && std::abs(point.Y - mouse.Y) <= reach.Y) {
         return Grip{number, set};
       }
     }

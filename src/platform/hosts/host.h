@@ -36,6 +36,7 @@ class Host {
 
   virtual void ShowPointer(bool /*shown*/) {}
   virtual void MovePointer(int /*x*/, int /*y*/) {}
+  virtual MouseCell PointerCell() const { return {}; }  // MouseResolution
 
   // The last call before `executable` takes this program's place.
   virtual void BeforeHandOver(std::string_view executable) = 0;

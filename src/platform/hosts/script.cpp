@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/code_page.h"
+#include "platform/display.h"
 #include "platform/hosts/key_names.h"
 
 namespace vardune {
@@ -40,6 +41,18 @@ Steps ParseMouse(const std::string& numbers) {
   return {{StepKind::kInput, {.Mouse = mouse}}};
 }
 
+Steps ParsePointer(const std::string& numbers) {
+  std::istringstream words(numbers);
+  MouseCell cell;
+  std::string surplus;
+  if (!(words >> cell.Width >> cell.Height) || words >> surplus) return {};
+  if (!(cell.Width >= 1 && cell.Width <= kPictureWidth && cell.Height >= 1 &&
+        cell.Height <= kPictureWidth)) {
+    return {};
+  }
+  return {{.Kind = StepKind::kPointer, .Cell = cell}};
+}
+
 Steps ParseCommand(const std::string& line) {
   const std::size_t blank = line.find_first_of(" \t");
   if (blank == std::string::npos || blank + 1 == line.size()) return {};
@@ -49,6 +62,7 @@ Steps ParseCommand(const std::string& line) {
   if (command == "ahead") return ParseKeys(StepKind::kAhead, argument);
   if (command == "type") return ParseTyping(argument);
   if (command == "mouse") return ParseMouse(argument);
+  if (command == "pointer") return ParsePointer(argument);
   if (command == "expect") return {{StepKind::kExpect, {}, argument}};
   if (command == "screen") return {{StepKind::kScreen, {}, argument}};
   if (command == "picture") return {{StepKind::kPicture, {}, argument}};

@@ -60,6 +60,9 @@ void ScriptHost::Run(const ScriptStep& step) {
   switch (step.Kind) {
     case StepKind::kAhead:
       return ahead_.push_back(step.Given.Key);
+    case StepKind::kPointer:
+      pointer_ = step.Cell;
+      return;
     case StepKind::kExpect:
       if (ScreenText(TheDisplay()).find(step.Text) != std::string::npos) return;
       return Fail(step, "the screen does not hold");

@@ -25,6 +25,7 @@ class ScriptHost : public Host {
   std::optional<KeyCode> Poll() override;
   void Play(Tone) override {}
   void BeforeHandOver(std::string_view executable) override;
+  MouseCell PointerCell() const override { return pointer_; }
 
   // The lines before the next key still see the program's last screen.
   void BeforeEnd() override { RunUpToInput(); }
@@ -44,6 +45,7 @@ class ScriptHost : public Host {
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
   std::deque<KeyCode> ahead_;
+  MouseCell pointer_;
 };
 
 // With the file that VARDUNE_SCRIPT names, or else with an empty script.

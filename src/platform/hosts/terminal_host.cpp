@@ -86,6 +86,12 @@ class TerminalHost : public LiveHost {
     Invalidate();
   }
 
+  // The cells of the display as last shown.
+  MouseCell PointerCell() const override {
+    return {static_cast<double>(kPictureWidth) / columns_,
+            static_cast<double>(MouseRows()) / rows_};
+  }
+
  private:
   void Show(const Display& display) override;
   void Gather(std::optional<Duration> limit) override;

@@ -260,6 +260,9 @@ bool WindowHost::UserConfirmsClosing() {
   Paint(question);
   for (SDL_Event event; sdl_.WaitEventTimeout(&event, -1);) {
     if (event.type == SDL_WINDOWEVENT) Paint(question);
+    // A click answers nothing here and stays with the question, but a button that is let go is
+    // let go for the program too, or a drag would go on after the question with no button held.
+    if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION) Handle(event);
     for (const KeyCode code : keys_.Translate(event)) {
       if (key::Upper(code) == 'Y') return true;
       if (key::Upper(code) == 'N' || code == key::kEsc) return false;

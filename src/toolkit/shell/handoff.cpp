@@ -1,5 +1,6 @@
 #include "toolkit/shell/handoff.h"
 
+#include "platform/disk/files.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/leaving.h"
@@ -32,7 +33,13 @@ std::optional<SuiteHandoff> ReadHandOff(Ui& ui, CommonDataSet& data, const Hando
     return std::nullopt;
   }
   const std::string& path = handoff->DataFileName;
-  if (path.empty()) return std::nullopt;
+  if (path.empty()) {
+    // From QUENTAL, which holds no study: the next program works on in the same data path.
+    if (!handoff->DataPath.empty() && DirectoryExists(handoff->DataPath)) {
+      ui.DataPath = handoff->DataPath;
+    }
+    return std::nullopt;
+  }
   if (!FileExists(path)) {
     ShowCannotFind(ui, texts.CannotFind, path);
     return std::nullopt;

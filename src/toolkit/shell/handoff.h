@@ -29,7 +29,8 @@ struct HandoffTexts {
 };
 
 // For a main program: reads and removes the hand-off file and loads the study that it names.
-// Returns the hand-off when that study is now loaded.
+// Returns the hand-off when that study is now loaded. A hand-off that names no study gives only its
+// data path, when that is a directory.
 std::optional<SuiteHandoff> ReadHandOff(Ui& ui, CommonDataSet& data, const HandoffTexts& texts);
 
 }  // namespace vardune

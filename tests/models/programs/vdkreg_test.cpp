@@ -1,6 +1,7 @@
 #include "hydraulics/lib/stage_discharge.h"
 #include "models/programs/model_test.h"
 #include "models/vdkreg/regression_drawing.h"
+#include "platform/mouse.h"
 #include "toolkit/text/masks.h"
 
 namespace vardune::models {
@@ -23,16 +24,17 @@ class Vdkreg : public ModelTest {
     Give(study_, table);
   }
 
-  // Script lines that take hold of the middle point and drag it to a flow and a depth.
-  std::string Drag(int buttons, WorldPoint to) const {
+  // Script lines that take hold of the middle point, pressing `off` pixels away from it, and drag
+  // it to a flow and a depth.
+  std::string Drag(int buttons, WorldPoint to, Pixel off = {}) const {
     Study fitted = study_;
     hydraulics::RegressAllStageDischarge(fitted);
     const Plot plot{ProfileArea({}), vdkreg::RegressionWindow(fitted, {.Group = {1}})};
-    const auto mouse = [&plot](WorldPoint point, int held) {
+    const auto mouse = [&plot](WorldPoint point, int held, Pixel by) {
       const Pixel at = ToPixel(plot, LogPoint(point));
-      return FormatPicture("mouse ### ### #\n", {at.X, at.Y, held});
+      return FormatPicture("mouse ### ### #\n", {at.X + by.X, at.Y + by.Y, held});
     };
-    return "key M\n" + mouse({50, 2}, buttons) + mouse(to, buttons) + mouse(to, 0);
+    return "key M\n" + mouse({50, 2}, buttons, off) + mouse(to, buttons, {}) + mouse(to, 0, {});
   }
 
   Study study_;
@@ -90,6 +92,26 @@ TEST_F(Vdkreg, DraggingChangesOneValueAndResetsTheOtherModels) {
     EXPECT_NEAR(saved.CalStage[1], c.Stage, c.Buttons == 2 ? 0.015 : 0);
     EXPECT_NEAR(saved.Szf, c.Szf, 0.008);
     EXPECT_EQ(saved.ConveyanceFitA, 0);
+  }
+}
+
+// A terminal's pointer stands at the centre of a cell of 8 x 20 pixels, so it picks a point as far
+// as half a cell away; a window's picks within 3 pixels.
+TEST_F(Vdkreg, APointIsPickedWithinTheReachOfThePointer) {
+  struct Case {
+    const char* Pointer;
+    Pixel Off;
+    bool Picked;
+  };
+  for (const Case& c :
+       {Case{"", {3, -3}, true}, Case{"", {4, 0}, false}, Case{"", {0, 10}, false},
+        Case{"pointer 8 20\n", {-4, 10}, true}, Case{"pointer 8 20\n", {4, -10}, true},
+        Case{"pointer 8 20\n", {5, 0}, false}, Case{"pointer 8 20\n", {0, -11}, false}}) {
+    Give(study_);
+    ASSERT_TRUE(
+        Run("vdkreg", c.Pointer + Drag(kRightButton, {30, 3}, c.Off) + "key Enter Y").IsWaiting());
+    EXPECT_NEAR(SavedStudy().Section(1).CalStage[1], c.Picked ? 103 : 102, 0.015)
+        << c.Pointer << c.Off.X << "," << c.Off.Y;
   }
 }
 

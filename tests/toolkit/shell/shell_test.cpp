@@ -80,6 +80,23 @@ TEST_F(ShellTest, AMainProgramTakesOverTheStudyAndRemovesTheHandoff) {
   EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
 }
 
+// QUENTAL holds no study and hands over only its data path, which the next program takes where it
+// is a directory.
+TEST_F(ShellTest, AHandoffWithoutAStudyGivesItsDataPath) {
+  drive_.Write("DATA/RIVER.VDK", "");
+  const std::pair<const char*, const char*> cases[] = {{"C:\\DATA\\", "C:\\DATA\\"},
+                                                       {"C:\\GONE\\", "C:\\"}};
+  for (const auto& [handed, taken] : cases) {
+    ui_.DataPath = "C:\\";
+    drive_.Write("!VARD!.ACT", std::string(handed) + "\r\n\r\n\r\n");
+    ScriptedUser user;
+    EXPECT_FALSE(ReadHandOff(ui_, data_, {}));
+    EXPECT_EQ(ui_.DataPath, taken) << handed;
+    EXPECT_FALSE(data_.FileLoaded());
+    EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
+  }
+}
+
 TEST_F(ShellTest, ASideProgramDoesNoWorkOnADamagedStudy) {
   HandOverRiver();
   drive_.Write("DATA/RIVER.VDK", "short");
