@@ -1,4 +1,7 @@
 #include "hydraulics/level_commands.h"
+
+#include <cmath>
+
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/wsl_method_worksheet.h"
 #include "hydraulics/wsl_worksheet.h"
@@ -56,6 +59,36 @@ TEST_F(MorlexTest, EditedStagesResetTheModelsOnDisk) {
   EXPECT_EQ(SavedTable(), typed_only);
   EXPECT_EQ(Saved().Sections[1].BackwaterFitA, 0);
   EXPECT_GT(Saved().Sections[0].LogLogStageA, 0.21f);
+}
+
+// A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it.
+TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
+  CrossSectionRecord& rectangle = study.Sections[1];
+  rectangle.Points = {{0, 106}, {0, 100}, {30, 100}, {30, 106}};
+  rectangle.CalStage = {101, 102, 104};
+  rectangle.GivenFlow = {20, 56.57f, 160};
+  rectangle.Szf = rectangle.Thalweg = 100;
+  rectangle.LowBank = rectangle.HighPoint = 106;
+  rectangle.LogLogFlowA = 7;
+  Drive(EditStages, "key Down Down Down Down Down\ntype 100\nkey Enter Esc Y\nkey Enter");
+  const CrossSectionRecord saved = Saved().Sections[1];
+  EXPECT_NEAR(saved.LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(saved.LogLogFlowB, 1.5, 1e-4);
+  EXPECT_NEAR(saved.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);
+  EXPECT_NEAR(saved.LogLogStageB, 2.0 / 3, 1e-4);
+
+  // With the SZF at 102 only the visit at 104 is above it: the rating stays, and the user learns
+  // why.
+  Drive(EditStages, R"(
+      key Down Down Down Down Down Tab Tab
+      type 102
+      key Enter Esc Y
+      expect XS # 2 were not
+      key Enter
+      expect have been reset
+      key Enter)");
+  EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, 20, 0.01);
+  EXPECT_EQ(Saved().Sections[1].Szf, 102);
 }
 
 TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {
