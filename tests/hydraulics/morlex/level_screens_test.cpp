@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hydraulics/lib/readiness.h"
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/wsl_method_worksheet.h"
 #include "hydraulics/wsl_worksheet.h"
@@ -50,15 +51,30 @@ TEST_F(MorlexTest, RatingsInUseSurviveNewFlowsWhateverTheOrderOfTheSections) {
   EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
 }
 
-TEST_F(MorlexTest, EditedStagesResetTheModelsOnDisk) {
+TEST_F(MorlexTest, NewFlowsThatEraseTheRatingsSaySo) {
+  for (CrossSectionRecord& section : study.Sections) {
+    section.WslMethod = WslMethod::kCalibrationStage;
+    section.DirectWsls = {};
+  }
+  Drive(EditFlows, "key Ctrl-Del Esc Y\nexpect have been erased as\nkey Enter");
+  EXPECT_EQ(Saved().Sections[0].LogLogStageA, 0);
+}
+
+TEST_F(MorlexTest, EditedStagesResetTheModelsAndTheLevelsSettledFromThem) {
   app.Table.Conveyance[0][0] = app.Table.Backwater[1][0] = app.Table.DirectEntry[0][0] = 99;
   study.Sections[1].BackwaterFitA = 1;
+  study.Sections[1].WslMethod = WslMethod::kBackwater;
+  study.Sections[1].DirectWsls[0] = 99;
   Drive(EditStages, "type 99.1\nkey Enter Esc Y\nexpect have been reset\nkey Enter");
   WslTable typed_only;
   typed_only.DirectEntry[0][0] = 99;
   EXPECT_EQ(SavedTable(), typed_only);
-  EXPECT_EQ(Saved().Sections[1].BackwaterFitA, 0);
-  EXPECT_GT(Saved().Sections[0].LogLogStageA, 0.21f);
+  const Study saved = Saved();
+  EXPECT_EQ(saved.Sections[1].BackwaterFitA, 0);
+  EXPECT_GT(saved.Sections[0].LogLogStageA, 0.21f);
+  EXPECT_EQ(saved.Sections[1].WslMethod, WslMethod::kBackwater);
+  EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
+  EXPECT_EQ(MissingLevelText(saved, std::vector{1, 2}), "   You don't have a WSL for XS # 2");
 }
 
 // A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it.
