@@ -107,6 +107,19 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
 }
 
+TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {
+  Save();
+  const std::string one_section = drive.Read("RIVER.YPD").substr(0, 80 + 8 * 5);
+  drive.Write("RIVER.YPD", one_section);
+  HandOver(drive, "RIVER");
+  const ProgramRun run = RunProgram(drive, "morlex", R"(
+      expect RIVER.YPD was not used: its size
+      key Enter
+      expect Free memory)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_EQ(drive.Read("RIVER.YPD"), one_section);
+}
+
 TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {
   app.Table.Backwater[0] = {99, 100, 101, 102, 103};
   study.Sections[1].WslMethod = WslMethod::kConveyance;
