@@ -1,6 +1,7 @@
 #include "fielddata/field_data.h"
 
 #include "fielddata/files/file_operations.h"
+#include "fielddata/lib/calculated_flows.h"
 #include "fielddata/lib/study_files.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/data_file_screens.h"
@@ -44,7 +45,8 @@ ProgramTexts FieldDataTexts(Program program, const std::string& name) {
 bool SaveSection(FieldData& app, int number, const CrossSectionRecord& section,
                  const RawPoints& raw) {
   ShowProgressLine(app.Ui, " Saving XS " + SpacedNumber(number));
-  const SectionCopy edited = {section, raw};
+  SectionCopy edited = {section, raw};
+  RecalcSectionFlows(edited.Record);
   const Status saved = number > app.Data.Study.CrossSectionCount()
                            ? InsertSection(app.Data, app.Raw, number, edited)
                            : ReplaceSection(app.Data, app.Raw, number, edited);

@@ -26,7 +26,8 @@ struct FieldData {
 ProgramTexts FieldDataTexts(Program program, const std::string& name);
 
 // Saves one cross-section with its readings, and every other change to the study with it. The count
-// plus 1 as `number` appends a cross-section. On failure the user has been told, and neither the
+// plus 1 as `number` appends a cross-section. Its calculated flows are worked out anew from the
+// velocities and the bed being saved. On failure the user has been told, and neither the
 // files nor the cross-section in `app` have changed.
 bool SaveSection(FieldData& app, int number, const CrossSectionRecord& section,
                  const RawPoints& raw);

@@ -1,5 +1,6 @@
 #include "fielddata/section_draft.h"
 
+#include "fielddata/lib/calculated_flows.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/ui/data_file_screens.h"
 
@@ -16,6 +17,7 @@ void LoadDraft(SectionDraft& draft) {
 
 bool SaveDraft(SectionDraft& draft) {
   UpdateSectionExtremes(draft.Section);
+  RecalcSectionFlows(draft.Section);
   if (!SaveSection(draft.App, draft.Walk.Number, draft.Section, draft.Raw)) return false;
   // Both worksheets can change a calibration stage.
   if (RecountCalibrationSets(draft.App.Data.Study)) draft.App.Data.ChangedFlag = true;

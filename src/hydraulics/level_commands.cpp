@@ -30,6 +30,10 @@ constexpr char kModelsReset[] =
     "and Step-Backwater Models, if any.\xFE"
     "   You will have to re-calibrate these models to process changes in Calibration Flows. \xFE";
 
+constexpr char kRatingsErased[] =
+    "   The Log/Log regression coefficients have been erased as well, since no cross-section took "
+    "its WSLs from them. Run the Log-log regression (Calibrate WSLs) to calculate them again.";
+
 constexpr char kEraseAllQuestion[] =
     "   You may erase ALL WSLs, including regression coefficients with this function. \xFE"
     "   If you wish to erase only your modelled WSLs or your Direct Entry WSLs you may do so in "
@@ -56,6 +60,10 @@ void EditFlows(Morlex& app) {
   if (ScanSettledLevels(app.Data.Study).Other) {
     ShowNotice(app.Ui, {kLevelsAtRisk, 8, 60, Tone{200, 2}});
     style.Saved.Text += "   Also, the WSL table has been erased.";
+  }
+  if (NewFlowsEraseRatings(app.Data.Study)) {
+    if (!style.Saved.Text.ends_with('\xFE')) style.Saved.Text += '\xFE';
+    style.Saved.Text += kRatingsErased;
   }
   EditCalibrationFlows(app.Ui, app.Data, app.Table, style);
 }

@@ -1,6 +1,7 @@
 #include "hydraulics/menus.h"
 
 #include "fielddata/files/file_operations.h"
+#include "hydraulics/editors/level_saving.h"
 #include "hydraulics/level_commands.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "hydraulics/model_programs.h"
@@ -21,7 +22,9 @@ namespace {
 
 void LoadStudy(Morlex& app) {
   const std::optional<std::string> path = AskDataFile(app.Ui, " Loading .VDK data file: ");
-  if (path && LoadDataFile(app.Ui, app.Data, *path)) app.Table = ReadWslFile(app.Data).Table;
+  if (path && LoadDataFile(app.Ui, app.Data, *path)) {
+    app.Table = ReadWslFileAndTell(app.Ui, app.Data).Table;
+  }
 }
 
 void RenameStudy(Morlex& app) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hydraulics/editors/level_saving.h"
 #include "hydraulics/lib/readiness.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "toolkit/data/derived_values.h"
@@ -88,7 +89,7 @@ std::optional<MenuPosition> TakeOverStudy(Morlex& app) {
   // The menu opens again even when the study has gone, so the position is read apart from it.
   const SuiteHandoff handoff = LoadSuiteHandoff().ValueOr({});
   if (ReadHandOff(app.Ui, app.Data, {{"Cannot find ", "  Hit key..."}})) {
-    app.Table = ReadWslFile(app.Data).Table;
+    app.Table = ReadWslFileAndTell(app.Ui, app.Data).Table;
   }
   // A single number is TANBRIK's resume code.
   if (handoff.Position.size() != 3 || handoff.Position[0] == 0) return std::nullopt;

@@ -25,4 +25,11 @@ void ShowWslSavingError(const Ui& ui, const CommonDataSet& data) {
   ShowNotice(ui, {" ERROR saving " + data.SideFileName(kWslFileExtension) + " ", 8});
 }
 
+WslReading ReadWslFileAndTell(const Ui& ui, const CommonDataSet& data) {
+  WslReading reading = ReadWslFile(data);
+  const std::string text = UnusedWslFileText(data, reading);
+  if (!text.empty()) ShowNotice(ui, {text, 8, 60, Tone{200, 2}});
+  return reading;
+}
+
 }  // namespace vardune::hydraulics

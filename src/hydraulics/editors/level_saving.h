@@ -1,6 +1,7 @@
 // Saving a study together with its water-surface levels.
 #pragma once
 
+#include "hydraulics/lib/wsl_file.h"
 #include "hydraulics/lib/wsl_table.h"
 #include "toolkit/data/data_set.h"
 #include "toolkit/ui/ui.h"
@@ -19,5 +20,8 @@ bool SaveEditedLevels(const Ui& ui, CommonDataSet& data, WslTable& table,
                       const EditedLevels& edited);
 
 void ShowWslSavingError(const Ui& ui, const CommonDataSet& data);
+
+// Reads the WSL file of a study just loaded, and tells the user when it could not be used.
+WslReading ReadWslFileAndTell(const Ui& ui, const CommonDataSet& data);
 
 }  // namespace vardune::hydraulics

@@ -59,6 +59,14 @@ SettledLevelKinds ScanSettledLevels(const Study& study) {
   return kinds;
 }
 
+bool NewFlowsEraseRatings(const Study& study) {
+  if (ScanSettledLevels(study).LogLog) return false;
+  return std::ranges::any_of(study.Sections, [](const CrossSectionRecord& section) {
+    return section.LogLogFlowA != 0 || section.LogLogStageA != 0 || section.DualLogLogFlowA != 0 ||
+           section.DualLogLogStageA != 0;
+  });
+}
+
 void AdoptCalibrationFlows(Study& study, WslTable& table, std::span<const float> flows) {
   const SettledLevelKinds settled = ScanSettledLevels(study);
 

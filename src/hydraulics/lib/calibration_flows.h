@@ -35,6 +35,10 @@ struct SettledLevelKinds {
 
 SettledLevelKinds ScanSettledLevels(const Study& study);
 
+// Whether AdoptCalibrationFlows would erase log-log ratings: some section has one, and no settled
+// level came from one.
+bool NewFlowsEraseRatings(const Study& study);
+
 // Makes the positive ones of `flows`, in ascending order, the calibration flows. Levels belong to
 // their flow by position, so the table, the model fits, the start levels and the roughness
 // modifiers are reset. Settled levels are worked out anew when all came from log-log ratings and

@@ -15,18 +15,24 @@ struct Measurements {
   std::vector<float> Heights;  // above the SZF
 };
 
+// The pairs that a log-log line can pass through: the calibration sets with a flow and a height
+// above 0.
 Measurements MeasurementsOf(const CrossSectionRecord& section, FlowSource source) {
   Measurements measured;
   for (int set = 0; set < kSetCount; ++set) {
-    if (!HasCalibrationSet(section, set + 1)) continue;
-    measured.Flows.push_back(FlowsOf(section, source)[set]);
-    measured.Heights.push_back(section.CalStage[set] - section.Szf);
+    const float flow = FlowsOf(section, source)[set];
+    const float height = section.CalStage[set] - section.Szf;
+    if (!HasCalibrationSet(section, set + 1) || !(flow > 0) || !(height > 0)) continue;
+    measured.Flows.push_back(flow);
+    measured.Heights.push_back(height);
   }
   return measured;
 }
 
-bool AllPositive(const std::vector<float>& values) {
-  return std::ranges::all_of(values, [](float value) { return value > 0; });
+int CalibrationSetCount(const CrossSectionRecord& section) {
+  int count = 0;
+  for (int set = 1; set <= kSetCount; ++set) count += HasCalibrationSet(section, set) ? 1 : 0;
+  return count;
 }
 
 // Tells whether the stored law changed.
@@ -35,11 +41,6 @@ bool Store(PowerLaw law, float& coefficient, float& exponent) {
   coefficient = law.A;
   exponent = law.B;
   return changed;
-}
-
-// Whether more than one set has a calculated flow, without which no dual rating is tried.
-bool HasCalculatedFlows(const CrossSectionRecord& section) {
-  return std::ranges::count_if(section.CalcFlow, [](float flow) { return flow > 0; }) > 1;
 }
 
 }  // namespace
@@ -52,7 +53,6 @@ Result<RatingFit, FitError> RegressStageDischarge(const CrossSectionRecord& sect
                                                   FlowSource source) {
   const Measurements measured = MeasurementsOf(section, source);
   if (measured.Flows.size() < 2) return FitError::kTooFewPairs;
-  if (!AllPositive(measured.Flows) || !AllPositive(measured.Heights)) return FitError::kArithmetic;
   const auto fit = RegressQWsl(measured.Flows, measured.Heights);
   if (!fit) return FitError::kArithmetic;
   return fit;
@@ -78,28 +78,45 @@ FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource sou
 
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual) {
   RegressionOutcome outcome;
+  const auto store = [&outcome](const RatingFit& rating, float& flow_a, float& flow_b,
+                                float& stage_a, float& stage_b) {
+    outcome.Changed |= Store(rating.Flow, flow_a, flow_b);
+    outcome.Changed |= Store(rating.Stage, stage_a, stage_b);
+  };
+  if (CalibrationSetCount(section) < 2) {
+    store({}, section.LogLogFlowA, section.LogLogFlowB, section.LogLogStageA, section.LogLogStageB);
+    store({}, section.DualLogLogFlowA, section.DualLogLogFlowB, section.DualLogLogStageA,
+          section.DualLogLogStageB);
+    return outcome;
+  }
+
   const auto given = RegressStageDischarge(section, FlowSource::kGiven);
-  const RatingFit rating = given.ValueOr({});
-  outcome.GivenFailed = given.Error() == FitError::kArithmetic;
-  outcome.Changed |= Store(rating.Flow, section.LogLogFlowA, section.LogLogFlowB);
-  outcome.Changed |= Store(rating.Stage, section.LogLogStageA, section.LogLogStageB);
-  if (!dual && given.Error() != FitError::kTooFewPairs) return outcome;
+  outcome.GivenKept = given.Error() == FitError::kTooFewPairs;
+  outcome.GivenFailed = !given && !outcome.GivenKept;
+  if (!outcome.GivenKept) {
+    store(given.ValueOr({}), section.LogLogFlowA, section.LogLogFlowB, section.LogLogStageA,
+          section.LogLogStageB);
+  }
+  if (!dual) return outcome;
 
   const auto calculated = RegressStageDischarge(section, FlowSource::kCalculated);
-  const RatingFit dual_rating = calculated.ValueOr({});
-  outcome.DualFailed = calculated.Error() == FitError::kArithmetic && HasCalculatedFlows(section);
-  outcome.Changed |= Store(dual_rating.Flow, section.DualLogLogFlowA, section.DualLogLogFlowB);
-  outcome.Changed |= Store(dual_rating.Stage, section.DualLogLogStageA, section.DualLogLogStageB);
+  if (calculated.Error() == FitError::kTooFewPairs) return outcome;
+  outcome.DualFailed = !calculated;
+  store(calculated.ValueOr({}), section.DualLogLogFlowA, section.DualLogLogFlowB,
+        section.DualLogLogStageA, section.DualLogLogStageB);
   return outcome;
 }
 
 RegressionOutcome RegressAllStageDischarge(Study& study) {
   RegressionOutcome all;
-  for (CrossSectionRecord& section : study.Sections) {
-    const RegressionOutcome one = RegressCrossSection(section, study.Header.DualSdrMethod);
+  for (std::size_t index = 0; index < study.Sections.size(); ++index) {
+    const RegressionOutcome one =
+        RegressCrossSection(study.Sections[index], study.Header.DualSdrMethod);
     all.Changed |= one.Changed;
     all.GivenFailed |= one.GivenFailed;
     all.DualFailed |= one.DualFailed;
+    all.GivenKept |= one.GivenKept;
+    if (one.GivenKept) all.KeptSections.push_back(static_cast<int>(index) + 1);
   }
   return all;
 }

@@ -1,6 +1,8 @@
 // The log-log rating of a cross-section through its measured calibration sets.
 #pragma once
 
+#include <vector>
+
 #include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/data/study.h"
 
@@ -11,8 +13,9 @@ enum class FlowSource { kGiven, kCalculated };
 
 const SetValues& FlowsOf(const CrossSectionRecord& section, FlowSource source);
 
-// kTooFewPairs with fewer than two calibration sets. Every other failure is kArithmetic, among
-// them a set whose stage is not above the SZF or whose calculated flow is missing.
+// Fits the calibration sets whose flow and height above the SZF are above 0; the others (a visit
+// at or below the SZF, one without a calculated flow) are left out. kTooFewPairs with fewer than
+// two such sets; every other failure is one of RegressQWsl's.
 Result<RatingFit, FitError> RegressStageDischarge(const CrossSectionRecord& section,
                                                   FlowSource source);
 
@@ -23,16 +26,20 @@ struct FitStatistics {
   float StandardDeviation = 0;
 };
 
-// All 0 when RegressStageDischarge fails.
+// Over the pairs that RegressStageDischarge fits; all 0 when it fails.
 FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource source);
 
 struct RegressionOutcome {
   bool Changed = false;      // a stored rating differs from what it was
-  bool GivenFailed = false;  // two or more sets, and yet no rating
+  bool GivenFailed = false;  // two or more usable pairs, and yet no rating
   bool DualFailed = false;
+  bool GivenKept = false;         // two or more sets, but fewer than two of them above the SZF
+  std::vector<int> KeptSections;  // the numbers of those cross-sections, from the whole study
 };
 
-// Stores the rating, and with `dual` the dual rating; one that can't be made is stored as zeros.
+// Stores the rating, and with `dual` the dual rating. Without two calibration sets all eight
+// fields are 0. With them but fewer than two usable pairs, the stored rating (or dual rating) is
+// kept as it was, for the rating had not been fitted anew; a fit that fails is stored as zeros.
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual);
 
 // Every cross-section, with the study's DualSdrMethod.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "toolkit/data/data_file.h"
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::hydraulics {
 namespace {
@@ -59,6 +61,7 @@ WslReading DecodeWslFile(std::string_view bytes, const Study& study) {
   RecordReader reader(bytes);
   FlowValues flows{};
   reader.Singles(flows);
+  const bool flows_read = reader.Ok();
 
   WslReading reading;
   ModelledLayout(reader, study, reading.Table);
@@ -71,7 +74,9 @@ WslReading DecodeWslFile(std::string_view bytes, const Study& study) {
   const bool same_flows = std::equal(flows.begin(), flows.begin() + header.CalibrationFlowCount,
                                      header.CalibrationFlows.begin());
   if (reader.Ok() && reader.Remaining() == 0 && same_flows) return reading;
-  return NothingRead(study, WslFileResult::kMismatch);
+  WslReading mismatch = NothingRead(study, WslFileResult::kMismatch);
+  mismatch.OtherFlows = flows_read && !same_flows;
+  return mismatch;
 }
 
 Result<std::string> EncodeWslFile(const Study& study, const WslTable& table) {
@@ -99,6 +104,26 @@ Status WriteWslFile(const CommonDataSet& data, const WslTable& table) {
   return SaveFile(data.SideFileName(kWslFileExtension), *bytes);
 }
 
+std::string UnusedWslFileText(const CommonDataSet& data, const WslReading& reading) {
+  std::string why;
+  if (reading.Result == WslFileResult::kReadError) {
+    why = "it could not be read";
+  } else if (reading.Result != WslFileResult::kMismatch) {
+    return "";
+  } else if (reading.OtherFlows) {
+    why = "it was written for other Calibration Flows";
+  } else {
+    const Study& study = data.Study;
+    why = "its size does not fit the" + NumberText(study.CrossSectionCount()) +
+          " cross-sections and" + NumberText(study.Header.CalibrationFlowCount) +
+          " Calibration Flows of the data file";
+  }
+  return "   The WSL file " + data.SideFileName(kWslFileExtension) + " was not used: " + why + "." +
+         kLineBreak +
+         "   Its Channel Conveyance and Step-Backwater WSLs are not loaded, and the "
+         "next save of WSLs will replace the file. Keep a copy of it if you still need them.";
+}
+
 Status WriteStudyAndWsls(std::string_view data_file_name, const Study& study,
                          const WslTable& table) {
   const Result<std::string> study_bytes = EncodeStudy(study);
@@ -116,7 +141,9 @@ Result<FileChange> RearrangeWslFile(std::string_view data_file_name, const Study
   if (!FileExists(path)) return FileChange{path, std::nullopt};
   const Result<std::string> old_bytes = ReadFile(path);
   if (!old_bytes) return old_bytes.Error();
-  const WslTable old_table = DecodeWslFile(*old_bytes, before).Table;
+  const WslReading old_levels = DecodeWslFile(*old_bytes, before);
+  if (old_levels.Result != WslFileResult::kRead) return FileChange{path, *old_bytes};
+  const WslTable& old_table = old_levels.Table;
 
   WslTable table;
   for (std::size_t section = 0; section < origins.size(); ++section) {

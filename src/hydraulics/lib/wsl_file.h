@@ -27,6 +27,7 @@ enum class WslFileResult {
 struct WslReading {
   WslTable Table;
   WslFileResult Result = WslFileResult::kRead;
+  bool OtherFlows = false;  // with kMismatch: the file's calibration flows differ from the study's
 };
 
 // Also takes the older form, which ends before the direct-entry levels.
@@ -38,6 +39,10 @@ Result<std::string> EncodeWslFile(const Study& study, const WslTable& table);
 WslReading ReadWslFile(const CommonDataSet& data);
 Status WriteWslFile(const CommonDataSet& data, const WslTable& table);
 
+// The words of the box that tells why the study's WSL file was not used, which the next save of
+// levels will replace; empty when it was read, or when there is none.
+std::string UnusedWslFileText(const CommonDataSet& data, const WslReading& reading);
+
 // Saves the data file and its WSL file together, or neither.
 Status WriteStudyAndWsls(std::string_view data_file_name, const Study& study,
                          const WslTable& table);
@@ -45,7 +50,8 @@ Status WriteStudyAndWsls(std::string_view data_file_name, const Study& study,
 // Keeps the WSL file in step when cross-sections are added, inserted or removed: the change to
 // save in one SaveFiles call with the data file. `before` is the study as it stands on disk.
 // `origins` gives, for each cross-section of `after`, its number in `before`, or 0 for a new one,
-// which gets `added`. A study without a WSL file stays without one.
+// which gets `added`. A study without a WSL file stays without one, and one whose file does not fit
+// it keeps the file as it is.
 Result<FileChange> RearrangeWslFile(std::string_view data_file_name, const Study& before,
                                     const Study& after, std::span<const int> origins,
                                     const SectionLevels& added);

@@ -17,11 +17,19 @@ void ResetBackwaterRegression(Study& study) {
   }
 }
 
+bool RestsOnModels(WslMethod method) {
+  return method == WslMethod::kConveyance || method == WslMethod::kConveyanceRegression ||
+         method == WslMethod::kBackwater || method == WslMethod::kBackwaterRegression;
+}
+
 void ResetModelResults(Study& study, WslTable& table) {
   ResetConveyanceRegression(study);
   ResetBackwaterRegression(study);
   table.Conveyance = {};
   table.Backwater = {};
+  for (CrossSectionRecord& section : study.Sections) {
+    if (RestsOnModels(section.WslMethod)) section.DirectWsls = {};
+  }
 }
 
 void ResetModelledWsls(Study& study, WslTable& table) {

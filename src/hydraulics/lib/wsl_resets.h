@@ -11,7 +11,12 @@ namespace vardune::hydraulics {
 void ResetConveyanceRegression(Study& study);
 void ResetBackwaterRegression(Study& study);
 
-// After a stage, a flow or an SZF was edited: the conveyance and backwater levels and their fits.
+// Whether a section's levels come from the conveyance or the backwater model: methods 3 to 6.
+bool RestsOnModels(WslMethod method);
+
+// After a stage, a flow or an SZF was edited: the conveyance and backwater levels and their fits,
+// and the levels settled from them in the records of the sections that use them. Those sections
+// keep their method; their levels are settled again once the models have been run again.
 void ResetModelResults(Study& study, WslTable& table);
 
 // The log-log ratings as well. Every section turns to direct entry, and only typed levels remain.

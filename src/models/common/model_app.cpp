@@ -26,6 +26,8 @@ void LoadLevels(ModelApp& app, const SideProgram& program) {
     ShowNotice(app.Ui, program.LoadError);
     QuitToDos(app.Ui, program);
   }
+  const std::string unused = hydraulics::UnusedWslFileText(app.Data, reading);
+  if (!unused.empty()) ShowNotice(app.Ui, {unused, 8, 60, Tone{200, 2}});
   app.Levels = reading.Table;
 }
 

@@ -37,7 +37,8 @@ bool FitSection(const Ui& ui, CrossSectionRecord& section, bool dual) {
                            60,
                            {frequency, 1}}) != key::kEsc;
   };
-  if (section.CalSetCount < 2) {
+  // Pairs at or below the SZF do not count.
+  if (section.CalSetCount < 2 || outcome.GivenKept) {
     return tell("   Cannot calculate regression coefficients at Cross-section " + name +
                     ". Less than two Stage/Discharge pairs.",
                 200);

@@ -112,6 +112,13 @@ TEST_F(StudyFiles, GrowByOneRecordEachWithAPoint) {
             readings.substr(0, 3 * 214) + std::string(2 * 214, '\0') + readings.substr(4 * 214));
 }
 
+TEST_F(StudyFiles, LeaveALevelFileThatDoesNotFitAsItIs) {
+  const std::string other_study = drive.Read("A.YPD").substr(0, 80 + 8);  // one section's pair
+  drive.Write("A.YPD", other_study);
+  ASSERT_TRUE(InsertSection(data, raw, 4, BlankSection()));
+  EXPECT_EQ(drive.Read("A.YPD"), other_study);
+}
+
 TEST_F(StudyFiles, AFailedSaveChangesNothing) {
   const auto before = MarksOnDisk();
   SetDiskFaultHook([](DiskStep step, std::string_view path) {

@@ -97,6 +97,13 @@ TEST_F(VelocitySheet, FindsWaterWithoutAVelocityAndEditsTheLevel) {
   EXPECT_EQ(Stored().Section(1).CalStage[1], 101);
 }
 
+// At the stage of 103 the two bed verticals stand in cells of 3 + 15 = 18 square feet each; the
+// bank verticals are dry.
+TEST_F(VelocitySheet, SavedVelocitiesBringTheirCalculatedFlowUpToDate) {
+  Run("key Tab 2 Tab 2 Tab Esc Y");
+  EXPECT_FLOAT_EQ(Stored().Section(1).CalcFlow[0], 2 * 18 + 2 * 18);
+}
+
 TEST_F(VelocitySheet, KeepsAnEntryInACrossSectionWithoutPoints) {
   data.Study.Section(1).Points.clear();
   app.Raw[0].clear();

@@ -67,11 +67,22 @@ TEST_F(Levels, AnUnusableFileLeavesOnlyTheTypedLevels) {
   const std::string good = *EncodeWslFile(study, table);
   std::string other_flow = good;
   other_flow[4] ^= 1;
-  for (const std::string& bytes : {other_flow, good.substr(0, 124), good + "1234", std::string()}) {
+  const CommonDataSet data{study, "A", "C:\\A.VDK"};
+  const std::string other_counts = "its size does not fit the 2 cross-sections and 2 Calibration";
+  for (const auto& [bytes, why] : std::vector<std::pair<std::string, std::string>>{
+           {other_flow, "was not used: it was written for other Calibration Flows."},
+           {good.substr(0, 124), other_counts},
+           {good + "1234", other_counts},
+           {"", other_counts}}) {
     const WslReading reading = DecodeWslFile(bytes, study);
     EXPECT_EQ(reading.Result, WslFileResult::kMismatch);
     EXPECT_EQ(reading.Table, typed);
+    EXPECT_THAT(UnusedWslFileText(data, reading),
+                testing::AllOf(testing::StartsWith("   The WSL file C:\\A.YPD was not used: "),
+                               testing::HasSubstr(why)));
   }
+  EXPECT_EQ(UnusedWslFileText(data, DecodeWslFile(good, study)), "");
+  EXPECT_EQ(UnusedWslFileText(data, {.Result = WslFileResult::kMissing}), "");
   ScratchDrive drive;
   EXPECT_EQ(ReadWslFile({study, "A", "C:\\A.VDK"}).Table, typed);
   EXPECT_TRUE(drive.Names().empty());

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "hydraulics/lib/reach_lengths.h"
 #include "hydraulics/lib/stage_discharge.h"
 #include "support/trapezoid.h"
@@ -22,24 +24,65 @@ TEST(LogLogFit, LeavesOutUnusablePairsAndNamesItsFailures) {
   EXPECT_EQ(RegressQWsl(Values{1, 1e10f}, Values{0.01f, 0.02f}).Error(), FitError::kBadCoefficient);
 }
 
-TEST(StageDischarge, StoresTheRatingAndZeroesOneThatCannotBeMade) {
+TEST(StageDischarge, StoresTheRatingAndRecomputesItUnchanged) {
   Study study = TrapezoidStudy();
-  study.Header.DualSdrMethod = true;
   CrossSectionRecord& section = study.Sections[0];
-  section.CalcFlow = {20, 80, 320};
   EXPECT_TRUE(RegressAllStageDischarge(study).Changed);
   EXPECT_FLOAT_EQ(section.LogLogStageA, 0.2f);
   EXPECT_FLOAT_EQ(section.LogLogStageB, 0.5f);
-  EXPECT_FLOAT_EQ(DualRatingFlow(section, 101), 180);
   EXPECT_FALSE(RegressAllStageDischarge(study).Changed);
 
-  section.CalcFlow[0] = 0;
-  EXPECT_TRUE(RegressAllStageDischarge(study).DualFailed);
-  EXPECT_EQ(section.DualLogLogFlowA, 0);
-
-  section.Szf = 99;
+  section.CalStage = {100, 100, 100};  // every height the same
   EXPECT_TRUE(RegressAllStageDischarge(study).GivenFailed);
   EXPECT_EQ(section.LogLogStageA, 0);
+}
+
+// A 30 ft rectangle with its SZF at 100 carries 20 h ^ 1.5; the first visit stands at the SZF.
+TEST(StageDischarge, LeavesOutAVisitAtTheSzfAndKeepsARatingItCannotRefit) {
+  Study study = TrapezoidStudy(2);
+  CrossSectionRecord& section = study.Sections[1];
+  section.CalStage = {100, 102, 104};
+  section.GivenFlow = {20, 56.57f, 160};
+  section.Szf = 100;
+  const RegressionOutcome outcome = RegressAllStageDischarge(study);
+  EXPECT_FALSE(outcome.GivenFailed || outcome.GivenKept);
+  EXPECT_NEAR(section.LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(section.LogLogFlowB, 1.5, 1e-4);
+  EXPECT_NEAR(section.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);  // stage = (Q / a) ^ (1/b)
+  EXPECT_NEAR(section.LogLogStageB, 2.0 / 3, 1e-4);
+
+  section.Szf = 102;  // now only the visit at 104 is above it
+  const RegressionOutcome kept = RegressAllStageDischarge(study);
+  EXPECT_TRUE(kept.GivenKept);
+  EXPECT_FALSE(kept.GivenFailed || kept.Changed);
+  EXPECT_THAT(kept.KeptSections, testing::ElementsAre(2));
+  EXPECT_NEAR(section.LogLogFlowA, 20, 0.01);
+
+  section.CalStage = {0, 0, 104};  // a single calibration set: no rating at all
+  RegressAllStageDischarge(study);
+  EXPECT_EQ(section.LogLogFlowA, 0);
+  EXPECT_EQ(section.LogLogStageA, 0);
+}
+
+// The trapezoid's flows follow 25 (stage - 98) ^ 2; a visit without velocities has no calculated
+// flow.
+TEST(StageDischarge, DualRatingPassesOverVisitsWithoutACalculatedFlow) {
+  Study study = TrapezoidStudy();
+  study.Header.DualSdrMethod = true;
+  CrossSectionRecord& section = study.Sections[0];
+  section.CalcFlow = {0, 100, 400};
+  EXPECT_FALSE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_FLOAT_EQ(DualRatingFlow(section, 101), 225);
+
+  section.CalcFlow = {0, 0, 400};
+  EXPECT_FALSE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_FLOAT_EQ(DualRatingFlow(section, 101), 225);  // kept as it was
+
+  section.CalcFlow = {};
+  study.Header.DualSdrMethod = false;
+  section.DualLogLogFlowA = 0;
+  EXPECT_FALSE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_EQ(section.DualLogLogFlowA, 0);
 }
 
 TEST(StageDischarge, StatisticsOfTheFlowErrors) {

@@ -1,4 +1,8 @@
 #include "hydraulics/level_commands.h"
+
+#include <cmath>
+
+#include "hydraulics/lib/readiness.h"
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/wsl_method_worksheet.h"
 #include "hydraulics/wsl_worksheet.h"
@@ -47,15 +51,73 @@ TEST_F(MorlexTest, RatingsInUseSurviveNewFlowsWhateverTheOrderOfTheSections) {
   EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
 }
 
-TEST_F(MorlexTest, EditedStagesResetTheModelsOnDisk) {
+TEST_F(MorlexTest, NewFlowsThatEraseTheRatingsSaySo) {
+  for (CrossSectionRecord& section : study.Sections) {
+    section.WslMethod = WslMethod::kCalibrationStage;
+    section.DirectWsls = {};
+  }
+  Drive(EditFlows, "key Ctrl-Del Esc Y\nexpect have been erased as\nkey Enter");
+  EXPECT_EQ(Saved().Sections[0].LogLogStageA, 0);
+}
+
+TEST_F(MorlexTest, EditedStagesResetTheModelsAndTheLevelsSettledFromThem) {
   app.Table.Conveyance[0][0] = app.Table.Backwater[1][0] = app.Table.DirectEntry[0][0] = 99;
   study.Sections[1].BackwaterFitA = 1;
+  study.Sections[1].WslMethod = WslMethod::kBackwater;
+  study.Sections[1].DirectWsls[0] = 99;
   Drive(EditStages, "type 99.1\nkey Enter Esc Y\nexpect have been reset\nkey Enter");
   WslTable typed_only;
   typed_only.DirectEntry[0][0] = 99;
   EXPECT_EQ(SavedTable(), typed_only);
-  EXPECT_EQ(Saved().Sections[1].BackwaterFitA, 0);
-  EXPECT_GT(Saved().Sections[0].LogLogStageA, 0.21f);
+  const Study saved = Saved();
+  EXPECT_EQ(saved.Sections[1].BackwaterFitA, 0);
+  EXPECT_GT(saved.Sections[0].LogLogStageA, 0.21f);
+  EXPECT_EQ(saved.Sections[1].WslMethod, WslMethod::kBackwater);
+  EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
+  EXPECT_EQ(MissingLevelText(saved, std::vector{1, 2}), "   You don't have a WSL for XS # 2");
+}
+
+// A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it.
+TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
+  CrossSectionRecord& rectangle = study.Sections[1];
+  rectangle.Points = {{0, 106}, {0, 100}, {30, 100}, {30, 106}};
+  rectangle.CalStage = {101, 102, 104};
+  rectangle.GivenFlow = {20, 56.57f, 160};
+  rectangle.Szf = rectangle.Thalweg = 100;
+  rectangle.LowBank = rectangle.HighPoint = 106;
+  rectangle.LogLogFlowA = 7;
+  Drive(EditStages, "key Down Down Down Down Down\ntype 100\nkey Enter Esc Y\nkey Enter");
+  const CrossSectionRecord saved = Saved().Sections[1];
+  EXPECT_NEAR(saved.LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(saved.LogLogFlowB, 1.5, 1e-4);
+  EXPECT_NEAR(saved.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);
+  EXPECT_NEAR(saved.LogLogStageB, 2.0 / 3, 1e-4);
+
+  // With the SZF at 102 only the visit at 104 is above it: the rating stays, and the user learns
+  // why.
+  Drive(EditStages, R"(
+      key Down Down Down Down Down Tab Tab
+      type 102
+      key Enter Esc Y
+      expect XS # 2 were not
+      key Enter
+      expect have been reset
+      key Enter)");
+  EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, 20, 0.01);
+  EXPECT_EQ(Saved().Sections[1].Szf, 102);
+}
+
+TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {
+  Save();
+  const std::string one_section = drive.Read("RIVER.YPD").substr(0, 80 + 8 * 5);
+  drive.Write("RIVER.YPD", one_section);
+  HandOver(drive, "RIVER");
+  const ProgramRun run = RunProgram(drive, "morlex", R"(
+      expect RIVER.YPD was not used: its size
+      key Enter
+      expect Free memory)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_EQ(drive.Read("RIVER.YPD"), one_section);
 }
 
 TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {

@@ -128,13 +128,13 @@ TEST_F(Vdkreg, OnlySavedEditsResetTheOtherModels) {
 
 TEST_F(Vdkreg, SectionsWithoutAFitAreNamedAndLeftOut) {
   study_.Sections = {study_.Sections[0], VSection(), study_.Sections[0]};
-  study_.Section(3).Szf = 101;
+  study_.Section(3).Szf = 102;  // only the visit at 104 stands above it
   study_.Section(3).LogLogFlowA = 5;
   Give(study_);
   ASSERT_TRUE(Run("vdkreg", R"(
       expect VEE. Less than two
       key Space
-      expect REGRESSION ERROR at Cross-section FLUME.
+      expect FLUME. Less than two
       key Space G Down Enter Esc Space Space
       expect has no dimensions
       key Space PgUp PgDn D Space Q)")

@@ -162,7 +162,9 @@ TEST_F(Vdkwsp, AWslFileOfOtherFlowsIsReplacedButTypedLevelsStay) {
   study.Section(2).WslMethod = WslMethod::kDirectEntry;
   study.Section(2).DirectWsls[0] = 103;
   ASSERT_TRUE(WriteStudy("C:\\REACH.VDK", study));
-  ASSERT_TRUE(Run("vdkwsp", "key Alt-S C N Space N").IsWaiting());
+  ASSERT_TRUE(
+      Run("vdkwsp", "expect REACH.YPD was not used: it was written\n key Space Alt-S C N Space N")
+          .IsWaiting());
   EXPECT_NEAR(SavedLevels().Backwater[1][0], 102.1, 5e-4);
   EXPECT_EQ(SavedLevels().DirectEntry[1][0], 103);
 }
