@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Walks, OnTheSample,
                                          Walk{"GuideDop2vdk", "dop2vdk", "guide/dop2vdk.txt"}),
                          [](const auto& walk) { return std::string(walk.param.Name); });
 
-// Section 7 builds a study in an empty folder, with the curve text that the guide prints, and
+// Section 7 builds a study in a folder that holds only the curve text the guide prints, and
 // then comes back to PELDOR on another day.
-TEST(ANewStudy, RunsFromAnEmptyFolderToTheHabitatGraph) {
+TEST(ANewStudy, RunsFromItsCurveTextAloneToTheHabitatGraph) {
   const std::string curves = ReadDocument("guide/CURVES.CSV");
   ASSERT_THAT(ReadDocument("guide.md"), HasSubstr("```\n" + curves + "```\n"));
   const ScratchDrive drive;
