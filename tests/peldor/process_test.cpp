@@ -51,6 +51,21 @@ TEST_F(Peldor, TheThreeRunsWriteTheSameResultsAndACancelledOneNone) {
   EXPECT_EQ(drive_.Read("FLUME.VDK"), study);
 }
 
+TEST_F(Peldor, OnlyTheCellDetailsRunSaysItSavesTheWuaBinaryFile) {
+  WriteProject();
+  const std::pair<std::string, bool> cases[] = {{"S", false}, {"C", true}, {"X", false}};
+  for (const auto& [keys, says_it] : cases) {
+    const ProgramRun run = RunProgram(
+        drive_, program_,
+        "key Alt-F J Enter Enter Alt-P C " + keys + "\n expect has been saved\n screen s.txt");
+    ASSERT_TRUE(run.IsWaiting()) << keys;
+    const std::string& screen = run.Screens.at("s.txt");
+    EXPECT_EQ(screen.find("Saving WUA binary file: C:\\FLUME.YOM") != std::string::npos, says_it)
+        << keys;
+    EXPECT_THAT(screen, HasSubstr("Saving ZEP binary file: C:\\FLUME.ZEP")) << keys;
+  }
+}
+
 TEST_F(Peldor, WarnsThatTheResultFileTakesTenCurveSets) {
   project_.UseTwoOfTwelveSets();
   project_.ResetJob();
