@@ -60,6 +60,10 @@ void DrawTickLabel(const Tick& tick, Pixel foot, Side side, const Axis& axis,
 void DrawAxisTitle(PixelBox area, Side side, const Axis& axis) {
   if (axis.Title.empty()) return;
   if (side == Side::kBottom) {
+    if (axis.TitleAt) {
+      DrawText(axis.Title, *axis.TitleAt, {font::kMedium, axis.Color, 10});
+      return;
+    }
     const int y = area.Bottom + 5 + axis.LabelRows * kLabelRowHeight;
     DrawText(axis.Title, {(area.Left + area.Right) / 2, y},
              {font::kMedium, axis.Color, 10, Align::kCenter});

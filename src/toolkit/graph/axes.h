@@ -46,8 +46,9 @@ struct Axis {
   Pen Grid = kNoGrid;
   int Color = ink::kGray;
   int TickLength = 6;
-  int LabelRows = 1;          // Bottom axis: 2 offers a colliding label a second row.
-  bool StackedTitle = false;  // Side axes: letter under letter instead of turned to read upward.
+  int LabelRows = 1;             // Bottom axis: 2 offers a colliding label a second row.
+  bool StackedTitle = false;     // Side axes: letter under letter instead of turned to read upward.
+  std::optional<Pixel> TitleAt;  // Bottom axis: the title's top left, else centred under labels.
 };
 
 // The common case: the data's range in `intervals` steps, in a window padded by 1 / `margin`.

@@ -104,14 +104,14 @@ void DrawInstructions(std::string_view first, std::string_view second) {
   DrawText(second, {12, band.Top + 1 + kKeyLineHeight}, {font::kSmall, ink::kBlack});
 }
 
-void DrawLegend(std::span<const LegendEntry> entries, int y) {
+void DrawLegend(std::span<const LegendEntry> entries, int y, std::optional<int> left) {
   while (!entries.empty()) {
     std::size_t count = 1;
     int width = EntryWidth(entries[0]);
     for (; count < entries.size() && width + EntryWidth(entries[count]) <= kPictureWidth; ++count) {
       width += EntryWidth(entries[count]);
     }
-    int x = std::max(0, (kPictureWidth - width) / 2);
+    int x = left ? *left - kLegendGap / 2 : std::max(0, (kPictureWidth - width) / 2);
     FillBox({x, y, x + width - 1, y + kLegendRowHeight - 1}, ink::kBlack);
     for (const LegendEntry& entry : entries.first(count)) {
       DrawLegendEntry(entry, {x + kLegendGap / 2, y + 2});
