@@ -157,6 +157,11 @@ Axis EvenAxis(std::string title, Range data, int margin, int intervals, std::str
   return {std::move(title), Padded(data, margin), EvenTicks(data, intervals, mask)};
 }
 
+Axis WindowAxis(std::string title, Range data, int margin, int intervals, std::string_view mask) {
+  const Range window = Padded(data, margin);
+  return {std::move(title), window, EvenTicks(window, intervals, mask)};
+}
+
 Plot DrawPlotFrame(PixelBox area, const Axis& bottom, const Axis& left, const Axis& right,
                    int fill) {
   area.Left = std::max(area.Left, SideWidth(left));

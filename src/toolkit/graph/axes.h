@@ -54,6 +54,9 @@ struct Axis {
 // The common case: the data's range in `intervals` steps, in a window padded by 1 / `margin`.
 Axis EvenAxis(std::string title, Range data, int margin, int intervals, std::string_view mask);
 
+// The same window, with the steps from one of its edges to the other.
+Axis WindowAxis(std::string title, Range data, int margin, int intervals, std::string_view mask);
+
 // Clears the area to `fill`, frames it and draws the axes. The labels and title of the bottom axis
 // take 30 pixel rows under the area, 40 with two label rows. Where side labels are too long for
 // their margin the area gives way, so use the Area of the result. Series of the right-hand axis
