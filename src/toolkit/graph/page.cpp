@@ -85,9 +85,9 @@ KeyLine operator+(const KeyLine& first, const KeyLine& second) {
 }
 
 void DrawKeyLines(const GraphPage& page, std::span<const KeyLine> lines, KeyColors colors) {
-  if (page.OneInk) colors = {ink::kBlack, ink::kBlack};
   const PixelBox band = FootBand(Count(lines));
-  FillBox(band, page.OneInk ? ink::kWhite : page.Background);
+  FillBox(band, page.OneInk ? colors.OneInkBand : page.Background);
+  if (page.OneInk) colors.Text = colors.Keys = ink::kBlack;
   int y = band.Top + 1;
   for (const KeyLine& line : lines) {
     const int pitch = kKeyLineLeft + 8 * Count(TrimRight(line.Text)) <= kPictureWidth ? 8 : 7;

@@ -61,6 +61,7 @@ KeyLine operator+(const KeyLine& first, const KeyLine& second);
 struct KeyColors {
   int Text = ink::kGray;
   int Keys = ink::kKeys;
+  int OneInkBand = ink::kWhite;  // Some graphs fill it with another colour that is white there.
 };
 
 // On a band at the foot of the screen, ten pixel rows a line; black on white in one ink.
