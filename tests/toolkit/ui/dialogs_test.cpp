@@ -47,14 +47,6 @@ TEST_F(Dialogs, APathIsCheckedOrCreated) {
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\DATA\\");
 }
 
-TEST_F(Dialogs, EscPutsTheOldDataPathBackOneColumnRightOfTheField) {
-  ui_.DataPath = "C:\\OLD\\";
-  Script("key End\ntype new\nkey Esc Esc");
-  EXPECT_EQ(EditDataPath(ui_, ""), std::nullopt);
-  // The field starts at column 14, where the edited text stood.
-  EXPECT_EQ(ScreenRow(24).substr(13, 1 + 46), " " + PadRight("C:\\OLD\\", 46));
-}
-
 TEST_F(Dialogs, TheTreeOpensOnThePathAndSkipsNamesWithAnExtension) {
   for (const char* name : {"A", "A\\DEEP", "B.OLD", "C"}) ASSERT_TRUE(MakeDirectory(name));
   Script("key F2 Down Enter");
@@ -80,6 +72,14 @@ TEST_F(Dialogs, MasksAndBaseNames) {
   EXPECT_EQ(EditNewBaseName(ui_, ""), "AB");
   Script("type ..\nkey Enter");
   EXPECT_EQ(EditNewBaseName(ui_, ""), std::nullopt);
+}
+
+TEST_F(Dialogs, EscPutsTheOldDataPathBackOneColumnRightOfTheField) {
+  ui_.DataPath = "C:\\OLD\\";
+  Script("key End\ntype new\nkey Esc Esc");
+  EXPECT_EQ(EditDataPath(ui_, ""), std::nullopt);
+  // The field starts at column 14, where the edited text stood.
+  EXPECT_EQ(ScreenRow(24).substr(13, 1 + 46), " " + PadRight("C:\\OLD\\", 46));
 }
 
 TEST_F(Dialogs, PickLists) {
