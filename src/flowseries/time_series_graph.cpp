@@ -75,9 +75,9 @@ Statistics SummaryOf(const Record& record, const std::vector<int>& series_list) 
 }
 
 Pen SeriesPen(int series, const GraphPage& page) {
-  // In one ink only a pattern can tell the series apart.
+  // On a screen in one ink only a pattern can tell the series apart; on paper they are solid.
   return {series == kNaturalSeries ? ink::kWhite : CyclePen(series - 1).Color,
-          GradedPattern(page.OneInk ? series : 0)};
+          GradedPattern(page.OneInk && !page.Printing ? series : 0)};
 }
 
 void DrawTitles(const Ui& ui, const Record& record, const View& view, Statistics shown) {

@@ -109,12 +109,16 @@ bool CalculationFailed(const Ui& ui) {
   return false;
 }
 
-// A job without a file has no result files either, which is no failure.
-bool SaveResults(const HabitatApp& app) {
+// A job without a file has no result files either, which is no failure. Only the run with the
+// cell details names the flow-versus-WUA file as it goes.
+bool SaveResults(const HabitatApp& app, Table table) {
   if (!app.HasJobFile()) return true;
   const Ui& ui = app.Ui;
   const std::string name = WuaResultFileName(app.JobFileName);
-  ConsoleLine("Saving WUA binary file: " + FlowWuaFileName(app.JobFileName), ui.Colors.FieldColor);
+  if (table == Table::kCellDetails) {
+    ConsoleLine("Saving WUA binary file: " + FlowWuaFileName(app.JobFileName),
+                ui.Colors.FieldColor);
+  }
   ConsoleLine("Saving ZEP binary file: " + name, ui.Colors.FieldColor);
   if (!WriteResultFiles(app.JobFileName, app.Inputs(), app.Results)) {
     ShowNotice(ui, {"ZEP file error!", 12, 0, kErrorTone});
@@ -146,7 +150,7 @@ bool ComputeAndSave(HabitatApp& app, const RunKind& kind, const std::string& tab
   ClearScreen();
   app.Results = run->Table;
   app.WuaResultsCurrent = !run->Cancelled;
-  const bool saved = app.WuaResultsCurrent && SaveResults(app);
+  const bool saved = app.WuaResultsCurrent && SaveResults(app, kind.Table);
   const ReportDialog dialog = TableDialog(kind);
   if (!SaveReport(ui, dialog, table_path,
                   TableLines(app.Inputs(), kind.Table, *run, std::move(cell_blocks)))) {

@@ -165,19 +165,29 @@ void DrawSettings(RoughnessSheet& roughness) {
 void DrawResults(const RoughnessSheet& roughness) {
   const ColorRoles& colors = roughness.App.Ui.Colors;
   const auto& [model, wsl, cells] = roughness.Result;
-  const auto figure = [&](SettingPlace place, std::string_view label, float value,
-                          std::string_view mask) {
-    FastPrint(label, place.Row, place.LabelColumn, colors.StatusLineColor);
-    FastPrint(TrimLeft(FormatField(value, mask)), place.Row, place.ValueColumn,
-              colors.ListWindowColor);
+  struct Figure {
+    SettingPlace Place;
+    std::string_view Label;
+    float Value = 0;
+    std::string_view Mask;
   };
-  figure({23, 1, 12}, "Calib WSL:", roughness.Stage, "#######.###");
-  figure({23, 23, 33}, "Calc WSL:", wsl, "#######.###");
-  figure({23, 44, 50}, "VAF:", cells.Vaf, "####.####");
-  figure({24, 1, 13}, "Calib Flow:", roughness.Flow, "########.##");
-  figure({24, 23, 34}, "Calc Flow:", cells.CalculatedFlow, "########.###");
+  std::vector<Figure> figures = {
+      {{23, 1, 12}, "Calib WSL:", roughness.Stage, "#######.###"},
+      {{23, 23, 33}, "Calc WSL:", wsl, "#######.###"},
+      {{23, 44, 50}, "VAF:", cells.Vaf, "####.####"},
+      {{24, 1, 13}, "Calib Flow:", roughness.Flow, "########.##"},
+      {{24, 23, 34}, "Calc Flow:", cells.CalculatedFlow, "########.###"}};
   if (model.UsesDualRating) {
-    figure({24, 44, 58}, "DualSDR Flow:", DualRatingFlow(model.Section, wsl), "########.###");
+    figures.push_back(
+        {{24, 44, 57}, "DualSDR Flow:", DualRatingFlow(model.Section, wsl), "########.###"});
+  }
+  // The masks of row 24 reach into the labels after them; the figures are written last, whole.
+  for (const Figure& figure : figures) {
+    FastPrint(figure.Label, figure.Place.Row, figure.Place.LabelColumn, colors.StatusLineColor);
+  }
+  for (const Figure& figure : figures) {
+    FastPrint(FormatField(figure.Value, figure.Mask), figure.Place.Row, figure.Place.ValueColumn,
+              colors.ListWindowColor);
   }
 }
 

@@ -1,6 +1,13 @@
+#include <algorithm>
 #include <set>
 
+#include "flowseries/graphs/duration_graph.h"
+#include "flowseries/graphs/wua_histogram.h"
+#include "platform/printed_page.h"
 #include "quental_fixture.h"
+#include "support/pictures.h"
+#include "support/scripted_user.h"
+#include "toolkit/graph/palette.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -61,6 +68,63 @@ TEST_F(Quental, ZoomNarrowsTheTimeSeriesAndEscWidensItAgain) {
                   .IsWaiting());
   EXPECT_NE(drive_.Read("part.png"), drive_.Read("whole.png"));
   EXPECT_EQ(drive_.Read("again.png"), drive_.Read("whole.png"));
+}
+
+const Ui kPlain{.Owner = Program::kQuental,
+                .Scheme = ColorScheme::kPlain,
+                .GraphicsScreenMode = ScreenMode{12}};
+
+TEST(PlainGraphs, TheKeyBandIsWhiteInItsOwnColourWithTheNamesInBlack) {
+  const SeriesSetup setup = Processed(ExampleSeries());
+  const struct {
+    std::function<void()> Graph;
+    int Band;
+  } cases[] = {{[&] { GraphDurations(kPlain, setup, SeriesKind::kFlow, ""); }, 1},
+               {[&] { GraphWuaHistogram(kPlain, setup); }, 7}};
+  for (const auto& [graph, band] : cases) {
+    const ScriptedUser user("key q");
+    graph();
+    const Display& shown = user.Seen().at(0);
+    const PixelBox keys{0, 460, 639, 479};  // Two key lines.
+    EXPECT_EQ(PixelAt({639, 460}, shown), band);
+    EXPECT_GT(CountPixels(band, keys, shown), 640 * 20 / 2);
+    EXPECT_GT(CountPixels(ink::kBlack, keys, shown), 100);
+    EXPECT_EQ(CountPixels(band, keys, shown) + CountPixels(ink::kBlack, keys, shown), 640 * 20);
+  }
+}
+
+// Habitat that grows with the flow is lost by a release; habitat that shrinks is gained.
+TEST(PlainGraphs, AHistogramBarThatLosesHabitatIsBlackInsideItsFrame) {
+  SeriesSetup shrinking = ExampleSeries();
+  shrinking.Wua.CurveSets[0].Wua = {1000, 500, 100};
+  const std::pair<SeriesSetup, int> cases[] = {{ExampleSeries(), 4}, {shrinking, 2}};
+  for (const auto& [setup, release_color] : cases) {
+    const ScriptedUser user("key q");
+    GraphWuaHistogram(kPlain, Processed(setup));
+    // Bars 0 and 1 stand at x 216 and 422 of a window from -0.75 to 1.75 over x 62 to 577; just
+    // above the foot of the plot both are filled.
+    const Display& shown = user.Seen().at(0);
+    EXPECT_EQ(PixelAt({216, 390}, shown), 1);
+    EXPECT_EQ(PixelAt({422, 390}, shown), release_color);
+  }
+}
+
+// The flow is 50 throughout, of which the river keeps 30 under the release rule: two level lines.
+TEST_F(Quental, ThePrintedTimeSeriesDrawsEverySeriesSolid) {
+  SeriesSetup setup = ExampleSeries();
+  std::fill_n(setup.Streamflow.Cells.begin(), 100, 50.0F);
+  ASSERT_TRUE(RunWith(setup, "key Alt-R Up Up Enter P L P Q").IsWaiting());
+  const std::optional<Image> page = DecodePrintedPage(drive_.Read("PRINTER/0001.PRN"));
+  ASSERT_TRUE(page);
+  // The dots of each row inside the frame, which runs from x 62 to 597 and y 60 to 394, and of
+  // the days 1 to 100, which run from within 30 pixels of either side.
+  std::vector<int> dots;
+  for (int y = 62; y <= 392; ++y) {
+    const auto row = page->Pixels.begin() + y * page->Width;
+    dots.push_back(static_cast<int>(std::count(row + 100, row + 560, 1)));
+  }
+  std::ranges::sort(dots, std::greater{});
+  EXPECT_EQ(dots[1], 560 - 100);
 }
 
 }  // namespace

@@ -51,6 +51,21 @@ TEST_F(Peldor, TheThreeRunsWriteTheSameResultsAndACancelledOneNone) {
   EXPECT_EQ(drive_.Read("FLUME.VDK"), study);
 }
 
+TEST_F(Peldor, OnlyTheCellDetailsRunSaysItSavesTheWuaBinaryFile) {
+  WriteProject();
+  const std::pair<std::string, bool> cases[] = {{"S", false}, {"C", true}, {"X", false}};
+  for (const auto& [keys, says_it] : cases) {
+    const ProgramRun run = RunProgram(
+        drive_, program_,
+        "key Alt-F J Enter Enter Alt-P C " + keys + "\n expect has been saved\n screen s.txt");
+    ASSERT_TRUE(run.IsWaiting()) << keys;
+    const std::string& screen = run.Screens.at("s.txt");
+    EXPECT_EQ(screen.find("Saving WUA binary file: C:\\FLUME.YOM") != std::string::npos, says_it)
+        << keys;
+    EXPECT_THAT(screen, HasSubstr("Saving ZEP binary file: C:\\FLUME.ZEP")) << keys;
+  }
+}
+
 TEST_F(Peldor, WarnsThatTheResultFileTakesTenCurveSets) {
   project_.UseTwoOfTwelveSets();
   project_.ResetJob();
@@ -133,12 +148,19 @@ TEST_F(PeldorWithStandIns, AsksWhetherOldResultsWillDoAndDatesThemToTheMinute) {
   };
   fs::last_write_time("FLUME.YOM", at(std::chrono::seconds(1767603900)));
   fs::last_write_time("FLUME.XFN", at(std::chrono::seconds(1767616200)));
-  Run(R"(
+  const ProgramRun run = RunProgram(drive_, program_, R"(
       key Alt-F J Enter Enter Alt-P G F
       expect Job File: C:\FLUME.XFN  Date: JAN  5, 2026 - 12:30 p.m.
       expect YOM File: C:\FLUME.YOM  Date: JAN  5, 2026 -  9:05 a.m.
+      screen box.txt
       key Esc)");
+  ASSERT_TRUE(run.IsWaiting());
   EXPECT_FALSE(drive_.Has("!HABACT!.ACT"));
+  // The first line fills the box to its edge; the job file follows it at once.
+  const std::string& box = run.Screens.at("box.txt");
+  int first = 1;
+  while (first < 24 && RowOf(box, first).find("for this Job File:") == std::string::npos) ++first;
+  EXPECT_THAT(RowOf(box, first + 1), HasSubstr("Job File: C:\\FLUME.XFN"));
 }
 
 TEST_F(PeldorWithStandIns, TheComparisonTakesUnsavedChangesIntoAccount) {

@@ -104,8 +104,8 @@ bool Draw(const GraphPage& page, View& view) {
   const Extent shown = view.Zoom.value_or(view.CommonScale ? view.CommonExtent : own);
   const Units units = view.Study.Header.UnitsFlag;
   const bool velocities = view.VelocitiesShown && VelocityExtent(section).Y.HasValues();
-  const Axis right = velocities ? EvenAxis("VELOCITY" + VelocityUnitSuffix(units),
-                                           VelocityRange(view.Velocities), 50, 4, "#####.##")
+  const Axis right = velocities ? WindowAxis("VELOCITY" + VelocityUnitSuffix(units),
+                                             VelocityRange(view.Velocities), 50, 4, "#####.##")
                                 : Axis{};
   DrawSectionTitles(view.Study.Header, NumberAndName(section, view.Position.SectionNumber));
   view.Drawn = DrawPlotFrame(

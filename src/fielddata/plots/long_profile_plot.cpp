@@ -184,7 +184,7 @@ bool Draw(const GraphPage& page, const View& view) {
                     .Ticks = TicksAt(profiles.Distances, "########.#"),
                     .LabelRows = 2};
   const Plot plot = DrawPlotFrame(ProfileArea(page), bottom,
-                                  EvenAxis("ELEVATION" + unit, extent.Y, 20, 12, "######.#"));
+                                  WindowAxis("ELEVATION" + unit, extent.Y, 20, 12, "######.#"));
   const std::vector<Curve> lines = PlotProfiles(page, plot, view, profiles);
   // The figures come first: a name can give way, a level must not be lost.
   Plot labels = WithRoomForLabels(plot);

@@ -14,7 +14,7 @@ Pen SetPen(int set_number) {
 }
 
 Axis GriddedAxis(std::string title, Range data, std::string_view mask) {
-  Axis axis = SectionAxis(std::move(title), data, mask);
+  Axis axis = WindowAxis(std::move(title), data, 40, 4, mask);
   axis.Grid = {ink::kGray, 0x8080};  // Sparser than the pattern of any set.
   return axis;
 }

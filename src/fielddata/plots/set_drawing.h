@@ -13,7 +13,7 @@ constexpr int kSzfColor = 6;
 // A set's colour is its number.
 Pen SetPen(int set_number);
 
-// A SectionAxis with a line across the plot at each tick.
+// Labelled from edge to edge of a window widened by a fortieth, with a line across at each tick.
 Axis GriddedAxis(std::string title, Range data, std::string_view mask);
 
 // The set's water line with its label, if it has a level.

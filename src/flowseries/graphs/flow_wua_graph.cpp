@@ -119,11 +119,14 @@ void DrawCurves(const Ui& ui, Plot& plot, const FlowWuaPlot& content, const View
 
   if (content.Curves.empty() || view.LabelIndex >= Count(content.Curves.front().Labels)) return;
   if (view.Single && !content.LabelsSingleSet) return;
-  for (const Curve& gross : gross_curves) LabelCurve(plot, "GROSS AREA", gross, TextColour(ui));
+  const LabelPlace place{Align::kLeft, content.LabelRise};
+  for (const Curve& gross : gross_curves) {
+    LabelCurve(plot, "GROSS AREA", gross, TextColour(ui), place);
+  }
   for (const WuaCurve& curve : content.Curves) {
     if (!IsShown(curve, view)) continue;
     LabelCurve(plot, curve.Labels[view.LabelIndex], PointsOf(content, curve, view),
-               pen_of(curve).Color);
+               pen_of(curve).Color, place);
   }
 }
 

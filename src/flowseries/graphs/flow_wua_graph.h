@@ -37,6 +37,7 @@ struct FlowWuaPlot {
   std::optional<Pen> Grid;  // In place of the usual grids of both axes.
   std::vector<KeyLine> KeyLines;
   int HelpTopic = 0;
+  int LabelRise = 3;  // From a curve's first point up to the top of its label; 3 centres it.
 
   // The C key, on the text screen: given the current set, returns the chosen one. May be empty.
   std::function<std::optional<int>(int curve_set)> ChooseCurveSet;

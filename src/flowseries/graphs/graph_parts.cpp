@@ -45,7 +45,7 @@ LinePattern GradedPattern(int grade) { return static_cast<LinePattern>(0xFFFF - 
 int TextColour(const Ui& ui) { return ui.Scheme == ColorScheme::kColor ? ink::kGray : ink::kWhite; }
 
 KeyColors KeyColorsOf(const Ui& ui) {
-  return {.Keys = ui.Scheme == ColorScheme::kGray ? ink::kWhite : ink::kKeys};
+  return {.Keys = ui.Scheme == ColorScheme::kGray ? ink::kWhite : ink::kKeys, .OneInkBand = 1};
 }
 
 LegendEntry StudySwatch(const DurationData& data, int study, int color) {

@@ -185,8 +185,13 @@ void DrawPicture(const Ui& ui, const GraphPage& page, const Picture& picture, co
   for (const Bar& bar : picture.Bars) {
     const WorldPoint foot{bar.Center - bar.Width / 2, totals.Low};
     const WorldPoint head{bar.Center + bar.Width / 2, bar.Total};
-    PlotBox(plot, foot, head, bar.Color,
-            by_fill && bar.Study >= 0 ? FillOf(bar.Study) : Fill::kSolid);
+    if (bar.Study < 0) {
+      // Gains and losses keep their colours as they are: in the plain scheme a loss is black.
+      FillBox(BoxBetween(ToPixel(plot, foot), ToPixel(plot, head)), bar.Color, RasterOp::kReplace,
+              plot.Area);
+    } else {
+      PlotBox(plot, foot, head, bar.Color, by_fill ? FillOf(bar.Study) : Fill::kSolid);
+    }
     PlotOutline(plot, foot, head, {page.Printing ? ink::kWhite : ink::kGray});
   }
   std::vector<LegendEntry> legend = picture.Legend;
@@ -234,7 +239,8 @@ void RunHistogram(const Ui& ui, const DurationData& data, const Histogram& histo
                     },
                 .OnKey = [&](KeyCode code) { return OnKey(data, histogram, view, code); },
                 .HelpTopic = topic::kHistogram,
-                .PrintShading = Shading::kDithered});
+                .PrintShading = Shading::kDithered,
+                .KeyColors = {.OneInkBand = ink::kGray}});
 }
 
 KeyLine OverlayKeys() { return {"< >rint   < >elp   < >uit", " P         H        Q"}; }

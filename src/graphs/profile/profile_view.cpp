@@ -231,9 +231,11 @@ bool DrawProfile(const GraphPage& page, const ProfileView& view) {
   const bool one_flow = view.Graph.OneFlowAtATime;
 
   DrawTitles(view);
-  Plot plot =
-      DrawPlotFrame(one_flow ? CurveArea(page) : ProfileArea(page),
-                    DistanceAxis(view, distances, reach), ElevationAxis(view, elevations, levels));
+  const PixelBox area = one_flow ? CurveArea(page) : ProfileArea(page);
+  const int under = area.Bottom + 1;  // The first row under the view.
+  Axis bottom = DistanceAxis(view, distances, reach);
+  bottom.TitleAt = Pixel{275, under + 22};
+  Plot plot = DrawPlotFrame(area, bottom, ElevationAxis(view, elevations, levels));
   for (const Site& site : in_view) DrawSectionLine(plot, view, site, elevations);
   for (const Surface& surface : surfaces) DrawSurface(plot, sites, surface);
   for (const Site& site : in_view) {
@@ -241,7 +243,7 @@ bool DrawProfile(const GraphPage& page, const ProfileView& view) {
     LabelPoint(plot, SectionLabel(view.Study, site.Index + 1, view.Labels), edge,
                MethodColor(view, site), {.Rows = 2});
   }
-  DrawLegend(LegendOf(view), plot.Area.Bottom + 41);
+  DrawLegend(LegendOf(view), under + (one_flow ? 33 : 34), 3);
   return true;
 }
 

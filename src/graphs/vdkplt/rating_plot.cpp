@@ -118,13 +118,15 @@ bool Draw(const GraphPage& page, const View& view) {
   DrawTitle("CROSS-SECTION" + NumberText(view.Current().SectionNumber) + ": " +
                 TrimText(section.SectionName),
             20, {page.Tall() ? font::kLarge : font::kMedium, view.TitleColor, 10});
-  Plot plot = DrawPlotFrame({80, page.Rows(80, 72), 560, page.Rows(400, 261)},
-                            RatingAxis(view, "FLOW", extent.X, 0, "#######.#"),
+  const int view_bottom = page.Rows(400, 261);
+  Axis flows = RatingAxis(view, "FLOW", extent.X, 0, "#######.#");
+  flows.TitleAt = Pixel{230, view_bottom + 18};
+  Plot plot = DrawPlotFrame({80, page.Rows(80, 72), 560, view_bottom}, flows,
                             RatingAxis(view, "WSL", extent.Y, section.Szf, "######.##"));
   for (const WslSet& set : kWslSets) {
     if (view.Shown[set.Index()]) DrawRating(page, plot, view, set);
   }
-  if (!page.Printing) DrawLegend(legend, page.Bottom - 46);
+  if (!page.Printing) DrawLegend(legend, page.Bottom - 46, 30);
   return true;
 }
 

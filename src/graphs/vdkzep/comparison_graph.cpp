@@ -81,6 +81,7 @@ void GraphWuaComparison(Ui& ui, const ZepList& list) {
                    {"< >ll/single CV    <    /    >next/prev CV    < >elp    < >uit",
                     " A                  PgUp PgDn                  H         Q"}},
       .HelpTopic = kComparisonGraphHelp,
+      .LabelRise = 28,  // Clear of the start of the curve, which it would hide.
       .ChooseCurveSet = [&](int current) { return PickZepCurveSet(ui, list, current); }};
   for (const ZepFile& file : list.Files) {
     plot.Tables.push_back({file.Results.Flows, file.Results.GrossAreas});

@@ -60,6 +60,10 @@ void DrawTickLabel(const Tick& tick, Pixel foot, Side side, const Axis& axis,
 void DrawAxisTitle(PixelBox area, Side side, const Axis& axis) {
   if (axis.Title.empty()) return;
   if (side == Side::kBottom) {
+    if (axis.TitleAt) {
+      DrawText(axis.Title, *axis.TitleAt, {font::kMedium, axis.Color, 10});
+      return;
+    }
     const int y = area.Bottom + 5 + axis.LabelRows * kLabelRowHeight;
     DrawText(axis.Title, {(area.Left + area.Right) / 2, y},
              {font::kMedium, axis.Color, 10, Align::kCenter});
@@ -151,6 +155,11 @@ std::string_view MaskForSize(double largest, std::initializer_list<double> limit
 
 Axis EvenAxis(std::string title, Range data, int margin, int intervals, std::string_view mask) {
   return {std::move(title), Padded(data, margin), EvenTicks(data, intervals, mask)};
+}
+
+Axis WindowAxis(std::string title, Range data, int margin, int intervals, std::string_view mask) {
+  const Range window = Padded(data, margin);
+  return {std::move(title), window, EvenTicks(window, intervals, mask)};
 }
 
 Plot DrawPlotFrame(PixelBox area, const Axis& bottom, const Axis& left, const Axis& right,

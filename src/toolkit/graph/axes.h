@@ -46,12 +46,16 @@ struct Axis {
   Pen Grid = kNoGrid;
   int Color = ink::kGray;
   int TickLength = 6;
-  int LabelRows = 1;          // Bottom axis: 2 offers a colliding label a second row.
-  bool StackedTitle = false;  // Side axes: letter under letter instead of turned to read upward.
+  int LabelRows = 1;             // Bottom axis: 2 offers a colliding label a second row.
+  bool StackedTitle = false;     // Side axes: letter under letter instead of turned to read upward.
+  std::optional<Pixel> TitleAt;  // Bottom axis: the title's top left, else centred under labels.
 };
 
 // The common case: the data's range in `intervals` steps, in a window padded by 1 / `margin`.
 Axis EvenAxis(std::string title, Range data, int margin, int intervals, std::string_view mask);
+
+// The same window, with the steps from one of its edges to the other.
+Axis WindowAxis(std::string title, Range data, int margin, int intervals, std::string_view mask);
 
 // Clears the area to `fill`, frames it and draws the axes. The labels and title of the bottom axis
 // take 30 pixel rows under the area, 40 with two label rows. Where side labels are too long for

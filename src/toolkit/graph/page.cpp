@@ -85,9 +85,9 @@ KeyLine operator+(const KeyLine& first, const KeyLine& second) {
 }
 
 void DrawKeyLines(const GraphPage& page, std::span<const KeyLine> lines, KeyColors colors) {
-  if (page.OneInk) colors = {ink::kBlack, ink::kBlack};
   const PixelBox band = FootBand(Count(lines));
-  FillBox(band, page.OneInk ? ink::kWhite : page.Background);
+  FillBox(band, page.OneInk ? colors.OneInkBand : page.Background);
+  if (page.OneInk) colors.Text = colors.Keys = ink::kBlack;
   int y = band.Top + 1;
   for (const KeyLine& line : lines) {
     const int pitch = kKeyLineLeft + 8 * Count(TrimRight(line.Text)) <= kPictureWidth ? 8 : 7;
@@ -104,14 +104,14 @@ void DrawInstructions(std::string_view first, std::string_view second) {
   DrawText(second, {12, band.Top + 1 + kKeyLineHeight}, {font::kSmall, ink::kBlack});
 }
 
-void DrawLegend(std::span<const LegendEntry> entries, int y) {
+void DrawLegend(std::span<const LegendEntry> entries, int y, std::optional<int> left) {
   while (!entries.empty()) {
     std::size_t count = 1;
     int width = EntryWidth(entries[0]);
     for (; count < entries.size() && width + EntryWidth(entries[count]) <= kPictureWidth; ++count) {
       width += EntryWidth(entries[count]);
     }
-    int x = std::max(0, (kPictureWidth - width) / 2);
+    int x = left ? *left - kLegendGap / 2 : std::max(0, (kPictureWidth - width) / 2);
     FillBox({x, y, x + width - 1, y + kLegendRowHeight - 1}, ink::kBlack);
     for (const LegendEntry& entry : entries.first(count)) {
       DrawLegendEntry(entry, {x + kLegendGap / 2, y + 2});

@@ -1,6 +1,7 @@
 // A graphics page: entering graphics, the usual plot areas, the key lines and the legend.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,7 @@ KeyLine operator+(const KeyLine& first, const KeyLine& second);
 struct KeyColors {
   int Text = ink::kGray;
   int Keys = ink::kKeys;
+  int OneInkBand = ink::kWhite;  // Some graphs fill it with another colour that is white there.
 };
 
 // On a band at the foot of the screen, ten pixel rows a line; black on white in one ink.
@@ -78,8 +80,9 @@ struct LegendEntry {
   vardune::Fill Fill = Fill::kSolid;  // Of a swatch.
 };
 
-// Centred on a black strip from row `y`, each label followed by its sample. A row is 12 pixels
-// high; what does not fit goes on in the next.
-void DrawLegend(std::span<const LegendEntry> entries, int y);
+// On a black strip from row `y`, each label followed by its sample: centred, or with the first
+// label at `left`. A row is 12 pixels high, its labels 2 pixels lower; what does not fit goes on
+// in the next.
+void DrawLegend(std::span<const LegendEntry> entries, int y, std::optional<int> left = {});
 
 }  // namespace vardune

@@ -53,6 +53,8 @@ std::string Spell(const Decimal& number, const Mask& mask) {
 std::string FormatInRoom(const Decimal& number, const Mask& mask, int room) {
   std::string text = Spell(number, mask);
   if (Count(text) > room) {
+    // Without room there is not even a place for the "%".
+    if (room < 1) return Repeat(mask.Fill, mask.Width);
     text = '%' + text.substr(Count(text) - std::max(mask.Width - 2, 0));
     text.resize(std::min(Count(text), mask.Width));
   }

@@ -11,7 +11,8 @@ namespace vardune {
 
 // A mask is an optional "+", an optional "$$", "**" or "**$", then "#", "," and one ".". The result
 // is as long as the mask. Its leftmost position always holds the fill character; a number that
-// would need it comes out as " %" and its last characters.
+// would need it comes out as " %" and its last characters, and a mask of one character gives the
+// fill character alone.
 std::string FormatWithMask(float value, std::string_view mask);
 std::string FormatWithMask(std::string_view number_text, std::string_view mask);
 

@@ -17,6 +17,10 @@ Cut FindCut(std::string_view rest, std::size_t width) {
   if (forced != std::string_view::npos) return {forced, 1};
   if (rest.size() <= width) return {rest.size(), 0};
   if (rest[width] == kLineBreak) return {width, 1};
+  // A blank just past a full line belongs to the cut, and so does a break right behind it.
+  if (rest[width] == ' ' && width + 1 < rest.size() && rest[width + 1] == kLineBreak) {
+    return {width, 2};
+  }
   const std::size_t blank = rest.rfind(' ', width);
   if (blank != std::string_view::npos && blank > 0) return {blank, 1};
   return {width, 0};

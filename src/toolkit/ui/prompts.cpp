@@ -95,26 +95,35 @@ std::optional<std::string> AskForPath(const Ui& ui, const Field& field, std::str
   }
 }
 
+// Esc puts the given path back at `cancel_column`.
 std::optional<std::string> RunPathPrompt(const Ui& ui, const Field& field, std::string_view given,
-                                         std::string_view title, AllowCreatePath create) {
+                                         std::string_view title, AllowCreatePath create,
+                                         int cancel_column) {
   FastPrint(title, 23, 1, ui.Colors.TitleColor);
   FastPrint(" (Or hit <F2> to view directory structure.)", 25, kHintColumn,
             ui.Colors.StatusLineColor);
   const std::optional<std::string> path = AskForPath(ui, field, given, create);
-  Rewrite(field, path ? *path : given);
+  if (path) {
+    Rewrite(field, *path);
+  } else {
+    // The blanks clear what was typed in front of the column.
+    FastPrint(Blanks(cancel_column - field.Column) + FitText(given, Count(field.Picture)),
+              field.Row, field.Column, kKeepColor);
+  }
   FastPrint(Blanks(50), 25, kHintColumn, ui.Colors.StatusLineColor);
   return path;
 }
 
-// The text without its blanks once Enter is hit or the field is emptied.
+// The text without its blanks once Enter is hit or the field is left empty.
 std::optional<std::string> AskForName(const Ui& ui, const Field& field, std::string_view given,
                                       PromptTopic help) {
   std::string text(given);
   while (true) {
     const FieldResult<std::string> edit = EditField(field, text);
     text = StripBlanks(TrimText(edit.Value));
+    if (text.empty() && edit.Key != key::kF1) return text;  // Even after Esc.
     if (edit.Key == key::kEsc) return std::nullopt;
-    if (edit.Key == key::kEnter || (text.empty() && edit.Key != key::kF1)) return text;
+    if (edit.Key == key::kEnter) return text;
     ShowPromptHelp(ui, edit.Key == key::kF1 ? help : PromptTopic::kAcceptOrCancel);
   }
 }
@@ -125,14 +134,14 @@ std::optional<std::string> EditDataPath(const Ui& ui, std::string_view title,
                                         AllowCreatePath create) {
   ClearStatusLines(ui);
   FastPrint(" DATA PATH: ", kPromptRow, 1, ui.Colors.ListFrameColor);
-  return RunPathPrompt(ui, PromptField(ui, 14, 46), ui.DataPath, title, create);
+  return RunPathPrompt(ui, PromptField(ui, 14, 46), ui.DataPath, title, create, 15);
 }
 
 std::optional<std::string> EditPath(const Ui& ui, std::string_view path, std::string_view title,
                                     AllowCreatePath create) {
   ClearStatusLines(ui);
   FastPrint(" PATH: ", kPromptRow, 1, ui.Colors.InfoTextColor);
-  return RunPathPrompt(ui, PromptField(ui, 9, 45), path, title, create);
+  return RunPathPrompt(ui, PromptField(ui, 9, 45), path, title, create, 9);
 }
 
 std::optional<std::string> EditFileMask(const Ui& ui, std::string_view mask) {

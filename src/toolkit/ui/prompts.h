@@ -22,7 +22,7 @@ std::optional<std::string> EditDataPath(const Ui& ui, std::string_view title,
 std::optional<std::string> EditPath(const Ui& ui, std::string_view path, std::string_view title,
                                     AllowCreatePath create = AllowCreatePath::kNo);
 
-// An empty field gives "*.*".
+// An empty field gives "*.*", whichever key left it, Esc too.
 std::optional<std::string> EditFileMask(const Ui& ui, std::string_view mask);
 
 // Up to eight characters that a file name may hold; an empty field cancels.

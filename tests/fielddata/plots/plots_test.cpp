@@ -32,7 +32,9 @@ TEST_F(FieldPlots, TheCrossSectionPlotWrapsRoundAndRemembersItsPlace) {
   user_.Then("key - s + - 2 q");
   CrossSectionPlot(ui_, study_, position_);
   EXPECT_TRUE(Shows(1, "CROSS-SECTION 3 TROUGH-C") && !Shows(1, "100.0"));
-  EXPECT_TRUE(Shows(2, "100.0") && Shows(3, "103.0"));
+  // All three sections lie from 100 to 103, widened by a fortieth to 99.925 and 103.075: the
+  // second label, 100.7125, belongs to neither section's own scale.
+  EXPECT_TRUE(Shows(2, "100.7") && Shows(3, "100.7"));
   EXPECT_TRUE(Shows(4, "1 WSL") && Shows(5, "2 WSL") && !Shows(5, "1 WSL"));
   EXPECT_EQ(user_.Tones().size(), 3);
   EXPECT_THAT(position_, FieldsAre(3, 2));
@@ -64,7 +66,8 @@ TEST_F(FieldPlots, TheBottomProfileLeavesOutPointsWithoutARodReading) {
   study_.Section(1).ElevationFormula = 2;
   user_.Then("key w q");
   BottomProfilePlot(ui_, study_.Header, study_.Section(1), 1, std::vector<float>{102, 0, 104});
-  EXPECT_TRUE(Shows(0, "100.00") && Shows(0, "104.00") && Shows(0, "ROD"));
+  // From 100 to 104, widened by a fortieth; the reading of 0 would have taken it down to 0.
+  EXPECT_TRUE(Shows(0, "99.90") && Shows(0, "104.10") && Shows(0, "ROD"));
   EXPECT_TRUE(Shows(0, "Formula: Elevation from Rod only"));
   EXPECT_TRUE(Shows(0, "1 WSL") && !Shows(1, "1 WSL"));
 }
@@ -107,6 +110,17 @@ TEST_F(FieldPlots, TheLongProfileKeepsAStageOffTheLineOfTheNextSet) {
   EXPECT_TRUE(Shows(0, "101.50"));
   EXPECT_EQ(CountPixels(2, kWholePicture, user_.Seen()[0]),
             CountPixels(2, kWholePicture, user_.Seen()[1]));
+}
+
+TEST_F(FieldPlots, TheAxesAreLabelledAtTheEndsOfTheirWidenedRanges) {
+  // Section 1 runs from 0 to 20 across, widened by a fortieth at either end.
+  user_.Then("key q q");
+  CrossSectionPlot(ui_, study_, position_);
+  EXPECT_TRUE(Shows(0, "-0.5") && Shows(0, "20.5") && !Shows(0, "20.0"));
+  // Thalwegs from 100 to high points up to 104, widened by a twentieth: 99.8 to 104.2.
+  study_.Section(3).HighPoint = 104;
+  LongProfilePlot(ui_, study_, {});
+  EXPECT_TRUE(Shows(1, "99.8") && Shows(1, "104.2") && !Shows(1, "104.0"));
 }
 
 TEST(ReachPlan, CutsAReachIntoStripsOfWholePieces) {

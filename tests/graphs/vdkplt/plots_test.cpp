@@ -13,6 +13,20 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 
+// Where text stands within `search`: the pixels that are neither black nor the dark page.
+PixelBox InkWithin(const Display& picture, PixelBox search) {
+  PixelBox ink{kPictureWidth, search.Bottom + 1, -1, -1};
+  for (int y = search.Top; y <= search.Bottom; ++y) {
+    for (int x = search.Left; x <= search.Right; ++x) {
+      const int color = PixelAt({x, y}, picture);
+      if (color == ink::kBlack || color == ink::kDark) continue;
+      ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x),
+             std::max(ink.Bottom, y)};
+    }
+  }
+  return ink;
+}
+
 class Plots : public testing::Test {
  protected:
   // Plays keys that must end the plot. Picture(n) is then what stood there before key n, from 0.
@@ -39,6 +53,22 @@ TEST_F(Plots, RatingsReadInElevationsAndSkipSectionsWithoutLevels) {
   EXPECT_TRUE(Shows(4, "CROSS-SECTION 1: TROUGH-A"));
   // The only curve cannot be hidden, nor a missing one shown.
   EXPECT_THAT(user_->Tones(), ElementsAre(FieldsAre(100, 2), FieldsAre(100, 2)));
+}
+
+TEST_F(Plots, TheLegendsAndTheFlowTitleStandAtTheLeft) {
+  Play(PlotRatingCurves, "key q");
+  // The legend's row starts 44 pixels above the bottom, "FLOW" 18 pixels under the view. The "<"
+  // that begins the legend has two blank columns in front.
+  EXPECT_NEAR(InkWithin(Picture(0), {0, 479 - 45, 639, 479 - 35}).Left, 30 + 2, 1);
+  EXPECT_NEAR(InkWithin(Picture(0), {0, 400 + 17, 639, 400 + 32}).Left, 230, 1);
+  // Under views that end at row 394: the labels from row 395 + 36, or 395 + 35 for one flow.
+  for (const auto& [plot, top] :
+       {std::pair{&PlotLongProfile, 395 + 36}, std::pair{&PlotCalibrationFlowProfile, 395 + 35}}) {
+    Play(plot, "key q");
+    const PixelBox legend = InkWithin(Picture(0), {0, 395 + 34, 639, 395 + 46});
+    EXPECT_NEAR(legend.Left, 3, 1);
+    EXPECT_NEAR(legend.Top, top, 1);
+  }
 }
 
 TEST_F(Plots, TellWhyTheyCannotDraw) {

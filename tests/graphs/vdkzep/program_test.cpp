@@ -117,6 +117,27 @@ TEST_F(Vdkzep, TheGraphShowsTheChosenSetOfTheFilesThatHoldIt) {
   EXPECT_TRUE(show("A C Down Esc").Pixels == first.Pixels);
 }
 
+// The label is what differs between the picture with labels and the one without.
+TEST_F(Vdkzep, ACurveLabelStandsClearAboveTheCurvesFirstPoint) {
+  Ui ui{.Owner = Program::kVdkzep, .GraphicsScreenMode = ScreenMode::kVgaColor};
+  const ScriptedUser user("key L L L Q");
+  GraphWuaComparison(ui, LoadZepFiles({"C:\\A.ZEP"}).List);
+  const Display& labelled = user.Seen().at(0);
+  const Display& bare = user.Seen().at(3);
+  PixelBox label{kPictureWidth, 480, -1, -1};
+  for (int index = 0; index < static_cast<int>(bare.Pixels.size()); ++index) {
+    if (labelled.Pixels[index] == bare.Pixels[index]) continue;
+    const int x = index % kPictureWidth;
+    const int y = index / kPictureWidth;
+    label = {std::min(label.Left, x), std::min(label.Top, y), std::max(label.Right, x),
+             std::max(label.Bottom, y)};
+  }
+  // The first point, a WUA of 250 at 10 in a window of 212.5 to 1037.5 over rows 394 up to 60,
+  // lies on row 379; the label's top is 28 rows above it (its black outline does not show here).
+  EXPECT_NEAR(label.Top, 379 - 28, 2);
+  EXPECT_LT(label.Bottom, 379 - 10);
+}
+
 TEST_F(Vdkzep, EveryGraphKeyWorksOnEveryDisplayEvenForAnEmptyRun) {
   const std::string script = kLoadList + "key Alt-D G G T S S S L PgDn A C Enter H x P D Q\n" +
                              "expect ZEP LIST FILE SUMMARY";

@@ -104,7 +104,7 @@ TEST_F(MorlexTest, ASectionWithoutAnythingCanBePassed) {
   Drive(EditRoughnessWorksheet, R"(
       expect Cannot find Stage/Discharge pair
       key Enter
-      expect VAF:  0.0000
+      expect VAF:     0.0000
       key Alt-G Enter Ctrl-PgDn
       expect 1.1111
       key Esc)");
@@ -118,7 +118,25 @@ TEST_F(MorlexTest, ADualRatingGivesNoFlowBelowTheSzf) {
   section.DualLogLogFlowA = 25;
   section.DualLogLogFlowB = 1.5f;
   section.Szf = 101;
-  Drive(EditRoughnessWorksheet, "expect Calc WSL: 100.000\nexpect DualSDR Flow: 0.000\nkey Esc");
+  Save();
+
+  // Each figure stands in its mask at its own column; the calculated ones are matched in shape.
+  ScriptedUser user("key Esc");
+  SetColorScheme(app.Ui);
+  EditRoughnessWorksheet(app);
+  const Display& shown = user.Seen().front();
+  const struct {
+    int Row;
+    int Column;
+    int Width;
+    const char* Pattern;
+  } cases[] = {{23, 12, 11, "    100\\.000"},       {23, 33, 11, "    100\\.000"},
+               {23, 50, 9, " +[0-9]\\.[0-9]{4}"},   {24, 13, 11, "     100\\.00"},
+               {24, 34, 12, " +[0-9]+\\.[0-9]{3}"}, {24, 57, 12, "       0\\.000"}};
+  for (const auto& [row, column, width, pattern] : cases) {
+    EXPECT_THAT(ScreenRow(row, shown).substr(column - 1, width), testing::MatchesRegex(pattern))
+        << row << ", " << column;
+  }
 }
 
 TEST_F(MorlexTest, TheQuickPlotSwitchesItsLayers) {

@@ -62,8 +62,13 @@ TEST(FormatWithMask, KeepsItsLeftmostPositionFree) {
                             {99999.5F, "#####", " %000"},
                             {1234567, "###,######", " 1,234,567"},
                             {12.5F, "**####.##", "****12.50"},
-                            {5, "+$$###", "   +$5"}};
+                            {5, "+$$###", "   +$5"},
+                            {7, "#", " "},
+                            {0, "#", " "},
+                            {-3, "#", " "},
+                            {42, "##", " %"}};
   for (const auto& each : cases) EXPECT_EQ(FormatWithMask(each.Value, each.Mask), each.Expected);
+  EXPECT_EQ(FormatWithMask("7", "#"), " ");
 }
 
 TEST(FormatField, UsesTheLeftmostPosition) {

@@ -19,6 +19,9 @@ TEST(WrapText, CutsAtBlanksBreaksAndInsideOverlongWords) {
   EXPECT_THAT(WrapText("on\xFE\xFEto\xFE", 20, 9), ElementsAre("on", "", "to"));
   EXPECT_THAT(WrapText(" longword it", 5, 9), ElementsAre(" long", "word", "it"));
   EXPECT_THAT(WrapText("a b c", 1, 2), ElementsAre("a", "b"));
+  // A line that fills the width and ends in a blank before a break ends at that break.
+  EXPECT_THAT(WrapText("one two \xFEthree", 7, 9), ElementsAre("one two", "three"));
+  EXPECT_THAT(WrapText("one two \xFE\xFEthree", 7, 9), ElementsAre("one two", "", "three"));
 }
 
 TEST(MessageBox, IsCentredWithAShadowAndPutsTheScreenBack) {

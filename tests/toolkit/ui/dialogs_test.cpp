@@ -87,12 +87,27 @@ TEST_F(Dialogs, TheTreeOpensOnThePathAndSkipsNamesWithAnExtension) {
 }
 
 TEST_F(Dialogs, MasksAndBaseNames) {
-  Script("key Ctrl-Del Down");
-  EXPECT_EQ(EditFileMask(ui_, "*.TXT"), "*.*");
+  // An empty mask is all files, whichever key left it; Esc cancels only a mask that was typed.
+  for (const char* key : {"Down", "Enter"}) {
+    Script(std::string("key Ctrl-Del ") + key);
+    EXPECT_EQ(EditFileMask(ui_, "*.TXT"), "*.*") << key;
+  }
+  Script("key Esc");
+  EXPECT_EQ(EditFileMask(ui_, ""), "*.*");
+  Script("key Esc");
+  EXPECT_EQ(EditFileMask(ui_, "*.TXT"), std::nullopt);
   Script("key F1\nexpect base name\nkey Esc\ntype ..\\a b\nkey Enter");
   EXPECT_EQ(EditNewBaseName(ui_, ""), "AB");
   Script("type ..\nkey Enter");
   EXPECT_EQ(EditNewBaseName(ui_, ""), std::nullopt);
+}
+
+TEST_F(Dialogs, EscPutsTheOldDataPathBackOneColumnRightOfTheField) {
+  ui_.DataPath = "C:\\OLD\\";
+  Script("key End\ntype new\nkey Esc Esc");
+  EXPECT_EQ(EditDataPath(ui_, ""), std::nullopt);
+  // The field starts at column 14, where the edited text stood.
+  EXPECT_EQ(ScreenRow(24).substr(13, 1 + 46), " " + PadRight("C:\\OLD\\", 46));
 }
 
 TEST_F(Dialogs, PickLists) {
