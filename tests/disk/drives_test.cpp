@@ -122,11 +122,12 @@ TEST(Drives, AFolderRemembersItsAliasesOnlyOnceOneIsUsed) {
   EXPECT_THAT(*ListDirectories("*."), ElementsAre("FIELDS~1", "PHOTOS"));
   EXPECT_THAT(*ListFiles("PHOTOS\\*.*"), ElementsAre("SUMMER~1.JPG"));
   EXPECT_EQ(CountDirectories("PHOTOS\\*."), 0);
-  EXPECT_FALSE(remembers(".") || remembers("photos"));
+  EXPECT_EQ(CountDirectories("FIELDS~1\\*."), 0);
+  EXPECT_THAT(*ListFiles("FIELDS~1\\*.VDK"), ElementsAre("TALLOW~1.VDK"));
+  EXPECT_FALSE(remembers(".") || remembers("photos") || remembers("field season 2023"));
 
   EXPECT_TRUE(DirectoryExists("FIELDS~1"));
   EXPECT_TRUE(remembers("."));
-  EXPECT_THAT(*ListFiles("FIELDS~1\\*.VDK"), ElementsAre("TALLOW~1.VDK"));
   EXPECT_FALSE(remembers("field season 2023"));
   EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
   EXPECT_TRUE(remembers("field season 2023"));

@@ -257,7 +257,7 @@ std::vector<NamedEntry> NameEntries(const fs::path& directory) {
   return entries;
 }
 
-std::string HostNameFor(const fs::path& directory, const std::string& dos_name) {
+std::string HostNameFor(const fs::path& directory, const std::string& dos_name, AliasUse use) {
   const std::vector<NamedEntry> entries = NameEntries(directory);
   auto found = std::ranges::find(entries, dos_name, &NamedEntry::DosName);
   if (found == entries.end()) {
@@ -265,7 +265,7 @@ std::string HostNameFor(const fs::path& directory, const std::string& dos_name) 
                               [](const NamedEntry& entry) { return FoldCase(entry.HostName); });
   }
   if (found != entries.end()) {
-    if (IsAlias(*found)) KeepAliases(directory, entries);
+    if (IsAlias(*found) && use == AliasUse::kRemember) KeepAliases(directory, entries);
     return found->HostName;
   }
   if (NumberOf(dos_name) == 0) return dos_name;
@@ -286,7 +286,7 @@ std::string HostNameFor(const fs::path& directory, const std::string& dos_name) 
     const std::vector<NamedEntry> named = NamesOf(with_candidate, remembered);
     const auto place = std::ranges::find(named, dos_name, &NamedEntry::DosName);
     if (place != named.end() && place->HostName == candidate) {
-      KeepAliases(directory, entries);
+      if (use == AliasUse::kRemember) KeepAliases(directory, entries);
       return candidate;
     }
   }
