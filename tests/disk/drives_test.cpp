@@ -110,6 +110,34 @@ TEST(Drives, ASideFileMadeUnderAnAliasByAnEarlierVersionStillBelongsToItsStudy) 
   EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
 }
 
+// Looking through folders leaves nothing in them; a folder remembers its aliases from the time one
+// of them is used to reach a file, or when an earlier version's side file goes by one.
+TEST(Drives, AFolderRemembersItsAliasesOnlyOnceOneIsUsed) {
+  ScratchDrive drive;
+  drive.Write("field season 2023/tallow 2023.vdk", "2023");
+  drive.Write("photos/summer trip.jpg", "");
+  const auto remembers = [&](const std::string& folder) {
+    return fs::exists(drive.Root() / folder / ".vardune.aliases");
+  };
+  EXPECT_THAT(*ListDirectories("*."), ElementsAre("FIELDS~1", "PHOTOS"));
+  EXPECT_THAT(*ListFiles("PHOTOS\\*.*"), ElementsAre("SUMMER~1.JPG"));
+  EXPECT_EQ(CountDirectories("PHOTOS\\*."), 0);
+  EXPECT_EQ(CountDirectories("FIELDS~1\\*."), 0);
+  EXPECT_THAT(*ListFiles("FIELDS~1\\*.VDK"), ElementsAre("TALLOW~1.VDK"));
+  EXPECT_FALSE(remembers(".") || remembers("photos") || remembers("field season 2023"));
+
+  EXPECT_TRUE(DirectoryExists("FIELDS~1"));
+  EXPECT_TRUE(remembers("."));
+  EXPECT_FALSE(remembers("field season 2023"));
+  EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
+  EXPECT_TRUE(remembers("field season 2023"));
+  EXPECT_FALSE(remembers("photos"));
+
+  drive.Write("field season 2022/tallow 2022.vdk", "2022");
+  EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
+  EXPECT_EQ(*ReadFile("FIELDS~2\\TALLOW~1.VDK"), "2022");
+}
+
 TEST(Drives, MasksTellFilesFromDirectories) {
   ScratchDrive drive;
   for (const char* name : {"A.VDK", "AB.VDK", "ABC.VDK", "AB.TXT", "SUB/X"})

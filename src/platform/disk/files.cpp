@@ -141,7 +141,7 @@ Result<FileInfo> GetFileInfo(std::string_view path) {
 Result<std::vector<FileInfo>> FindEntries(std::string_view mask) {
   const auto parts = SplitLastName(mask);
   if (!parts) return parts.Error();
-  const auto directory = HostPathOf(parts->Directory);
+  const auto directory = HostPathOf(parts->Directory, AliasUse::kLookThrough);
   if (!directory) return directory.Error();
   if (!HasType(directory, fs::file_type::directory)) return ErrorCode::kPathNotFound;
 
@@ -153,7 +153,8 @@ Result<std::vector<FileInfo>> FindEntries(std::string_view mask) {
     }
     const fs::path host = *directory / entry.HostName;
     std::error_code ignored;
-    if (fs::is_symlink(host, ignored) && !HostPathOf(parts->Directory + "\\" + entry.DosName)) {
+    if (fs::is_symlink(host, ignored) &&
+        !HostPathOf(parts->Directory + "\\" + entry.DosName, AliasUse::kLookThrough)) {
       continue;
     }
     if (const auto info = InfoOf(host, entry.DosName)) found.push_back(*info);

@@ -64,7 +64,7 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 
 }  // namespace
 
-Result<fs::path> HostPathOf(std::string_view path) {
+Result<fs::path> HostPathOf(std::string_view path, AliasUse use) {
   const auto parsed = ParsePath(path);
   if (!parsed) return parsed.Error();
   const auto drive_root = DriveRoot(parsed->Drive);
@@ -76,7 +76,7 @@ Result<fs::path> HostPathOf(std::string_view path) {
   fs::path host = root;
   for (const std::string& name : parsed->Names) {
     if (!fs::is_directory(host, error)) return ErrorCode::kPathNotFound;
-    host = fs::weakly_canonical(host / HostNameFor(host, name), error);
+    host = fs::weakly_canonical(host / HostNameFor(host, name, use), error);
     if (error) return ErrorOfHost(error.value());
     if (!IsInside(host, root)) return ErrorCode::kAccessDenied;
   }

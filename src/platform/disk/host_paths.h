@@ -7,12 +7,14 @@
 #include <string_view>
 
 #include "platform/disk/result.h"
+#include "platform/disk/short_names.h"
 
 namespace vardune {
 
 // Where a DOS path leads. Its directories must exist; its last name need not, and is then in upper
-// case. The result is inside the drive's root, also when links are followed.
-Result<std::filesystem::path> HostPathOf(std::string_view path);
+// case. The result is inside the drive's root, also when links are followed. A path that goes by
+// an alias makes its directory remember its aliases, unless it is only looked through.
+Result<std::filesystem::path> HostPathOf(std::string_view path, AliasUse use = AliasUse::kRemember);
 
 // The program for "NAME.EXE" or the help text for "NAME.HLP", when it is beside the running
 // program.

@@ -216,6 +216,28 @@ void Remember(const fs::path& directory, const std::string& text) {
   if (const Descriptor handle(directory, O_RDONLY | O_DIRECTORY); handle) fsync(handle.Number());
 }
 
+void KeepAliases(const fs::path& directory, const std::vector<NamedEntry>& entries) {
+  if (const std::string text = TextOf(entries); text != ReadText(directory / kAliasFile)) {
+    Remember(directory, text);
+  }
+}
+
+bool IsAlias(const NamedEntry& entry) { return entry.DosName != FoldCase(entry.HostName); }
+
+std::string_view StemOf(std::string_view dos_name) {
+  return dos_name.substr(0, dos_name.find('.'));
+}
+
+// A side file that an earlier version made under its study's alias, as a host file TALLOW~1.KWZ.
+bool HoldsFileNamedAfterAnAlias(const std::vector<NamedEntry>& entries) {
+  return std::ranges::any_of(entries, [&](const NamedEntry& file) {
+    return !IsAlias(file) && NumberOf(file.DosName) != 0 &&
+           std::ranges::any_of(entries, [&](const NamedEntry& study) {
+             return IsAlias(study) && StemOf(study.DosName) == StemOf(file.DosName);
+           });
+  });
+}
+
 bool PartMatches(std::string_view part, std::string_view mask) {
   for (std::size_t index = 0; index < mask.size(); ++index) {
     if (mask[index] == '*') return true;
@@ -231,18 +253,21 @@ std::vector<NamedEntry> NameEntries(const fs::path& directory) {
   FinishInterruptedSaves(directory);  // So that every name is found as that save left it.
   const std::string remembered = ReadText(directory / kAliasFile);
   std::vector<NamedEntry> entries = NamesOf(HostNames(directory), AliasesIn(remembered));
-  if (const std::string text = TextOf(entries); text != remembered) Remember(directory, text);
+  if (!remembered.empty() || HoldsFileNamedAfterAnAlias(entries)) KeepAliases(directory, entries);
   return entries;
 }
 
-std::string HostNameFor(const fs::path& directory, const std::string& dos_name) {
+std::string HostNameFor(const fs::path& directory, const std::string& dos_name, AliasUse use) {
   const std::vector<NamedEntry> entries = NameEntries(directory);
   auto found = std::ranges::find(entries, dos_name, &NamedEntry::DosName);
   if (found == entries.end()) {
     found = std::ranges::find(entries, dos_name,
                               [](const NamedEntry& entry) { return FoldCase(entry.HostName); });
   }
-  if (found != entries.end()) return found->HostName;
+  if (found != entries.end()) {
+    if (IsAlias(*found) && use == AliasUse::kRemember) KeepAliases(directory, entries);
+    return found->HostName;
+  }
   if (NumberOf(dos_name) == 0) return dos_name;
 
   // A new file of an aliased study takes the study's long name, so that it cannot be taken for
@@ -253,15 +278,17 @@ std::string HostNameFor(const fs::path& directory, const std::string& dos_name) 
   std::vector<std::string> host_names = HostNames(directory);
   const auto remembered = AliasesIn(ReadText(directory / kAliasFile));
   for (const NamedEntry& entry : entries) {
-    if (entry.DosName.substr(0, entry.DosName.find('.')) != stem) continue;
-    if (entry.DosName == FoldCase(entry.HostName)) continue;
+    if (StemOf(entry.DosName) != stem || !IsAlias(entry)) continue;
     const std::string candidate = HostStem(entry.HostName) + extension;
     if (std::ranges::binary_search(host_names, candidate)) continue;
     std::vector<std::string> with_candidate = host_names;
     with_candidate.insert(std::ranges::upper_bound(with_candidate, candidate), candidate);
     const std::vector<NamedEntry> named = NamesOf(with_candidate, remembered);
     const auto place = std::ranges::find(named, dos_name, &NamedEntry::DosName);
-    if (place != named.end() && place->HostName == candidate) return candidate;
+    if (place != named.end() && place->HostName == candidate) {
+      if (use == AliasUse::kRemember) KeepAliases(directory, entries);
+      return candidate;
+    }
   }
   return dos_name;
 }

@@ -59,10 +59,13 @@ Result<Lines> TextFile::Read(int first, int count) const {
   const Result<std::string> bytes =
       file_.Read(begin, static_cast<std::size_t>(starts_[last] - begin));
   if (!bytes) return bytes.Error();
+  // A file that shrank since it was indexed shows what is left of its lines, and empty ones.
+  const auto within = [&](int line) {
+    return std::min(static_cast<std::size_t>(starts_[line] - begin), bytes->size());
+  };
   Lines lines;
   for (int line = first; line < last; ++line) {
-    std::string text = bytes->substr(static_cast<std::size_t>(starts_[line] - begin),
-                                     static_cast<std::size_t>(starts_[line + 1] - starts_[line]));
+    std::string text = bytes->substr(within(line), within(line + 1) - within(line));
     if (text.ends_with('\n')) text.pop_back();
     if (text.ends_with('\r')) text.pop_back();
     lines.push_back(std::move(text));

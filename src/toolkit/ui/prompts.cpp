@@ -82,9 +82,13 @@ std::optional<std::string> AskForPath(const Ui& ui, const Field& field, std::str
     if (edit.Key == key::kEsc) return std::nullopt;
     if (edit.Key == key::kF1) ShowPromptHelp(ui, PromptTopic::kPath);
     if (edit.Key == key::kF2) {
-      const std::optional<std::string> chosen =
-          VariantOf(ui.Owner).Prompts.HasDirectoryTree ? ChooseDirectory(ui, path) : path;
-      if (!chosen || LeavesRoomForAName(*chosen)) return chosen;
+      const bool has_tree = VariantOf(ui.Owner).Prompts.HasDirectoryTree;
+      const std::optional<std::string> chosen = has_tree ? ChooseDirectory(ui, path) : path;
+      // A folder chosen in the tree is looked up as a path that is used, so that its alias goes on
+      // naming it whatever folders come later.
+      if (!chosen || (LeavesRoomForAName(*chosen) && (!has_tree || DirectoryExists(*chosen)))) {
+        return chosen;
+      }
       SayPathDoesNotExist(ui);
       text = *chosen;
     }

@@ -78,5 +78,16 @@ TEST(TextFile, ReadsAnyRunOfLinesAndNothingBeyondThem) {
   EXPECT_EQ(TextFile::Open("NONE.TXT", 100, 10).Error(), ErrorCode::kFileNotFound);
 }
 
+TEST(TextFile, ReadsWhatIsLeftOfAFileThatShrankWhileItWasOpen) {
+  const ScratchDrive drive;
+  drive.Write("T.TXT", "one\r\ntwo\r\nthree\r\nfour");
+  const Result<TextFile> file = TextFile::Open("T.TXT", 100, 10);
+  ASSERT_TRUE(file);
+  drive.Write("T.TXT", "one\r\ntw");
+  EXPECT_THAT(file->Read(0, 24).ValueOr({}), ElementsAre("one", "tw", "", ""));
+  drive.Write("T.TXT", "");
+  EXPECT_THAT(file->Read(2, 24).ValueOr({}), ElementsAre("", ""));
+}
+
 }  // namespace
 }  // namespace vardune

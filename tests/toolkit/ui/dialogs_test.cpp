@@ -65,6 +65,15 @@ TEST_F(Dialogs, TheTreeRefusesAPathThatLeavesNoRoomForAFileName) {
   EXPECT_EQ(EditDataPath(ui_, ""), "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABC\\");
 }
 
+// The path chosen is kept, in the configuration too, so its alias must go on naming that folder.
+TEST_F(Dialogs, AFolderChosenInTheTreeKeepsItsAliasWhenAnotherComesLater) {
+  drive_.Write("field season 2023/NOTES.TXT", "2023");
+  Script("key F2 Down Enter");
+  EXPECT_EQ(EditDataPath(ui_, ""), "C:\\FIELDS~1\\");
+  drive_.Write("field season 2022/NOTES.TXT", "2022");
+  EXPECT_EQ(ReadFile("C:\\FIELDS~1\\NOTES.TXT").ValueOr(""), "2023");
+}
+
 TEST_F(Dialogs, AFailedLoadIsToldOnItsOwnRow) {
   const std::string path =
       "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFG\\TALLOW~1.VDK";
