@@ -88,10 +88,11 @@ MonthHeading ReadMonthHeading(std::string_view line) {
   return heading;
 }
 
-// The field is in upper case.
+// The field is in upper case. A spreadsheet saves a number shown with thousands commas in quotes.
 float CellOfField(std::string field) {
   constexpr std::string_view kQualifiers = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::erase(field, ',');
+  std::erase(field, '"');
   field.erase(0, field.find_first_not_of(kQualifiers));
   field.erase(field.find_last_not_of(kQualifiers) + 1);
   const std::optional<double> flow = ParseNumber(field);

@@ -59,16 +59,22 @@ TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   EXPECT_EQ(import.MissingCount, 365 - 10);
 }
 
-enum class Layout { kAnnualReport, kBlankGaps, kTabs };
+enum class Layout { kAnnualReport, kBlankGaps, kTabs, kQuotedTabs };
 
 // Days without a flow, as (month, day).
 const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20}, {4, 20}, {9, 30}};
 
 // Water year 1999, each flow 100 x month + day. An annual report leaves blank the days that a month
 // lacks and marks a gap "---"; a blank-aligned table can do the reverse; a spreadsheet leaves
-// both empty. The report's values carry thousands commas, and those of the 7th day an "e".
+// both empty. The report's values carry thousands commas, and those of the 7th day an "e"; a
+// spreadsheet may save a number shown with a comma in quotes.
 std::string LayoutTable(Layout layout) {
-  const bool tabs = layout == Layout::kTabs;
+  const bool tabs = layout == Layout::kTabs || layout == Layout::kQuotedTabs;
+  const auto thousands = [](int flow) {
+    return flow < 1000
+               ? std::to_string(flow)
+               : std::to_string(flow / 1000) + "," + std::to_string(flow % 1000 + 1000).substr(1);
+  };
   const auto cell = [&](const std::string& text) { return tabs ? "\t" + text : PadLeft(text, 8); };
   std::string text = " DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n";
   text += tabs ? "DAY" : "DAY ";
@@ -84,10 +90,9 @@ std::string LayoutTable(Layout layout) {
       } else if (kGaps.contains({month, day})) {
         text += cell(layout == Layout::kAnnualReport ? "---" : "");
       } else if (layout == Layout::kAnnualReport) {
-        const std::string number = flow < 1000 ? std::to_string(flow)
-                                               : std::to_string(flow / 1000) + "," +
-                                                     std::to_string(flow % 1000 + 1000).substr(1);
-        text += cell((day == 7 ? "e" : "") + number);
+        text += cell((day == 7 ? "e" : "") + thousands(flow));
+      } else if (layout == Layout::kQuotedTabs && flow >= 1000) {
+        text += cell('"' + thousands(flow) + '"');
       } else {
         text += cell(std::to_string(flow));
       }
@@ -99,7 +104,7 @@ std::string LayoutTable(Layout layout) {
 
 TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   using enum Layout;
-  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs}) {
+  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
     ASSERT_TRUE(record) << static_cast<int>(layout);
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
