@@ -65,16 +65,27 @@ std::vector<Word> WordsWithColumns(std::string_view line) {
 int WaterYearPosition(int month) { return (month + 2) % kMonthsInYear; }
 
 // The months that a table's "DAY" line names, in the order of a water year, and where their names
-// stand; none when they are out of order. A heading split at tabs gives no places.
+// stand; none when they are out of order. A heading split at tabs gives no places, but the field
+// of its "DAY", which is not the first when the sheet's first column is empty.
 struct MonthHeading {
   std::vector<int> Months;
   std::vector<Word> Names;
+  int DayField = 0;
 };
+
+int DayFieldOf(std::string_view line) {
+  const std::vector<std::string> fields = SplitFields(line, "\t");
+  const auto day = std::ranges::find_if(fields, [](const std::string& field) {
+    const std::vector<std::string> words = WordsOf(UpperCase(field));
+    return !words.empty() && words.front() == "DAY";
+  });
+  return day == fields.end() ? 0 : static_cast<int>(day - fields.begin());
+}
 
 MonthHeading ReadMonthHeading(std::string_view line) {
   const bool tabs = line.find('\t') != std::string_view::npos;
   const std::string text = tabs ? CleanTextLine(line) : std::string(line);
-  MonthHeading heading;
+  MonthHeading heading{.DayField = tabs ? DayFieldOf(line) : 0};
   for (const Word& word : WordsWithColumns(text)) {
     const auto month = std::ranges::find(kWaterYearMonths, UpperCase(word.Text), MonthAbbreviation);
     if (month == kWaterYearMonths.end()) continue;
@@ -158,23 +169,26 @@ std::optional<int> DayOfField(std::string_view field) {
   return WholeNumberBetween(CleanTextLine(field), 1, kMostDaysInMonth);
 }
 
-// A spreadsheet's line: the day, then a field for each month, empty for a missing day.
-DayLine SplitAtTabs(std::string_view line) {
+// A spreadsheet's line: the day in the field of the heading's "DAY", then a field for each month,
+// empty for a missing day.
+DayLine SplitAtTabs(std::string_view line, int day_field) {
   const std::vector<std::string> fields = SplitFields(line, "\t");
-  const std::optional<int> day = DayOfField(fields.front());
+  if (day_field >= Count(fields)) return {};
+  const std::optional<int> day = DayOfField(fields[day_field]);
   if (!day) return {};
   DayLine values{.Day = *day};
-  for (int field = 1; field < Count(fields); ++field) {
+  for (int field = day_field + 1; field < Count(fields); ++field) {
     const std::vector<std::string> words = WordsOf(fields[field]);
+    const int position = field - day_field - 1;
     if (words.empty()) continue;
-    if (words.size() > 1 || field > kMonthsInYear) return {.Day = *day, .InDoubt = true};
-    values.Values.emplace_back(kWaterYearMonths[field - 1], words.front());
+    if (words.size() > 1 || position >= kMonthsInYear) return {.Day = *day, .InDoubt = true};
+    values.Values.emplace_back(kWaterYearMonths[position], words.front());
   }
   return values;
 }
 
 DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year) {
-  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line);
+  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line, heading.DayField);
   const std::vector<Word> words = WordsWithColumns(line);
   const std::optional<int> day = words.empty() ? std::nullopt : DayOfField(words.front().Text);
   if (!day) return {};

@@ -59,7 +59,7 @@ TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   EXPECT_EQ(import.MissingCount, 365 - 10);
 }
 
-enum class Layout { kAnnualReport, kBlankGaps, kTabs, kQuotedTabs };
+enum class Layout { kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin };
 
 // Days without a flow, as (month, day).
 const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20}, {4, 20}, {9, 30}};
@@ -67,9 +67,11 @@ const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20},
 // Water year 1999, each flow 100 x month + day. An annual report leaves blank the days that a month
 // lacks and marks a gap "---"; a blank-aligned table can do the reverse; a spreadsheet leaves
 // both empty. The report's values carry thousands commas, and those of the 7th day an "e"; a
-// spreadsheet may save a number shown with a comma in quotes.
+// spreadsheet may save a number shown with a comma in quotes, and a sheet whose first column is
+// empty begins each line with a tab.
 std::string LayoutTable(Layout layout) {
-  const bool tabs = layout == Layout::kTabs || layout == Layout::kQuotedTabs;
+  const bool margin = layout == Layout::kTabsAfterMargin;
+  const bool tabs = layout == Layout::kTabs || layout == Layout::kQuotedTabs || margin;
   const auto thousands = [](int flow) {
     return flow < 1000
                ? std::to_string(flow)
@@ -77,10 +79,12 @@ std::string LayoutTable(Layout layout) {
   };
   const auto cell = [&](const std::string& text) { return tabs ? "\t" + text : PadLeft(text, 8); };
   std::string text = " DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n";
+  text += margin ? "\t" : "";
   text += tabs ? "DAY" : "DAY ";
   for (const int month : kWaterYearMonths) text += cell(MonthAbbreviation(month));
   text += "\n\n";
   for (int day = 1; day <= 31; ++day) {
+    text += margin ? "\t" : "";
     text += tabs ? std::to_string(day) : PadLeft(std::to_string(day), 3);
     for (const int month : kWaterYearMonths) {
       const int flow = 100 * month + day;
@@ -104,7 +108,7 @@ std::string LayoutTable(Layout layout) {
 
 TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   using enum Layout;
-  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs}) {
+  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
     ASSERT_TRUE(record) << static_cast<int>(layout);
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
