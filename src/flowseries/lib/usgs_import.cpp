@@ -136,16 +136,27 @@ std::optional<std::vector<int>> MonthsBelowNames(std::span<const Word> values,
   return months;
 }
 
+// Whether a table's values stand under its month names, as its lines with a value for every month
+// show: those of a table typed with single blanks do not, and then the names place no line.
+struct Alignment {
+  bool Refuted = false;
+  int FirstDayPlaced = 0;  // The first line placed by the names before they were refuted.
+};
+
 // The months of the values of a blank-aligned day line. A line with a value for every month needs
 // no heading, nor does one with a flow for just the months that have its day (the 29th to the
 // 31st), as annual reports leave blank the days that a month lacks. Where other values are left
 // out, the month names of the heading tell where each one stands. A heading that names fewer
 // months takes a line with a value for each of them.
 std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
-                                               const MonthHeading& heading, int day,
-                                               int water_year) {
+                                               const MonthHeading& heading, int day, int water_year,
+                                               Alignment& alignment) {
   const std::vector<int> all(kWaterYearMonths.begin(), kWaterYearMonths.end());
+  const bool named = Count(heading.Names) == kMonthsInYear;
   const int count = Count(values);
+  if (count == kMonthsInYear && named && MonthsBelowNames(values, heading) != all) {
+    alignment.Refuted = true;
+  }
   if (count == kMonthsInYear || count == 0) return std::vector(all.begin(), all.begin() + count);
   if (count > kMonthsInYear) return {};
   std::vector<int> long_enough = all;
@@ -153,7 +164,11 @@ std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
   const bool all_flows = std::ranges::none_of(
       values, [](const Word& value) { return CellOfField(UpperCase(value.Text)) == kMissingFlow; });
   if (count == Count(long_enough) && all_flows) return long_enough;
-  if (Count(heading.Names) == kMonthsInYear) return MonthsBelowNames(values, heading);
+  if (named) {
+    if (alignment.Refuted) return {};
+    if (alignment.FirstDayPlaced == 0) alignment.FirstDayPlaced = day;
+    return MonthsBelowNames(values, heading);
+  }
   if (count == Count(heading.Months)) return heading.Months;
   return {};
 }
@@ -187,13 +202,18 @@ DayLine SplitAtTabs(std::string_view line, int day_field) {
   return values;
 }
 
-DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year) {
+DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year,
+                     Alignment& alignment) {
   if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line, heading.DayField);
   const std::vector<Word> words = WordsWithColumns(line);
   const std::optional<int> day = words.empty() ? std::nullopt : DayOfField(words.front().Text);
   if (!day) return {};
   const std::span values(words.begin() + 1, words.end());
-  const std::optional<std::vector<int>> months = MonthsOfValues(values, heading, *day, water_year);
+  const std::optional<std::vector<int>> months =
+      MonthsOfValues(values, heading, *day, water_year, alignment);
+  if (alignment.Refuted && alignment.FirstDayPlaced > 0) {
+    return {.Day = alignment.FirstDayPlaced, .InDoubt = true};
+  }
   if (!months) return {.Day = *day, .InDoubt = true};
   DayLine line_values{.Day = *day};
   for (std::size_t value = 0; value < values.size(); ++value) {
@@ -227,6 +247,7 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   std::string header;
   std::optional<int> heading_year;  // Of the last heading line since the table before.
   MonthHeading heading;
+  Alignment alignment;
   bool in_table = false;
   for (const std::string& text : SplitLines(bytes)) {
     const std::string clean = CleanTextLine(text);
@@ -241,7 +262,7 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
       in_table = false;
     } else if (in_table) {
       UsgsTable& table = record.Tables.back();
-      const DayLine day = SplitDayLine(text, heading, table.WaterYear);
+      const DayLine day = SplitDayLine(text, heading, table.WaterYear, alignment);
       if (day.InDoubt) return UsgsFault{.WaterYear = table.WaterYear, .Day = day.Day};
       for (const auto& [month, field] : day.Values) {
         table.Cells[month - 1][day.Day - 1] = CellOfField(UpperCase(field));
@@ -253,6 +274,7 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
       }
       record.Tables.push_back({.WaterYear = *std::exchange(heading_year, std::nullopt)});
       heading = ReadMonthHeading(text);
+      alignment = {};
       in_table = true;
     }
     if (record.Tables.empty() && !clean.empty()) header += clean + " ";

@@ -152,6 +152,14 @@ TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
   for (int month = 2; month <= 12; ++month) all_months += "\t" + std::to_string(month);
   std::string second_table = WaterYearTable(2000);
   second_table.erase(0, second_table.find(" DAY"));
+  // Typed with single blanks, its values stand under no month name: the 31st with a gap in December
+  // cannot be placed by them, nor can a line left short before the lines that show it.
+  std::string typed = WaterYearTable(1999, "");
+  typed.replace(typed.find(" 1231"), 5, " ---");
+  std::string aligned_first = "  1";
+  for (const int month : kWaterYearMonths) {
+    aligned_first += PadLeft(month == 1 ? "" : std::to_string(100 * month + 1), 8);
+  }
   const UsgsFault day_five{.WaterYear = 1999, .Day = 5};
   const std::pair<std::string, UsgsFault> cases[] = {
       {"DAY OCT\n1 5\n", {}},
@@ -164,6 +172,9 @@ TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
       {"WATER YEAR 1999\n" + heading + "\n  5 1 2 3 4 5 6 7 8 9 10 11 12 13\n", day_five},
       {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", day_five},
       {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", day_five},
+      {typed, {.WaterYear = 1999, .Day = 31}},
+      {"WATER YEAR 1999\n" + heading + "\n" + aligned_first + "\n2 1 2 3 4 5 6 7 8 9 10 11 12\n",
+       {.WaterYear = 1999, .Day = 1}},
   };
   for (const auto& [text, fault] : cases) {
     const auto record = DecodeUsgsRecord(text);
