@@ -65,33 +65,41 @@ std::vector<Word> WordsWithColumns(std::string_view line) {
 int WaterYearPosition(int month) { return (month + 2) % kMonthsInYear; }
 
 // The months that a table's "DAY" line names, in the order of a water year, and where their names
-// stand; none when they are out of order. A heading split at tabs gives no places, but the field
-// of its "DAY", which is not the first when the sheet's first column is empty.
+// stand; none when they are out of order. A heading split at tabs gives no places, but the month
+// named in each of its fields (0 for none) and the field of its "DAY", which is not the first when
+// the sheet's first column is empty.
 struct MonthHeading {
   std::vector<int> Months;
   std::vector<Word> Names;
+  std::vector<int> FieldMonths;
   int DayField = 0;
 };
 
-int DayFieldOf(std::string_view line) {
+void ReadHeadingFields(std::string_view line, MonthHeading& heading) {
   const std::vector<std::string> fields = SplitFields(line, "\t");
-  const auto day = std::ranges::find_if(fields, [](const std::string& field) {
-    const std::vector<std::string> words = WordsOf(UpperCase(field));
-    return !words.empty() && words.front() == "DAY";
-  });
-  return day == fields.end() ? 0 : static_cast<int>(day - fields.begin());
+  std::optional<int> day_field;
+  for (int field = 0; field < Count(fields); ++field) {
+    const std::vector<std::string> words = WordsOf(UpperCase(fields[field]));
+    if (!day_field && !words.empty() && words.front() == "DAY") day_field = field;
+    const auto month = words.size() == 1
+                           ? std::ranges::find(kWaterYearMonths, words.front(), MonthAbbreviation)
+                           : kWaterYearMonths.end();
+    heading.FieldMonths.push_back(month == kWaterYearMonths.end() ? 0 : *month);
+  }
+  heading.DayField = day_field.value_or(0);
 }
 
 MonthHeading ReadMonthHeading(std::string_view line) {
   const bool tabs = line.find('\t') != std::string_view::npos;
   const std::string text = tabs ? CleanTextLine(line) : std::string(line);
-  MonthHeading heading{.DayField = tabs ? DayFieldOf(line) : 0};
+  MonthHeading heading;
+  if (tabs) ReadHeadingFields(line, heading);
   for (const Word& word : WordsWithColumns(text)) {
     const auto month = std::ranges::find(kWaterYearMonths, UpperCase(word.Text), MonthAbbreviation);
     if (month == kWaterYearMonths.end()) continue;
     if (!heading.Months.empty() &&
         WaterYearPosition(*month) <= WaterYearPosition(heading.Months.back())) {
-      return {};
+      return {.DayField = heading.DayField};
     }
     heading.Months.push_back(*month);
     if (!tabs) heading.Names.push_back(word);
@@ -185,26 +193,33 @@ std::optional<int> DayOfField(std::string_view field) {
 }
 
 // A spreadsheet's line: the day in the field of the heading's "DAY", then a field for each month,
-// empty for a missing day.
-DayLine SplitAtTabs(std::string_view line, int day_field) {
+// empty for a missing day. Each field belongs to the month named in it in the heading; to the
+// months from October on when the heading names none.
+DayLine SplitAtTabs(std::string_view line, const MonthHeading& heading) {
   const std::vector<std::string> fields = SplitFields(line, "\t");
+  const int day_field = heading.DayField;
   if (day_field >= Count(fields)) return {};
   const std::optional<int> day = DayOfField(fields[day_field]);
   if (!day) return {};
+  const bool named = !heading.Months.empty() &&
+                     std::ranges::any_of(heading.FieldMonths, [](int month) { return month > 0; });
   DayLine values{.Day = *day};
   for (int field = day_field + 1; field < Count(fields); ++field) {
     const std::vector<std::string> words = WordsOf(fields[field]);
-    const int position = field - day_field - 1;
     if (words.empty()) continue;
-    if (words.size() > 1 || position >= kMonthsInYear) return {.Day = *day, .InDoubt = true};
-    values.Values.emplace_back(kWaterYearMonths[position], words.front());
+    const int position = field - day_field - 1;
+    int month = 0;
+    if (named && field < Count(heading.FieldMonths)) month = heading.FieldMonths[field];
+    if (!named && position < kMonthsInYear) month = kWaterYearMonths[position];
+    if (words.size() > 1 || month == 0) return {.Day = *day, .InDoubt = true};
+    values.Values.emplace_back(month, words.front());
   }
   return values;
 }
 
 DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year,
                      Alignment& alignment) {
-  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line, heading.DayField);
+  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line, heading);
   const std::vector<Word> words = WordsWithColumns(line);
   const std::optional<int> day = words.empty() ? std::nullopt : DayOfField(words.front().Text);
   if (!day) return {};

@@ -124,6 +124,25 @@ TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   }
 }
 
+// A table of the summer half of water year 1999, aligned with blanks or split at tabs.
+TEST(UsgsImport, AHeadingOfFewerMonthsPlacesTheirValues) {
+  for (const std::string separator : {"     ", "\t"}) {
+    std::string text = "WATER YEAR 1999\nDAY";
+    std::string line = "  5";
+    for (int month = 4; month <= 9; ++month) {
+      text += separator + MonthAbbreviation(month);
+      line += separator + std::to_string(100 * month + 5);
+    }
+    text += "\n" + line + "\n";
+    const auto record = DecodeUsgsRecord(text);
+    ASSERT_TRUE(record) << separator;
+    const auto& cells = record->Tables.front().Cells;
+    std::vector<float> fifth;
+    for (int month = 1; month <= 12; ++month) fifth.push_back(cells[month - 1][4]);
+    EXPECT_THAT(fifth, ElementsAre(0, 0, 0, 405, 505, 605, 705, 805, 905, 0, 0, 0)) << separator;
+  }
+}
+
 TEST(UsgsImport, EachTableTakesTheYearOfItsOwnHeading) {
   std::string text = WaterYearTable(1999) + WaterYearTable(2000);
   text.replace(text.find("STATISTICS FOR WATER YEARS 1950 - 1990"), 38,
