@@ -189,7 +189,8 @@ void ImportUsgsFlows(TimeSeries& app) {
   const std::optional<UsgsSelection> selection = SelectWaterYears(app.Ui, *path, *record);
   if (!selection || !ConfirmLoading(ui, *path)) return;
   const UsgsImport import = LoadWaterYears(ui, *path, *record, *selection);
-  if (import.Matrix.Cells.empty()) {
+  // Tables without a single flow would replace the matrix with an empty one.
+  if (PointCount(import.Matrix) == 0) {
     if (!import.Canceled) ShowImportError(ui, *path);
     return;
   }

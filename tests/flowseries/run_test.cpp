@@ -144,6 +144,7 @@ TEST_F(Quental, ChosenMonthsAndDaysOfTheSampleRecord) {
 TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
   for (const char* name : {"0.YLK", "0.ZEP", "0.ZHA", "0.TAB"}) drive_.Write(name, "junk\n");
   drive_.Write("1.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  5 1005 1105 1205\n");
+  drive_.Write("2.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  5  ---  Ice\n");  // Not one flow.
   const SeriesSetup setup = Processed(ExampleSeries());
   ASSERT_TRUE(RunWith(setup, R"(
       key Alt-F L Enter Enter
@@ -154,6 +155,8 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
       expect Cannot find line
       key Space Alt-G I U Enter Enter Down Enter
       expect Day 5 of water year 1999: cannot tell which month
+      key Space Alt-G I U Enter Enter Down Down Enter 1 Y Space
+      expect ERROR loading ASCII Streamflow data file: C:\2.TAB
       key Space Alt-W I Down Enter Enter Enter Enter
       expect ERROR loading PHABSIM
       key Space Alt-G I S Enter Enter Enter V 4 Enter Y Space

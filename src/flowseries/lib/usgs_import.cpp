@@ -65,22 +65,41 @@ std::vector<Word> WordsWithColumns(std::string_view line) {
 int WaterYearPosition(int month) { return (month + 2) % kMonthsInYear; }
 
 // The months that a table's "DAY" line names, in the order of a water year, and where their names
-// stand; none when they are out of order. A heading split at tabs gives no places.
+// stand; none when they are out of order. A heading split at tabs gives no places, but the month
+// named in each of its fields (0 for none) and the field of its "DAY", which is not the first when
+// the sheet's first column is empty.
 struct MonthHeading {
   std::vector<int> Months;
   std::vector<Word> Names;
+  std::vector<int> FieldMonths;
+  int DayField = 0;
 };
+
+void ReadHeadingFields(std::string_view line, MonthHeading& heading) {
+  const std::vector<std::string> fields = SplitFields(line, "\t");
+  std::optional<int> day_field;
+  for (int field = 0; field < Count(fields); ++field) {
+    const std::vector<std::string> words = WordsOf(UpperCase(fields[field]));
+    if (!day_field && !words.empty() && words.front() == "DAY") day_field = field;
+    const auto month = words.size() == 1
+                           ? std::ranges::find(kWaterYearMonths, words.front(), MonthAbbreviation)
+                           : kWaterYearMonths.end();
+    heading.FieldMonths.push_back(month == kWaterYearMonths.end() ? 0 : *month);
+  }
+  heading.DayField = day_field.value_or(0);
+}
 
 MonthHeading ReadMonthHeading(std::string_view line) {
   const bool tabs = line.find('\t') != std::string_view::npos;
   const std::string text = tabs ? CleanTextLine(line) : std::string(line);
   MonthHeading heading;
+  if (tabs) ReadHeadingFields(line, heading);
   for (const Word& word : WordsWithColumns(text)) {
     const auto month = std::ranges::find(kWaterYearMonths, UpperCase(word.Text), MonthAbbreviation);
     if (month == kWaterYearMonths.end()) continue;
     if (!heading.Months.empty() &&
         WaterYearPosition(*month) <= WaterYearPosition(heading.Months.back())) {
-      return {};
+      return {.DayField = heading.DayField};
     }
     heading.Months.push_back(*month);
     if (!tabs) heading.Names.push_back(word);
@@ -88,10 +107,11 @@ MonthHeading ReadMonthHeading(std::string_view line) {
   return heading;
 }
 
-// The field is in upper case.
+// The field is in upper case. A spreadsheet saves a number shown with thousands commas in quotes.
 float CellOfField(std::string field) {
   constexpr std::string_view kQualifiers = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::erase(field, ',');
+  std::erase(field, '"');
   field.erase(0, field.find_first_not_of(kQualifiers));
   field.erase(field.find_last_not_of(kQualifiers) + 1);
   const std::optional<double> flow = ParseNumber(field);
@@ -124,16 +144,27 @@ std::optional<std::vector<int>> MonthsBelowNames(std::span<const Word> values,
   return months;
 }
 
+// Whether a table's values stand under its month names, as its lines with a value for every month
+// show: those of a table typed with single blanks do not, and then the names place no line.
+struct Alignment {
+  bool Refuted = false;
+  int FirstDayPlaced = 0;  // The first line placed by the names before they were refuted.
+};
+
 // The months of the values of a blank-aligned day line. A line with a value for every month needs
 // no heading, nor does one with a flow for just the months that have its day (the 29th to the
 // 31st), as annual reports leave blank the days that a month lacks. Where other values are left
 // out, the month names of the heading tell where each one stands. A heading that names fewer
 // months takes a line with a value for each of them.
 std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
-                                               const MonthHeading& heading, int day,
-                                               int water_year) {
+                                               const MonthHeading& heading, int day, int water_year,
+                                               Alignment& alignment) {
   const std::vector<int> all(kWaterYearMonths.begin(), kWaterYearMonths.end());
+  const bool named = Count(heading.Names) == kMonthsInYear;
   const int count = Count(values);
+  if (count == kMonthsInYear && named && MonthsBelowNames(values, heading) != all) {
+    alignment.Refuted = true;
+  }
   if (count == kMonthsInYear || count == 0) return std::vector(all.begin(), all.begin() + count);
   if (count > kMonthsInYear) return {};
   std::vector<int> long_enough = all;
@@ -141,7 +172,11 @@ std::optional<std::vector<int>> MonthsOfValues(std::span<const Word> values,
   const bool all_flows = std::ranges::none_of(
       values, [](const Word& value) { return CellOfField(UpperCase(value.Text)) == kMissingFlow; });
   if (count == Count(long_enough) && all_flows) return long_enough;
-  if (Count(heading.Names) == kMonthsInYear) return MonthsBelowNames(values, heading);
+  if (named) {
+    if (alignment.Refuted) return {};
+    if (alignment.FirstDayPlaced == 0) alignment.FirstDayPlaced = day;
+    return MonthsBelowNames(values, heading);
+  }
   if (count == Count(heading.Months)) return heading.Months;
   return {};
 }
@@ -157,28 +192,43 @@ std::optional<int> DayOfField(std::string_view field) {
   return WholeNumberBetween(CleanTextLine(field), 1, kMostDaysInMonth);
 }
 
-// A spreadsheet's line: the day, then a field for each month, empty for a missing day.
-DayLine SplitAtTabs(std::string_view line) {
+// A spreadsheet's line: the day in the field of the heading's "DAY", then a field for each month,
+// empty for a missing day. Each field belongs to the month named in it in the heading; to the
+// months from October on when the heading names none.
+DayLine SplitAtTabs(std::string_view line, const MonthHeading& heading) {
   const std::vector<std::string> fields = SplitFields(line, "\t");
-  const std::optional<int> day = DayOfField(fields.front());
+  const int day_field = heading.DayField;
+  if (day_field >= Count(fields)) return {};
+  const std::optional<int> day = DayOfField(fields[day_field]);
   if (!day) return {};
+  const bool named = !heading.Months.empty() &&
+                     std::ranges::any_of(heading.FieldMonths, [](int month) { return month > 0; });
   DayLine values{.Day = *day};
-  for (int field = 1; field < Count(fields); ++field) {
+  for (int field = day_field + 1; field < Count(fields); ++field) {
     const std::vector<std::string> words = WordsOf(fields[field]);
     if (words.empty()) continue;
-    if (words.size() > 1 || field > kMonthsInYear) return {.Day = *day, .InDoubt = true};
-    values.Values.emplace_back(kWaterYearMonths[field - 1], words.front());
+    const int position = field - day_field - 1;
+    int month = 0;
+    if (named && field < Count(heading.FieldMonths)) month = heading.FieldMonths[field];
+    if (!named && position < kMonthsInYear) month = kWaterYearMonths[position];
+    if (words.size() > 1 || month == 0) return {.Day = *day, .InDoubt = true};
+    values.Values.emplace_back(month, words.front());
   }
   return values;
 }
 
-DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year) {
-  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line);
+DayLine SplitDayLine(std::string_view line, const MonthHeading& heading, int water_year,
+                     Alignment& alignment) {
+  if (line.find('\t') != std::string_view::npos) return SplitAtTabs(line, heading);
   const std::vector<Word> words = WordsWithColumns(line);
   const std::optional<int> day = words.empty() ? std::nullopt : DayOfField(words.front().Text);
   if (!day) return {};
   const std::span values(words.begin() + 1, words.end());
-  const std::optional<std::vector<int>> months = MonthsOfValues(values, heading, *day, water_year);
+  const std::optional<std::vector<int>> months =
+      MonthsOfValues(values, heading, *day, water_year, alignment);
+  if (alignment.Refuted && alignment.FirstDayPlaced > 0) {
+    return {.Day = alignment.FirstDayPlaced, .InDoubt = true};
+  }
   if (!months) return {.Day = *day, .InDoubt = true};
   DayLine line_values{.Day = *day};
   for (std::size_t value = 0; value < values.size(); ++value) {
@@ -212,6 +262,7 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   std::string header;
   std::optional<int> heading_year;  // Of the last heading line since the table before.
   MonthHeading heading;
+  Alignment alignment;
   bool in_table = false;
   for (const std::string& text : SplitLines(bytes)) {
     const std::string clean = CleanTextLine(text);
@@ -226,7 +277,7 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
       in_table = false;
     } else if (in_table) {
       UsgsTable& table = record.Tables.back();
-      const DayLine day = SplitDayLine(text, heading, table.WaterYear);
+      const DayLine day = SplitDayLine(text, heading, table.WaterYear, alignment);
       if (day.InDoubt) return UsgsFault{.WaterYear = table.WaterYear, .Day = day.Day};
       for (const auto& [month, field] : day.Values) {
         table.Cells[month - 1][day.Day - 1] = CellOfField(UpperCase(field));
@@ -238,6 +289,7 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
       }
       record.Tables.push_back({.WaterYear = *std::exchange(heading_year, std::nullopt)});
       heading = ReadMonthHeading(text);
+      alignment = {};
       in_table = true;
     }
     if (record.Tables.empty() && !clean.empty()) header += clean + " ";

@@ -59,22 +59,32 @@ TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   EXPECT_EQ(import.MissingCount, 365 - 10);
 }
 
-enum class Layout { kAnnualReport, kBlankGaps, kTabs };
+enum class Layout { kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin };
 
 // Days without a flow, as (month, day).
 const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20}, {4, 20}, {9, 30}};
 
 // Water year 1999, each flow 100 x month + day. An annual report leaves blank the days that a month
 // lacks and marks a gap "---"; a blank-aligned table can do the reverse; a spreadsheet leaves
-// both empty. The report's values carry thousands commas, and those of the 7th day an "e".
+// both empty. The report's values carry thousands commas, and those of the 7th day an "e"; a
+// spreadsheet may save a number shown with a comma in quotes, and a sheet whose first column is
+// empty begins each line with a tab.
 std::string LayoutTable(Layout layout) {
-  const bool tabs = layout == Layout::kTabs;
+  const bool margin = layout == Layout::kTabsAfterMargin;
+  const bool tabs = layout == Layout::kTabs || layout == Layout::kQuotedTabs || margin;
+  const auto thousands = [](int flow) {
+    return flow < 1000
+               ? std::to_string(flow)
+               : std::to_string(flow / 1000) + "," + std::to_string(flow % 1000 + 1000).substr(1);
+  };
   const auto cell = [&](const std::string& text) { return tabs ? "\t" + text : PadLeft(text, 8); };
   std::string text = " DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n";
+  text += margin ? "\t" : "";
   text += tabs ? "DAY" : "DAY ";
   for (const int month : kWaterYearMonths) text += cell(MonthAbbreviation(month));
   text += "\n\n";
   for (int day = 1; day <= 31; ++day) {
+    text += margin ? "\t" : "";
     text += tabs ? std::to_string(day) : PadLeft(std::to_string(day), 3);
     for (const int month : kWaterYearMonths) {
       const int flow = 100 * month + day;
@@ -84,10 +94,9 @@ std::string LayoutTable(Layout layout) {
       } else if (kGaps.contains({month, day})) {
         text += cell(layout == Layout::kAnnualReport ? "---" : "");
       } else if (layout == Layout::kAnnualReport) {
-        const std::string number = flow < 1000 ? std::to_string(flow)
-                                               : std::to_string(flow / 1000) + "," +
-                                                     std::to_string(flow % 1000 + 1000).substr(1);
-        text += cell((day == 7 ? "e" : "") + number);
+        text += cell((day == 7 ? "e" : "") + thousands(flow));
+      } else if (layout == Layout::kQuotedTabs && flow >= 1000) {
+        text += cell('"' + thousands(flow) + '"');
       } else {
         text += cell(std::to_string(flow));
       }
@@ -99,7 +108,7 @@ std::string LayoutTable(Layout layout) {
 
 TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   using enum Layout;
-  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs}) {
+  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
     ASSERT_TRUE(record) << static_cast<int>(layout);
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
@@ -112,6 +121,25 @@ TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
       }
     }
     EXPECT_EQ(import.MissingCount, Count(kGaps)) << static_cast<int>(layout);
+  }
+}
+
+// A table of the summer half of water year 1999, aligned with blanks or split at tabs.
+TEST(UsgsImport, AHeadingOfFewerMonthsPlacesTheirValues) {
+  for (const std::string separator : {"     ", "\t"}) {
+    std::string text = "WATER YEAR 1999\nDAY";
+    std::string line = "  5";
+    for (int month = 4; month <= 9; ++month) {
+      text += separator + MonthAbbreviation(month);
+      line += separator + std::to_string(100 * month + 5);
+    }
+    text += "\n" + line + "\n";
+    const auto record = DecodeUsgsRecord(text);
+    ASSERT_TRUE(record) << separator;
+    const auto& cells = record->Tables.front().Cells;
+    std::vector<float> fifth;
+    for (int month = 1; month <= 12; ++month) fifth.push_back(cells[month - 1][4]);
+    EXPECT_THAT(fifth, ElementsAre(0, 0, 0, 405, 505, 605, 705, 805, 905, 0, 0, 0)) << separator;
   }
 }
 
@@ -143,6 +171,14 @@ TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
   for (int month = 2; month <= 12; ++month) all_months += "\t" + std::to_string(month);
   std::string second_table = WaterYearTable(2000);
   second_table.erase(0, second_table.find(" DAY"));
+  // Typed with single blanks, its values stand under no month name: the 31st with a gap in December
+  // cannot be placed by them, nor can a line left short before the lines that show it.
+  std::string typed = WaterYearTable(1999, "");
+  typed.replace(typed.find(" 1231"), 5, " ---");
+  std::string aligned_first = "  1";
+  for (const int month : kWaterYearMonths) {
+    aligned_first += PadLeft(month == 1 ? "" : std::to_string(100 * month + 1), 8);
+  }
   const UsgsFault day_five{.WaterYear = 1999, .Day = 5};
   const std::pair<std::string, UsgsFault> cases[] = {
       {"DAY OCT\n1 5\n", {}},
@@ -155,6 +191,9 @@ TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
       {"WATER YEAR 1999\n" + heading + "\n  5 1 2 3 4 5 6 7 8 9 10 11 12 13\n", day_five},
       {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", day_five},
       {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", day_five},
+      {typed, {.WaterYear = 1999, .Day = 31}},
+      {"WATER YEAR 1999\n" + heading + "\n" + aligned_first + "\n2 1 2 3 4 5 6 7 8 9 10 11 12\n",
+       {.WaterYear = 1999, .Day = 1}},
   };
   for (const auto& [text, fault] : cases) {
     const auto record = DecodeUsgsRecord(text);
