@@ -107,6 +107,27 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
 }
 
+// A rating that was never fitted is not said to be kept.
+TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
+  CrossSectionRecord& rectangle = study.Sections[1];
+  rectangle.Points = {{0, 106}, {0, 100}, {30, 100}, {30, 106}};
+  rectangle.CalStage = {101, 102, 104};
+  rectangle.GivenFlow = {20, 56.57f, 160};
+  rectangle.Szf = rectangle.Thalweg = 100;
+  rectangle.LowBank = rectangle.HighPoint = 106;
+  rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
+  rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
+  Drive(EditStages, R"(
+      key Down Down Down Down Down Tab Tab
+      type 103
+      key Enter Esc Y
+      expect XS # 2 could not
+      key Enter
+      expect have been reset
+      key Enter)");
+  EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
+}
+
 TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {
   Save();
   const std::string one_section = drive.Read("RIVER.YPD").substr(0, 80 + 8 * 5);
