@@ -135,10 +135,19 @@ TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {
   HandOver(drive, "RIVER");
   const ProgramRun run = RunProgram(drive, "morlex", R"(
       expect RIVER.YPD was not used: its size
+      screen told.txt
       key Enter
       expect Free memory)");
   ASSERT_TRUE(run.IsWaiting());
   EXPECT_EQ(drive.Read("RIVER.YPD"), one_section);
+  // The lines of the loading, which the menu would have covered, do not stay under the box.
+  EXPECT_THAT(run.Screens.at("told.txt"), testing::Not(testing::HasSubstr("Loading")));
+
+  // Back from a model program, which was started from here and told it again, nothing is said.
+  HandOver(drive, "RIVER", "2,1,3");
+  const ProgramRun back = RunProgram(drive, "morlex", "screen back.txt");
+  ASSERT_TRUE(back.IsWaiting());
+  EXPECT_THAT(back.Screens.at("back.txt"), testing::Not(testing::HasSubstr("was not used")));
 }
 
 TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {
