@@ -199,7 +199,7 @@ TEST(ReachManning, CalibratedValuesReproduceTheMeasuredLevels) {
     for (int friction = 1; friction <= 6; ++friction) {
       SCOPED_TRACE(testing::Message() << "friction-loss method " << friction);
       Study study = StudyOf(
-          {Rectangle(100), Rectangle(100.1F, 26), Rectangle(100.2F, 20), Rectangle(100.3F, 24)},
+          {Rectangle(100), Rectangle(100.1F, 30), Rectangle(100.2F, 16), Rectangle(100.3F, 24)},
           {});
       study.Header.ManningMethod = method;
       study.Header.FrictionLossMethod = friction;
