@@ -52,7 +52,8 @@ void TellKeptRatings(const Ui& ui, const Study& study, const std::vector<int>& n
 
 bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
   EditedLevels results{edited, table};
-  const RegressionOutcome outcome = RegressAllStageDischarge(results.Study);
+  RegressionOutcome outcome = RegressAllStageDischarge(results.Study);
+  ClearKeptRatingsOfMovedSzfs(results.Study, data.Study, outcome);
   ResetModelResults(results.Study, results.Table);
   if (!SaveEditedLevels(ui, data, table, results)) return false;
   TellKeptRatings(ui, results.Study, outcome.KeptSections);

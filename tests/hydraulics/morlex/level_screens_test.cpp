@@ -93,17 +93,31 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
   EXPECT_NEAR(saved.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);
   EXPECT_NEAR(saved.LogLogStageB, 2.0 / 3, 1e-4);
 
-  // With the SZF at 102 only the visit at 104 is above it: the rating stays, and the user learns
-  // why.
+  // With the second visit typed at 99, below the SZF, only the visit at 104 is above it: the
+  // rating stays, and the user learns why.
   Drive(EditStages, R"(
-      key Down Down Down Down Down Tab Tab
-      type 102
+      key Down Down Down Down Down Down
+      type 99
       key Enter Esc Y
       expect XS # 2 were not
       key Enter
       expect have been reset
       key Enter)");
   EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(Saved().Sections[1].LogLogFlowB, 1.5, 1e-4);
+
+  // With the SZF moved to 102, the kept heights would stand on it: 160 cfs at 4 + 102 = 106, where
+  // 104 was measured. Such a rating goes, and the user learns why.
+  Drive(EditStages, R"(
+      key Down Down Down Down Down Tab Tab
+      type 102
+      key Enter Esc Y
+      expect XS # 2 could not
+      key Enter
+      expect have been reset
+      key Enter)");
+  EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
+  EXPECT_EQ(Saved().Sections[1].LogLogStageA, 0);
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
 }
 
