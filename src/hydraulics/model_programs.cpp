@@ -88,11 +88,14 @@ void StartPlot(Morlex& app, int plot_item) {
 std::optional<MenuPosition> TakeOverStudy(Morlex& app) {
   // The menu opens again even when the study has gone, so the position is read apart from it.
   const SuiteHandoff handoff = LoadSuiteHandoff().ValueOr({});
-  if (ReadHandOff(app.Ui, app.Data, {{"Cannot find ", "  Hit key..."}})) {
-    app.Table = ReadWslFileAndTell(app.Ui, app.Data).Table;
-  }
   // A single number is TANBRIK's resume code.
-  if (handoff.Position.size() != 3 || handoff.Position[0] == 0) return std::nullopt;
+  const bool returning = handoff.Position.size() == 3 && handoff.Position[0] != 0;
+  if (ReadHandOff(app.Ui, app.Data, {{"Cannot find ", "  Hit key..."}})) {
+    // Back from a model program, a level file that was not used has been told of here and there.
+    app.Table =
+        returning ? ReadWslFile(app.Data).Table : ReadWslFileAndTell(app.Ui, app.Data).Table;
+  }
+  if (!returning) return std::nullopt;
   return MenuPosition{handoff.Position[0], handoff.Position[1], handoff.Position[2]};
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/notice.h"
+#include "toolkit/ui/screen.h"
 
 namespace vardune::hydraulics {
 
@@ -28,7 +29,10 @@ void ShowWslSavingError(const Ui& ui, const CommonDataSet& data) {
 WslReading ReadWslFileAndTell(const Ui& ui, const CommonDataSet& data) {
   WslReading reading = ReadWslFile(data);
   const std::string text = UnusedWslFileText(data, reading);
-  if (!text.empty()) ShowNotice(ui, {text, 8, 60, Tone{200, 2}});
+  if (!text.empty()) {
+    ClearStatusLines(ui);  // the loading's lines, which the next screen would cover
+    ShowNotice(ui, {text, 8, 60, Tone{200, 2}});
+  }
   return reading;
 }
 

@@ -13,28 +13,50 @@
 namespace vardune::hydraulics {
 namespace {
 
-// A rating that could not be fitted anew stays as it was, and the user learns why.
-void TellKeptRatings(const Ui& ui, const std::vector<int>& numbers) {
-  if (numbers.empty()) return;
+std::string SectionList(const std::vector<int>& numbers) {
   std::string sections;
   for (const int number : numbers) {
     if (!sections.empty()) sections += ',';
     sections += NumberText(number);
   }
-  ShowNotice(ui, {"   The Log/Log regression coefficients of XS #" + sections +
-                      " were not recalculated: fewer than two Calibration Stages stand above the "
-                      "SZF. The coefficients calculated before are kept.",
-                  8, 60, Tone{200, 2}});
+  return sections;
+}
+
+bool HasRating(const CrossSectionRecord& section) {
+  return section.LogLogFlowA != 0 || section.LogLogStageA != 0;
+}
+
+// A rating that could not be fitted anew stays as it was, and the user learns why; a section that
+// had none is not told that it keeps one.
+void TellKeptRatings(const Ui& ui, const Study& study, const std::vector<int>& numbers) {
+  std::vector<int> kept;
+  std::vector<int> none;
+  for (const int number : numbers) {
+    (HasRating(study.Section(number)) ? kept : none).push_back(number);
+  }
+  constexpr char kReason[] = "fewer than two Calibration Stages stand above the SZF.";
+  std::string text;
+  if (!kept.empty()) {
+    text = "   The Log/Log regression coefficients of XS #" + SectionList(kept) +
+           " were not recalculated: " + kReason + " The coefficients calculated before are kept.";
+  }
+  if (!none.empty()) {
+    if (!text.empty()) text += '\xFE';
+    text += "   The Log/Log regression coefficients of XS #" + SectionList(none) +
+            " could not be calculated: " + kReason;
+  }
+  if (!text.empty()) ShowNotice(ui, {text, 8, 60, Tone{200, 2}});
 }
 
 }  // namespace
 
 bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
   EditedLevels results{edited, table};
-  const RegressionOutcome outcome = RegressAllStageDischarge(results.Study);
+  RegressionOutcome outcome = RegressAllStageDischarge(results.Study);
+  ClearKeptRatingsOfMovedSzfs(results.Study, data.Study, outcome);
   ResetModelResults(results.Study, results.Table);
   if (!SaveEditedLevels(ui, data, table, results)) return false;
-  TellKeptRatings(ui, outcome.KeptSections);
+  TellKeptRatings(ui, results.Study, outcome.KeptSections);
   return true;
 }
 

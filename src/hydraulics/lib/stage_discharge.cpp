@@ -100,7 +100,8 @@ RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual) {
   if (!dual) return outcome;
 
   const auto calculated = RegressStageDischarge(section, FlowSource::kCalculated);
-  if (calculated.Error() == FitError::kTooFewPairs) return outcome;
+  outcome.DualKept = calculated.Error() == FitError::kTooFewPairs;
+  if (outcome.DualKept) return outcome;
   outcome.DualFailed = !calculated;
   store(calculated.ValueOr({}), section.DualLogLogFlowA, section.DualLogLogFlowB,
         section.DualLogLogStageA, section.DualLogLogStageB);
@@ -117,8 +118,28 @@ RegressionOutcome RegressAllStageDischarge(Study& study) {
     all.DualFailed |= one.DualFailed;
     all.GivenKept |= one.GivenKept;
     if (one.GivenKept) all.KeptSections.push_back(static_cast<int>(index) + 1);
+    if (one.DualKept) all.KeptDualSections.push_back(static_cast<int>(index) + 1);
   }
   return all;
+}
+
+void ClearKeptRatingsOfMovedSzfs(Study& study, const Study& before, RegressionOutcome& outcome) {
+  const auto moved = [&](int number) {
+    return number <= before.CrossSectionCount() &&
+           study.Section(number).Szf != before.Section(number).Szf;
+  };
+  for (const int number : outcome.KeptSections) {
+    if (!moved(number)) continue;
+    CrossSectionRecord& section = study.Section(number);
+    outcome.Changed |= Store({}, section.LogLogFlowA, section.LogLogFlowB);
+    outcome.Changed |= Store({}, section.LogLogStageA, section.LogLogStageB);
+  }
+  for (const int number : outcome.KeptDualSections) {
+    if (!moved(number)) continue;
+    CrossSectionRecord& section = study.Section(number);
+    outcome.Changed |= Store({}, section.DualLogLogFlowA, section.DualLogLogFlowB);
+    outcome.Changed |= Store({}, section.DualLogLogStageA, section.DualLogLogStageB);
+  }
 }
 
 RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source) {

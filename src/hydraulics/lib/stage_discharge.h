@@ -33,8 +33,10 @@ struct RegressionOutcome {
   bool Changed = false;      // a stored rating differs from what it was
   bool GivenFailed = false;  // two or more usable pairs, and yet no rating
   bool DualFailed = false;
-  bool GivenKept = false;         // two or more sets, but fewer than two of them above the SZF
-  std::vector<int> KeptSections;  // the numbers of those cross-sections, from the whole study
+  bool DualKept = false;   // the dual method on, and fewer than two visits with a calculated flow
+  bool GivenKept = false;  // two or more sets, but fewer than two of them above the SZF
+  std::vector<int> KeptSections;      // the numbers of those cross-sections, from the whole study
+  std::vector<int> KeptDualSections;  // likewise, where the dual rating was kept
 };
 
 // Stores the rating, and with `dual` the dual rating. Without two calibration sets all eight
@@ -44,6 +46,11 @@ RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual);
 
 // Every cross-section, with the study's DualSdrMethod.
 RegressionOutcome RegressAllStageDischarge(Study& study);
+
+// A kept rating gives heights above the SZF it was fitted with. Where a cross-section's SZF differs
+// from the one in `before`, the study that the ratings were fitted on, a rating that `outcome` kept
+// would give other levels than it did, so it is cleared.
+void ClearKeptRatingsOfMovedSzfs(Study& study, const Study& before, RegressionOutcome& outcome);
 
 RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source);
 

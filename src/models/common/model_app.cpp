@@ -8,6 +8,8 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
+#include "toolkit/ui/notice.h"
+#include "toolkit/ui/screen.h"
 
 namespace vardune::models {
 
@@ -27,7 +29,10 @@ void LoadLevels(ModelApp& app, const SideProgram& program) {
     QuitToDos(app.Ui, program);
   }
   const std::string unused = hydraulics::UnusedWslFileText(app.Data, reading);
-  if (!unused.empty()) ShowNotice(app.Ui, {unused, 8, 60, Tone{200, 2}});
+  if (!unused.empty()) {
+    ClearStatusLines(app.Ui);  // the loading's lines, which the next screen would cover
+    ShowNotice(app.Ui, {unused, 8, 60, Tone{200, 2}});
+  }
   app.Levels = reading.Table;
 }
 

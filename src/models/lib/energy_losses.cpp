@@ -114,6 +114,22 @@ float UpstreamLossFor(FrictionAverage method, float downstream, float average) {
   return 2 * average - downstream;
 }
 
+float LeastAverageLoss(FrictionAverage method, float downstream) {
+  switch (method) {
+    case FrictionAverage::kHarmonicOrArithmetic:
+    case FrictionAverage::kGeometric:
+    case FrictionAverage::kHarmonic:
+      return 0;
+    case FrictionAverage::kHec:
+      return downstream / 4;
+    case FrictionAverage::kElliptical:
+      return kGreaterWeight * downstream;
+    case FrictionAverage::kArithmetic:
+      break;
+  }
+  return downstream / 2;
+}
+
 float VelocityAndEddyHead(const CrossSectionRecord& upstream_section, const SectionFlow& downstream,
                           const SectionFlow& upstream) {
   const float gain = downstream.VelocityHead - upstream.VelocityHead;

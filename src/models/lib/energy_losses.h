@@ -40,6 +40,10 @@ FrictionLoss AverageFrictionLoss(FrictionAverage method, const ReachEnd& downstr
 // AverageFrictionLoss. Not above 0 where no upstream loss does.
 float UpstreamLossFor(FrictionAverage method, float downstream, float average);
 
+// The average of `downstream` with an upstream loss of 0, below which no average comes: a needed
+// loss at or below it cannot be met, for the loss downstream alone is too much.
+float LeastAverageLoss(FrictionAverage method, float downstream);
+
 // How much of the water surface's drop goes into speeding the water up and into eddies: the gain
 // in velocity head, plus its size times the upstream section's contraction or expansion
 // coefficient.

@@ -58,12 +58,12 @@ ManningResult CalibrateManningAt(const Study& study, const MeasuredReach& reach,
   if (heads->SurfaceDrop <= heads->VelocityHead) return kFlowsUphill;
   if (heads->FrictionHead <= 0) return kNoConveyance;
 
+  const FrictionAverage method = FrictionAverageOf(study.Header);
   const float lower_loss =
       downstream_manning * downstream_manning * heads->Downstream.UnitFrictionSlope * heads->Length;
-  if (heads->FrictionHead <= lower_loss / 2) return kNotEnoughGradient;
+  if (heads->FrictionHead <= LeastAverageLoss(method, lower_loss)) return kNotEnoughGradient;
   // The upstream loss that the profile's own average needs, so the n found gives the level back.
-  const float upper_loss =
-      UpstreamLossFor(FrictionAverageOf(study.Header), lower_loss, heads->FrictionHead);
+  const float upper_loss = UpstreamLossFor(method, lower_loss, heads->FrictionHead);
   if (!(upper_loss > 0)) return kNoFrictionSlope;
   return ManningFor(upper_loss, heads->Upstream.UnitFrictionSlope * heads->Length);
 }

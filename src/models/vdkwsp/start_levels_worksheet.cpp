@@ -25,6 +25,7 @@ enum Column { kFlow, kCalibrationStage, kRawManning, kModifiedManning, kStartLev
 
 constexpr Attribute kGivenStageColor = kWhite;
 constexpr int kHintRow = 24;
+constexpr int kGridRows = kHintRow - 4;  // from row 4
 
 // The header is edited in place.
 struct StartLevelsSheet {
@@ -175,12 +176,18 @@ void DrawFailures(const StartLevelsSheet& sheet) {
   }
 }
 
+// The failures take the grid's last rows, and the grid scrolls to keep the cursor above them.
+void FitGridAboveFailures(StartLevelsSheet& levels) {
+  levels.Sheet.Rules.VisibleRows = std::max(1, kGridRows - Count(levels.Failures));
+}
+
 void AddCommands(StartLevelsSheet& levels) {
   const auto add = [&levels](char letter, void (*command)(StartLevelsSheet&)) {
     levels.Sheet.Commands[key::Alt(letter)] = [&levels, command] {
       const HeaderRecord before = levels.Header;
       command(levels);
       levels.Sheet.Changed |= levels.Header != before;
+      FitGridAboveFailures(levels);
     };
   };
   add('C', CalculateModifiers);
@@ -213,6 +220,7 @@ void LayOut(StartLevelsSheet& levels) {
   sheet.Set = [&](Cell cell, float value) { return SetCell(levels, cell, value); };
   sheet.AfterEdit = [&](Cell, KeyCode pressed) {
     levels.Failures.clear();
+    FitGridAboveFailures(levels);
     return pressed;
   };
 }

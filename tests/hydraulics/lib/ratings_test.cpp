@@ -51,12 +51,26 @@ TEST(StageDischarge, LeavesOutAVisitAtTheSzfAndKeepsARatingItCannotRefit) {
   EXPECT_NEAR(section.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);  // stage = (Q / a) ^ (1/b)
   EXPECT_NEAR(section.LogLogStageB, 2.0 / 3, 1e-4);
 
+  study.Header.DualSdrMethod = true;
+  section.CalcFlow = {20, 56.57f, 160};
+  RegressAllStageDischarge(study);
+  const Study fitted = study;
   section.Szf = 102;  // now only the visit at 104 is above it
-  const RegressionOutcome kept = RegressAllStageDischarge(study);
+  RegressionOutcome kept = RegressAllStageDischarge(study);
   EXPECT_TRUE(kept.GivenKept);
   EXPECT_FALSE(kept.GivenFailed || kept.Changed);
   EXPECT_THAT(kept.KeptSections, testing::ElementsAre(2));
+  EXPECT_THAT(kept.KeptDualSections, testing::Contains(2));
   EXPECT_NEAR(section.LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(section.DualLogLogFlowA, 20, 0.01);
+
+  // Kept on an SZF 2 ft higher, the rating would put 160 cfs at 106, where 104 was measured.
+  ClearKeptRatingsOfMovedSzfs(study, fitted, kept);
+  EXPECT_TRUE(kept.Changed);
+  EXPECT_EQ(section.LogLogFlowA, 0);
+  EXPECT_EQ(section.LogLogStageA, 0);
+  EXPECT_EQ(section.DualLogLogFlowA, 0);
+  EXPECT_EQ(section.DualLogLogStageA, 0);
 
   section.CalStage = {0, 0, 104};  // a single calibration set: no rating at all
   RegressAllStageDischarge(study);

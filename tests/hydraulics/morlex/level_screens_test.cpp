@@ -93,18 +93,53 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
   EXPECT_NEAR(saved.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);
   EXPECT_NEAR(saved.LogLogStageB, 2.0 / 3, 1e-4);
 
-  // With the SZF at 102 only the visit at 104 is above it: the rating stays, and the user learns
-  // why.
+  // With the second visit typed at 99, below the SZF, only the visit at 104 is above it: the
+  // rating stays, and the user learns why.
   Drive(EditStages, R"(
-      key Down Down Down Down Down Tab Tab
-      type 102
+      key Down Down Down Down Down Down
+      type 99
       key Enter Esc Y
       expect XS # 2 were not
       key Enter
       expect have been reset
       key Enter)");
   EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(Saved().Sections[1].LogLogFlowB, 1.5, 1e-4);
+
+  // With the SZF moved to 102, the kept heights would stand on it: 160 cfs at 4 + 102 = 106, where
+  // 104 was measured. Such a rating goes, and the user learns why.
+  Drive(EditStages, R"(
+      key Down Down Down Down Down Tab Tab
+      type 102
+      key Enter Esc Y
+      expect XS # 2 could not
+      key Enter
+      expect have been reset
+      key Enter)");
+  EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
+  EXPECT_EQ(Saved().Sections[1].LogLogStageA, 0);
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
+}
+
+// A rating that was never fitted is not said to be kept.
+TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
+  CrossSectionRecord& rectangle = study.Sections[1];
+  rectangle.Points = {{0, 106}, {0, 100}, {30, 100}, {30, 106}};
+  rectangle.CalStage = {101, 102, 104};
+  rectangle.GivenFlow = {20, 56.57f, 160};
+  rectangle.Szf = rectangle.Thalweg = 100;
+  rectangle.LowBank = rectangle.HighPoint = 106;
+  rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
+  rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
+  Drive(EditStages, R"(
+      key Down Down Down Down Down Tab Tab
+      type 103
+      key Enter Esc Y
+      expect XS # 2 could not
+      key Enter
+      expect have been reset
+      key Enter)");
+  EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
 }
 
 TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {
@@ -114,10 +149,19 @@ TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {
   HandOver(drive, "RIVER");
   const ProgramRun run = RunProgram(drive, "morlex", R"(
       expect RIVER.YPD was not used: its size
+      screen told.txt
       key Enter
       expect Free memory)");
   ASSERT_TRUE(run.IsWaiting());
   EXPECT_EQ(drive.Read("RIVER.YPD"), one_section);
+  // The lines of the loading, which the menu would have covered, do not stay under the box.
+  EXPECT_THAT(run.Screens.at("told.txt"), testing::Not(testing::HasSubstr("Loading")));
+
+  // Back from a model program, which was started from here and told it again, nothing is said.
+  HandOver(drive, "RIVER", "2,1,3");
+  const ProgramRun back = RunProgram(drive, "morlex", "screen back.txt");
+  ASSERT_TRUE(back.IsWaiting());
+  EXPECT_THAT(back.Screens.at("back.txt"), testing::Not(testing::HasSubstr("was not used")));
 }
 
 TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {

@@ -199,7 +199,7 @@ TEST(ReachManning, CalibratedValuesReproduceTheMeasuredLevels) {
     for (int friction = 1; friction <= 6; ++friction) {
       SCOPED_TRACE(testing::Message() << "friction-loss method " << friction);
       Study study = StudyOf(
-          {Rectangle(100), Rectangle(100.1F, 26), Rectangle(100.2F, 20), Rectangle(100.3F, 24)},
+          {Rectangle(100), Rectangle(100.1F, 30), Rectangle(100.2F, 16), Rectangle(100.3F, 24)},
           {});
       study.Header.ManningMethod = method;
       study.Header.FrictionLossMethod = friction;
@@ -213,6 +213,47 @@ TEST(ReachManning, CalibratedValuesReproduceTheMeasuredLevels) {
   }
 }
 
+// A pool 60 ft wide above a chute 10 ft wide, 100 ft apart: 100 cfs at 102 and 102.53 leave the
+// reach a friction head H = 0.53 - (V^2 / 2g down - V^2 / 2g up), less than half the loss hf1 that
+// the chute's n of 0.03 gives over the reach. The arithmetic and elliptical averages cannot come
+// down to H; the others can, with the upstream loss that their own inverse gives.
+TEST(ReachManning, APoolAboveAChuteIsSolvedByEveryAverageThatCanReachItsLoss) {
+  constexpr double kFlow = 100;
+  constexpr double kLength = 100;
+  const auto conveyance = [](double width, double depth) {
+    return 1.486 * width * depth * std::pow(depth, 2.0 / 3);
+  };
+  const auto head = [](double width, double depth) {
+    return kFlow * kFlow / (64.34862 * width * width * depth * depth);
+  };
+  const double lower_loss = std::pow(0.03 * kFlow / conveyance(10, 2), 2) * kLength;
+  const double needed = 0.53 - (head(10, 2) - head(60, 2.43));
+  const double unit_upper = std::pow(kFlow / conveyance(60, 2.43), 2) * kLength;
+  ASSERT_LT(needed, lower_loss / 2);
+  const double harmonic = needed * lower_loss / (2 * lower_loss - needed);
+  const double hec = std::pow(2 * std::sqrt(needed) - std::sqrt(lower_loss), 2);
+  const std::vector<double> upper_losses = {harmonic, needed * needed / lower_loss, harmonic, hec};
+
+  const Levels measured = {102, 102.53F};
+  for (int friction = 1; friction <= 6; ++friction) {
+    SCOPED_TRACE(testing::Message() << "friction-loss method " << friction);
+    Study study = StudyOf({Rectangle(100, 10), Rectangle(100.1F, 60)}, {});
+    study.Header.FrictionLossMethod = friction;
+    const ManningResult manning =
+        CalibrateManningAt(study, {2, static_cast<float>(kFlow), 102, 102.53F}, 0.03F);
+    if (friction >= 5) {
+      EXPECT_EQ(manning.Error(), kNotEnoughGradient);
+      continue;
+    }
+    ASSERT_TRUE(manning);
+    const double expected = std::sqrt(upper_losses[friction - 1] / unit_upper);
+    EXPECT_NEAR(*manning, expected, expected / 500);
+    study.Section(2).ReachManning = *manning;
+    EXPECT_THAT(StepBackwater(study, static_cast<float>(kFlow), 102).Levels,
+                Pointwise(FloatNear(0.002F), measured));
+  }
+}
+
 TEST(ReachManning, RefusesWhatCannotBeCalibrated) {
   Study study = UniformReach();
   const auto at = [&](MeasuredReach reach, float manning = 0.03F) {
@@ -223,6 +264,8 @@ TEST(ReachManning, RefusesWhatCannotBeCalibrated) {
   EXPECT_EQ(at({2, 400, 102, 102.1F}), kExceedsCriticalFlow);
   EXPECT_EQ(at({2, 50, 102, 100}), kNoWettedArea);
   EXPECT_EQ(at({2, 50, 102, 101.9F}), kFlowsUphill);
+  // At 0.05 below, the arithmetic mean of the losses cannot come down to the 0.1 ft of fall.
+  study.Header.FrictionLossMethod = 6;
   EXPECT_EQ(at({2, kUniformFlow, 102, 102.1F}, 0.05F), kNotEnoughGradient);
   EXPECT_EQ(CalibrateManningBetween(study, {2, 50, 102, 101.9F}).Error(), kFlowsUphill);
   study.Header.FrictionLossMethod = 3;

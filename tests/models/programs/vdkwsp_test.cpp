@@ -156,6 +156,35 @@ TEST_F(Vdkwsp, AFailedProfileIsLeftOutOfTheRoughnessFitAndNamed) {
               std::pow(1.331, std::log(kUniformFlow / 20) / std::log(kUniformFlow / 31.33)), 2e-3);
 }
 
+// Twenty flows fill the grid to the row above the hints; the reasons of three failed profiles and
+// of the fit must not hide the flows that the cursor stands on.
+TEST_F(Vdkwsp, TheReasonsOfFailedProfilesHideNoRowOfAFullWorksheet) {
+  Study study = UniformReach();
+  HeaderRecord& header = study.Header;
+  header.CalibrationFlowCount = 20;
+  for (int i = 0; i < 19; ++i) header.CalibrationFlows[i] = 5 + 5.0F * i;
+  header.CalibrationFlows[19] = kUniformFlow;
+  header.StartWsls.fill(101);
+  header.StartWsls[1] = header.StartWsls[2] = header.StartWsls[3] = 99;  // below the thalweg
+  header.ManningCalibrationFlow = 20;
+  for (CrossSectionRecord& section : study.Sections) {
+    section.GivenFlow = {kUniformFlow, 10, 15, 20, 25};
+    section.CalStage = {section.Szf + 2, section.Szf + 0.6F, section.Szf + 0.7F, section.Szf + 0.8F,
+                        section.Szf + 0.9F};
+  }
+  Give(study);
+  const ProgramRun run = Run("vdkwsp", R"(
+      key Alt-C S Ctrl-End Alt-C
+      expect RMOD fit without flows 10, 15 and 20: their profiles failed.
+      screen fit.txt)");
+  ASSERT_TRUE(run.IsWaiting());
+  const std::string& screen = run.Screens.at("fit.txt");
+  const std::size_t last_flow = screen.find("\n     99.46 ");
+  ASSERT_NE(last_flow, std::string::npos) << screen;
+  EXPECT_LT(last_flow, screen.find("Flow: 10 StartLevel")) << screen;
+  EXPECT_THAT(screen, HasSubstr("     95.00 "));
+}
+
 TEST_F(Vdkwsp, AWslFileOfOtherFlowsIsReplacedButTypedLevelsStay) {
   Give(ThreeFlows());
   Study study = UniformReach();
