@@ -77,15 +77,19 @@ TEST_F(MorlexTest, EditedStagesResetTheModelsAndTheLevelsSettledFromThem) {
   EXPECT_EQ(MissingLevelText(saved, std::vector{1, 2}), "   You don't have a WSL for XS # 2");
 }
 
-// A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it.
-TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
-  CrossSectionRecord& rectangle = study.Sections[1];
+// A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it; its
+// visits stand at 101, 102 and 104.
+CrossSectionRecord& RatedRectangle(CrossSectionRecord& rectangle) {
   rectangle.Points = {{0, 106}, {0, 100}, {30, 100}, {30, 106}};
   rectangle.CalStage = {101, 102, 104};
   rectangle.GivenFlow = {20, 56.57f, 160};
   rectangle.Szf = rectangle.Thalweg = 100;
   rectangle.LowBank = rectangle.HighPoint = 106;
-  rectangle.LogLogFlowA = 7;
+  return rectangle;
+}
+
+TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
+  RatedRectangle(study.Sections[1]).LogLogFlowA = 7;
   Drive(EditStages, "key Down Down Down Down Down\ntype 100\nkey Enter Esc Y\nkey Enter");
   const CrossSectionRecord saved = Saved().Sections[1];
   EXPECT_NEAR(saved.LogLogFlowA, 20, 0.01);
@@ -123,12 +127,7 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
 
 // A rating that was never fitted is not said to be kept.
 TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
-  CrossSectionRecord& rectangle = study.Sections[1];
-  rectangle.Points = {{0, 106}, {0, 100}, {30, 100}, {30, 106}};
-  rectangle.CalStage = {101, 102, 104};
-  rectangle.GivenFlow = {20, 56.57f, 160};
-  rectangle.Szf = rectangle.Thalweg = 100;
-  rectangle.LowBank = rectangle.HighPoint = 106;
+  CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
   rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
   rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
   Drive(EditStages, R"(
