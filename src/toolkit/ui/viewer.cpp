@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kMaxLines = 16384;
 constexpr Tone kViewerTone{200, 2};
+constexpr int kWaitColumn = 63;  // Of the notice on the name row while a page is read.
+constexpr int kWaitWidth = 16;
 
 // The lines first .. first + count - 1 of a text, fewer at its end.
 using LineReader = std::function<Lines(int first, int count)>;
@@ -40,6 +42,7 @@ struct Page {
   int Line = 0;
   int Column = 0;
   Lines Shown;
+  bool HasNameRow = false;  // Where the jumps to either end say that they read.
 
   int Rows() const { return Window.Bottom - Window.Top + 1; }
   int LastLine() const { return std::max(0, LineCount - Rows()); }
@@ -64,7 +67,10 @@ void Move(Page& page, KeyCode code) {
   if (code == key::kLeft) --page.Column;
   if (code == key::kHome || code == key::kCtrlHome || code == key::kCtrlEnd) page.Column = 0;
   page.Line = std::clamp(page.Line, 0, page.LastLine());
+  const bool jumps = page.HasNameRow && (code == key::kCtrlHome || code == key::kCtrlEnd);
+  if (jumps) FastPrint(" Please wait... ", 1, kWaitColumn, 7);
   page.Shown = page.Read(page.Line, page.Rows());
+  if (jumps) FastPrint(Repeat(kRuleCharacter, kWaitWidth), 1, kWaitColumn, kDarkGray);
   if (code == key::kEnd) {
     page.Column = LongestLine(page.Shown, 0, page.Rows()) - page.EndWidth;
   }
@@ -108,7 +114,12 @@ void ReportTooManyLines(const ViewerStyle& style) {
 }
 
 Page PageOf(LineReader read, int line_count, const ViewerStyle& style) {
-  return {std::move(read), line_count, FullRows(2, kScreenRows), style.LongestLine - 76, 77};
+  return {.Read = std::move(read),
+          .LineCount = line_count,
+          .Window = FullRows(2, kScreenRows),
+          .LastColumn = style.LongestLine - 76,
+          .EndWidth = 77,
+          .HasNameRow = true};
 }
 
 // A text of more lines than the viewer reaches shows its first page before it says so.

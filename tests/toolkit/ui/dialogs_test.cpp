@@ -17,6 +17,9 @@ namespace vardune {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::Optional;
 using testing::StartsWith;
 
@@ -168,6 +171,9 @@ TEST_F(Dialogs, TheViewerPagesThroughAFileOfAnySizeFromDisk) {
   Script("key Ctrl-End Esc");
   ViewTextFile(ui_, "SHORT.TXT");
   ExpectPageFrom(977);
+  // The jump's notice on the name row is gone again once the page is read.
+  EXPECT_THAT(ScreenRow(1), Not(HasSubstr("Please wait")));
+  EXPECT_THAT(ScreenRow(1), EndsWith(Repeat(kRuleCharacter, 18)));
   Script("key Ctrl-End PgUp Up Up Down Esc");
   ViewTextFile(ui_, "SHORT.TXT");
   ExpectPageFrom(952);
