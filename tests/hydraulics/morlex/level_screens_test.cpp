@@ -88,6 +88,12 @@ CrossSectionRecord& RatedRectangle(CrossSectionRecord& rectangle) {
   return rectangle;
 }
 
+// Types a new SZF for XS 2 and saves: the rating cannot be fitted on it, and the models are reset.
+std::string SzfTypedAndRefused(const std::string& szf) {
+  return "key Down Down Down Down Down Tab Tab\ntype " + szf +
+         "\nkey Enter Esc Y\nexpect XS # 2 could not\nkey Enter\nexpect have been reset\nkey Enter";
+}
+
 TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
   RatedRectangle(study.Sections[1]).LogLogFlowA = 7;
   Drive(EditStages, "key Down Down Down Down Down\ntype 100\nkey Enter Esc Y\nkey Enter");
@@ -112,14 +118,7 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
 
   // With the SZF moved to 102, the kept heights would stand on it: 160 cfs at 4 + 102 = 106, where
   // 104 was measured. Such a rating goes, and the user learns why.
-  Drive(EditStages, R"(
-      key Down Down Down Down Down Tab Tab
-      type 102
-      key Enter Esc Y
-      expect XS # 2 could not
-      key Enter
-      expect have been reset
-      key Enter)");
+  Drive(EditStages, SzfTypedAndRefused("102"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
   EXPECT_EQ(Saved().Sections[1].LogLogStageA, 0);
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
@@ -130,14 +129,7 @@ TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
   CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
   rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
   rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
-  Drive(EditStages, R"(
-      key Down Down Down Down Down Tab Tab
-      type 103
-      key Enter Esc Y
-      expect XS # 2 could not
-      key Enter
-      expect have been reset
-      key Enter)");
+  Drive(EditStages, SzfTypedAndRefused("103"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
 }
 
