@@ -60,6 +60,7 @@ TEST_F(VelocitySheet, AVelocityFollowsItsReadingWhenThatIsCleared) {
     Run("key Tab " + cell + " 0 Enter\n expect Flow without Angles = 0.00\n key Esc Y");
     EXPECT_EQ(StoredVelocity(1), 0) << cell;
     EXPECT_EQ(StoredReadings()[0][1].Sets[0].At[kSixTenths].Vel, 0) << cell;
+    EXPECT_EQ(Stored().Section(1).CalcFlow[0], 0) << cell;
   }
 }
 
