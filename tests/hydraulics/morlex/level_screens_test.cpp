@@ -88,10 +88,11 @@ CrossSectionRecord& RatedRectangle(CrossSectionRecord& rectangle) {
   return rectangle;
 }
 
-// Types a new SZF for XS 2 and saves: the rating cannot be fitted on it, and the models are reset.
-std::string SzfTypedAndRefused(const std::string& szf) {
-  return "key Down Down Down Down Down Tab Tab\ntype " + szf +
-         "\nkey Enter Esc Y\nexpect XS # 2 could not\nkey Enter\nexpect have been reset\nkey Enter";
+// Types a new SZF for XS 2 and saves: the rating cannot be fitted on it, which is told, and the
+// models are reset.
+std::string SzfTypedAndRefused(const std::string& szf, const std::string& told) {
+  return "key Down Down Down Down Down Tab Tab\ntype " + szf + "\nkey Enter Esc Y\nexpect XS # 2 " +
+         told + "\nkey Enter\nexpect have been reset\nkey Enter";
 }
 
 TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
@@ -118,7 +119,7 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
 
   // With the SZF moved to 102, the kept heights would stand on it: 160 cfs at 4 + 102 = 106, where
   // 104 was measured. Such a rating goes, and the user learns why.
-  Drive(EditStages, SzfTypedAndRefused("102"));
+  Drive(EditStages, SzfTypedAndRefused("102", "were"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
   EXPECT_EQ(Saved().Sections[1].LogLogStageA, 0);
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
@@ -129,8 +130,45 @@ TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
   CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
   rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
   rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
-  Drive(EditStages, SzfTypedAndRefused("103"));
+  Drive(EditStages, SzfTypedAndRefused("103", "could not"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
+}
+
+// Ratings that the next stage save of another section cannot fit anew, as a study may come from
+// the field-data program, whose stage worksheet fits none. Each is named with what became of it.
+TEST_F(MorlexTest, AStageSaveNamesEveryRatingThatItCouldNotFitAnew) {
+  struct Case {
+    std::function<void(CrossSectionRecord&)> Edit;
+    std::vector<std::string> Told;  // pieces of the box, which wraps its lines
+    float FlowA;
+  };
+  const std::vector<Case> cases = {
+      // Every visit at one stage: nothing to fit on.
+      {[](CrossSectionRecord& section) {
+         section.CalStage = {102, 102, 102};
+       },
+       {"XS # 2 could not", "stands at the same"},
+       0},
+      // The SZF saved as 102: 160 cfs at 4 + 102 = 106, where 104 was measured.
+      {[](CrossSectionRecord& section) { section.Szf = 102; }, {"XS # 2 were", "cleared:"}, 0},
+      // The two lower visits below the SZF: 160 cfs still at 104, so the rating stays.
+      {[](CrossSectionRecord& section) {
+         section.CalStage = {99.5f, 99, 104};
+       },
+       {"XS # 2 were not", "are kept"},
+       20},
+  };
+  for (const Case& c : cases) {
+    study.Sections[0].CalStage[0] = 99;  // which each case types as 99.1
+    CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
+    RegressAllStageDischarge(study);
+    ASSERT_NEAR(rectangle.LogLogFlowA, 20, 0.01);
+    c.Edit(rectangle);
+    std::string script = "type 99.1\nkey Enter Esc Y\n";
+    for (const std::string& told : c.Told) script += "expect " + told + "\n";
+    Drive(EditStages, script + "key Enter\nexpect have been reset\nkey Enter");
+    EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, c.FlowA, 0.01) << c.Told.front();
+  }
 }
 
 TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {

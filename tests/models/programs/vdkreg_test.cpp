@@ -143,5 +143,16 @@ TEST_F(Vdkreg, SectionsWithoutAFitAreNamedAndLeftOut) {
   EXPECT_TRUE(SavedStudy().Header.DualSdrMethod);
 }
 
+TEST_F(Vdkreg, VisitsAtOneStageAreNamedAsSuch) {
+  study_.Section(1).CalStage = {102, 102, 102};
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      expect REGRESSION ERROR at Cross-section FLUME. Every
+      expect Calibration Stage stands at the same level
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(1).LogLogFlowA, 0);
+}
+
 }  // namespace
 }  // namespace vardune::models
