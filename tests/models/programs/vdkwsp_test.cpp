@@ -87,6 +87,28 @@ TEST_F(Vdkwsp, CalculatesAndTabulatesEveryFlow) {
   EXPECT_THAT(drive_.Read("SB-WSL.TXT"), HasSubstr("  3 FLUME        \xB3      102.20"));
 }
 
+// Section 2 runs 2 ft deep over its bed at 100.1 at both lower flows; at 400 the profile fails,
+// and its settled level goes with it.
+TEST_F(Vdkwsp, SectionsOnStepBackwaterTakeUpTheNewLevels) {
+  Study study = ThreeFlows();
+  study.Section(2).WslMethod = WslMethod::kBackwater;
+  study.Section(2).DirectWsls = {101, 101, 101};
+  hydraulics::WslTable table;
+  table.Backwater[1] = {101, 101, 101};
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C N
+      expect Flow: 400.00 Exceeds Critical Flow
+      key Space
+      expect Regression Error at XS # 1
+      key N)")
+                  .IsWaiting());
+  const FlowValues& settled = SavedStudy().Section(2).DirectWsls;
+  EXPECT_NEAR(settled[0], 102.1, 5e-4);
+  EXPECT_NEAR(settled[1], 102.1, 5e-4);
+  EXPECT_EQ(settled[2], 0);
+}
+
 TEST_F(Vdkwsp, TrialsAndACancelledRunLeaveFitsAndLocksAlone) {
   Study study = ThreeFlows();
   study.Section(2).ManningLocked = true;
