@@ -51,6 +51,18 @@ TEST_F(MorlexTest, RatingsInUseSurviveNewFlowsWhateverTheOrderOfTheSections) {
   EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
 }
 
+// 100 typed over the 10 of 10, 25, 100, 400 and 1000: refused whole, and nothing saved.
+TEST_F(MorlexTest, AFlowTypedTwiceIsRefusedWithItsRows) {
+  Save();
+  const std::string before = drive.Read("RIVER.VDK") + drive.Read("RIVER.YPD");
+  Drive(EditFlows, R"(
+      type 100
+      key Enter Esc Y
+      expect The flow 100.00 in row 3 is the one in row 1 again
+      key Enter Esc N N)");
+  EXPECT_EQ(drive.Read("RIVER.VDK") + drive.Read("RIVER.YPD"), before);
+}
+
 TEST_F(MorlexTest, NewFlowsThatEraseTheRatingsSaySo) {
   for (CrossSectionRecord& section : study.Sections) {
     section.WslMethod = WslMethod::kCalibrationStage;

@@ -237,5 +237,28 @@ TEST_F(Vdkwsp, NewFlowsLoseTheOldLevels) {
   EXPECT_EQ(SavedLevels(), hydraulics::WslTable{});
 }
 
+// The calibration flow is number 2, 99.459, of the three.
+TEST_F(Vdkwsp, NewFlowsKeepTheCalibrationFlowOnItsFlowOrSayThatItWent) {
+  Give(ThreeFlows());
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E PgDn Down
+      type 10
+      key Enter Esc Y
+      expect have been reset
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[0], 10);
+  EXPECT_EQ(SavedStudy().Header.ManningCalibrationFlow, 3);
+
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E Down Down Ctrl-Del Esc Y
+      expect Calibration Flow to Use, 99.46, is no
+      expect so it has been cleared
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[2], 400);
+  EXPECT_EQ(SavedStudy().Header.ManningCalibrationFlow, 0);
+}
+
 }  // namespace
 }  // namespace vardune::models
