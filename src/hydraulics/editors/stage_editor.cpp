@@ -5,6 +5,7 @@
 
 #include "fielddata/stage_sheet/stage_discharge_worksheet.h"
 #include "hydraulics/editors/level_saving.h"
+#include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/stage_discharge.h"
 #include "hydraulics/lib/wsl_resets.h"
 #include "toolkit/text/texts.h"
@@ -30,6 +31,7 @@ void TellRatings(const Ui& ui, const StudyRegression& regression) {
 bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
   EditedLevels results{edited, table};
   const StudyRegression regression = RegressAllStageDischarge(results.Study);
+  SettleLevels(results.Study, results.Table, kLogLogMethods);
   ResetModelResults(results.Study, results.Table);
   if (!SaveEditedLevels(ui, data, table, results)) return false;
   TellRatings(ui, regression);

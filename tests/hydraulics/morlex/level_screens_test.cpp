@@ -147,12 +147,14 @@ TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
 }
 
 // Ratings that the next stage save of another section cannot fit anew, as a study may come from
-// the field-data program, whose stage worksheet fits none. Each is named with what became of it.
+// the field-data program, whose stage worksheet fits none. Each is named with what became of it,
+// and the level settled at 10 cfs, from the trapezoid's rating before, follows the rating.
 TEST_F(MorlexTest, AStageSaveNamesEveryRatingThatItCouldNotFitAnew) {
   struct Case {
     std::function<void(CrossSectionRecord&)> Edit;
     std::vector<std::string> Told;  // pieces of the box, which wraps its lines
     float FlowA;
+    float Settled;
   };
   const std::vector<Case> cases = {
       // Every visit at one stage: nothing to fit on.
@@ -160,15 +162,17 @@ TEST_F(MorlexTest, AStageSaveNamesEveryRatingThatItCouldNotFitAnew) {
          section.CalStage = {102, 102, 102};
        },
        {"XS # 2 could not", "stands at the same"},
+       0,
        0},
       // The SZF saved as 102: 160 cfs at 4 + 102 = 106, where 104 was measured.
-      {[](CrossSectionRecord& section) { section.Szf = 102; }, {"XS # 2 were", "cleared:"}, 0},
+      {[](CrossSectionRecord& section) { section.Szf = 102; }, {"XS # 2 were", "cleared:"}, 0, 0},
       // The two lower visits below the SZF: 160 cfs still at 104, so the rating stays.
       {[](CrossSectionRecord& section) {
          section.CalStage = {99.5f, 99, 104};
        },
        {"XS # 2 were not", "are kept"},
-       20},
+       20,
+       100.62996f},  // 100 + (10 / 20) ^ (2/3)
   };
   for (const Case& c : cases) {
     study.Sections[0].CalStage[0] = 99;  // which each case types as 99.1
@@ -180,6 +184,7 @@ TEST_F(MorlexTest, AStageSaveNamesEveryRatingThatItCouldNotFitAnew) {
     for (const std::string& told : c.Told) script += "expect " + told + "\n";
     Drive(EditStages, script + "key Enter\nexpect have been reset\nkey Enter");
     EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, c.FlowA, 0.01) << c.Told.front();
+    EXPECT_NEAR(Saved().Sections[1].DirectWsls[0], c.Settled, 1e-3) << c.Told.front();
   }
 }
 
