@@ -76,7 +76,7 @@ struct StudyRegression {
 // Every cross-section, with the study's DualSdrMethod.
 StudyRegression RegressAllStageDischarge(Study& study);
 
-// Why a fit failed, as a sentence in the river's terms.
+// Why a fit failed, in the river's terms: the clause that follows "could not be calculated: ".
 std::string FitFailureReason(FitError error, FlowSource source);
 
 // Paragraphs that name every cross-section whose rating was kept, cleared, not fitted or failed,
