@@ -12,9 +12,7 @@
 #include "toolkit/ui/notice.h"
 
 namespace vardune::hydraulics {
-namespace {
 
-// A rating that could not be fitted anew, or that went, is named with its reason.
 void TellRatings(const Ui& ui, const StudyRegression& regression) {
   const std::vector<std::string> notices = RegressionNotices(regression);
   if (notices.empty()) return;
@@ -25,8 +23,6 @@ void TellRatings(const Ui& ui, const StudyRegression& regression) {
   }
   ShowNotice(ui, {text, 8, 60, Tone{200, 2}});
 }
-
-}  // namespace
 
 bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
   EditedLevels results{edited, table};

@@ -1,5 +1,6 @@
 // VDKREG: the log-log stage-discharge relation of every cross-section.
 
+#include "hydraulics/editors/stage_editor.h"
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/stage_discharge.h"
 #include "models/common/model_app.h"
@@ -29,17 +30,19 @@ SideProgram Vdkreg() {
 }
 
 // The sections on the log-log method take up their new ratings' levels.
-void FitAll(ModelApp& app) {
+hydraulics::StudyRegression FitAll(ModelApp& app) {
   CommonDataSet& data = app.Data;
-  data.ChangedFlag |= hydraulics::RegressAllStageDischarge(data.Study).Changed;
+  hydraulics::StudyRegression regression = hydraulics::RegressAllStageDischarge(data.Study);
+  data.ChangedFlag |= regression.Changed;
   data.ChangedFlag |= hydraulics::SettleLevels(data.Study, app.Levels, hydraulics::kLogLogMethods);
+  return regression;
 }
 
 void ReportWithoutGraph(ModelApp& app) {
   ConsoleLine(" You must have an EGA or VGA graphics card/monitor to view graphs.");
   ConsoleLine(" Hit any key ...");
   ReadKeyCode();
-  FitAll(app);
+  hydraulics::TellRatings(app.Ui, FitAll(app));
   WriteRegressionFile(app);
 }
 
