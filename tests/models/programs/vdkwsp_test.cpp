@@ -87,6 +87,28 @@ TEST_F(Vdkwsp, CalculatesAndTabulatesEveryFlow) {
   EXPECT_THAT(drive_.Read("SB-WSL.TXT"), HasSubstr("  3 FLUME        \xB3      102.20"));
 }
 
+// Section 2 runs 2 ft deep over its bed at 100.1 at both lower flows; at 400 the profile fails,
+// and its settled level goes with it.
+TEST_F(Vdkwsp, SectionsOnStepBackwaterTakeUpTheNewLevels) {
+  Study study = ThreeFlows();
+  study.Section(2).WslMethod = WslMethod::kBackwater;
+  study.Section(2).DirectWsls = {101, 101, 101};
+  hydraulics::WslTable table;
+  table.Backwater[1] = {101, 101, 101};
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C N
+      expect Flow: 400.00 Exceeds Critical Flow
+      key Space
+      expect Regression Error at XS # 1
+      key N)")
+                  .IsWaiting());
+  const FlowValues& settled = SavedStudy().Section(2).DirectWsls;
+  EXPECT_NEAR(settled[0], 102.1, 5e-4);
+  EXPECT_NEAR(settled[1], 102.1, 5e-4);
+  EXPECT_EQ(settled[2], 0);
+}
+
 TEST_F(Vdkwsp, TrialsAndACancelledRunLeaveFitsAndLocksAlone) {
   Study study = ThreeFlows();
   study.Section(2).ManningLocked = true;
@@ -213,6 +235,29 @@ TEST_F(Vdkwsp, NewFlowsLoseTheOldLevels) {
   EXPECT_EQ(SavedStudy().Header.CalibrationFlows[0], 7);
   EXPECT_EQ(SavedStudy().Section(1).DirectWsls[0], 0);
   EXPECT_EQ(SavedLevels(), hydraulics::WslTable{});
+}
+
+// The calibration flow is number 2, 99.459, of the three.
+TEST_F(Vdkwsp, NewFlowsKeepTheCalibrationFlowOnItsFlowOrSayThatItWent) {
+  Give(ThreeFlows());
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E PgDn Down
+      type 10
+      key Enter Esc Y
+      expect have been reset
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[0], 10);
+  EXPECT_EQ(SavedStudy().Header.ManningCalibrationFlow, 3);
+
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E Down Down Ctrl-Del Esc Y
+      expect Calibration Flow to Use, 99.46, is no
+      expect so it has been cleared
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[2], 400);
+  EXPECT_EQ(SavedStudy().Header.ManningCalibrationFlow, 0);
 }
 
 }  // namespace
