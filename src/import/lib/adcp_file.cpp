@@ -136,7 +136,7 @@ TransectEnd ReadEnsembles(std::string_view settings, LineSpan rest, Transect& tr
 // The notes are free text; every other line is read as numbers.
 std::optional<int> FirstLineWithTooLargeANumber(const Lines& lines) {
   for (int index = kSettings; index < Count(lines); ++index) {
-    std::vector<std::string> words = SplitFields(lines[index], " ");
+    const std::vector<std::string> words = SplitFields(lines[index], " ");
     if (!std::ranges::all_of(words, [](const std::string& word) {
           return LeadingNumberIfSingle(word).has_value();
         })) {
