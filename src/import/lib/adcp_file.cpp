@@ -156,11 +156,13 @@ std::string BehindFirstWord(std::string_view line) {
 Transect DecodeAdcpFile(std::string_view bytes) {
   const Lines lines = LinesWithoutBlankTail(bytes);
   if (Count(lines) < kHeaderLines) return {.End = TransectEnd::kDamaged};
-  if (const std::optional<int> line = FirstLineWithTooLargeANumber(lines)) {
-    return {.End = TransectEnd::kNumberTooLarge, .FaultyLine = *line};
-  }
   Transect transect{.Notes = {TrimText(lines[kFirstNote]), TrimText(lines[kSecondNote])}};
   std::erase(transect.Notes, "");
+  if (const std::optional<int> line = FirstLineWithTooLargeANumber(lines)) {
+    transect.End = TransectEnd::kNumberTooLarge;
+    transect.FaultyLine = *line;
+    return transect;
+  }
   transect.End = ReadEnsembles(lines[kSettings], LineSpan(lines).subspan(kHeaderLines), transect);
   return transect;
 }

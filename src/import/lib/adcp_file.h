@@ -29,7 +29,7 @@ enum class TransectEnd {
   kComplete,
   kPointLimit,      // There is more than the kMaxPoints ensembles that were read.
   kDamaged,         // The file ends inside its header or inside the ensemble behind those read.
-  kNumberTooLarge,  // A line holds a number that a float cannot hold: nothing of the file is read.
+  kNumberTooLarge,  // A line holds a number that a float cannot hold: no ensemble is read.
 };
 
 struct Transect {
