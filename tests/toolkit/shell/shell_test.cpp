@@ -109,9 +109,19 @@ TEST_F(ShellTest, ASideProgramDoesNoWorkOnADamagedStudy) {
 
 TEST_F(ShellTest, TheLauncherTellsOfAMissingProgramAndLeavingRemovesTheHandoffs) {
   data_ = {.BaseName = "RIVER", .DataFileName = "C:\\RIVER.VDK"};
-  ScriptedUser user("key Left Enter\n expect TRAMBEL.EXE not found!\n key Space");
+  ScriptedUser user(R"(
+      key Left Enter
+      expect TRAMBEL.EXE not found!
+      expect There is none to obtain: TRAMBEL, the conversion
+      expect program, is not part of VARDUNE.
+      expect are in one system of units
+      key Space Right Right Enter
+      expect SOLVIGAN.EXE not found!
+      expect The maintainers, by way of the README of VARDUNE
+      key Space)");
   LauncherBar(ui_, data_);
   EXPECT_EQ(drive_.Read("!VARD!.ACT"), "C:\\\r\nRIVER\r\nC:\\RIVER.VDK\r\n");
+  LauncherBar(ui_, data_);
 
   drive_.Write("!CRIT!.ACT", "");
   drive_.Write("!HABACT!.ACT", "");
