@@ -49,30 +49,48 @@ TEST_F(ShellTest, ConfigurationIsReadInBothFormsAndMendedWhenDamaged) {
   }
 }
 
+// "C:\ABCDEFGH\ABCDEFGH\..." cut to `length` characters with its trailing backslash.
+std::string PathOfLength(std::size_t length) {
+  std::string path = "C:\\";
+  while (path.size() < length) path += "ABCDEFGH\\";
+  path.resize(length - 1);
+  if (path.back() == '\\') path.back() = 'X';
+  return path + "\\";
+}
+
 // A full name has at most 64 characters, so a data path with more than 52 leaves no room for an 8.3
-// name. Such a path in the configuration is refused alone: the program works in C:\, which is
-// stored with the units and the scheme as they were, and the user is told which path was refused.
+// name. Configurations of each path length, units and scheme in both forms: a path too long is
+// refused alone, named to the user, and C:\ stored in its place with the units and the scheme as
+// they were; every other path is taken as it stands, without a word.
 TEST_F(ShellTest, ADataPathTooLongForAFileNameIsRefusedAloneAndNamed) {
-  const std::string longest_usable = kLongDirectory.substr(0, 51) + "\\";
-  for (const std::string& path : {kLongDirectory, kLongDirectory + "ABCDEFGHIJK\\",
-                                  kLongDirectory + kLongDirectory.substr(3)}) {
-    for (const std::string& form : {std::string(), std::string("\"A:\\\"\r\n")}) {
-      drive_.Write("VARDUNE.CFG", form + "\"" + path + "\"\r\n1\r\n0\r\n");
-      ScriptedUser user("expect " + path.substr(0, 40) + "\n expect " + kRefusalTold +
-                        "\n key Space");
-      SuiteConfig given;
-      std::string working_path;
-      const auto start_up = [&](const SuiteConfig& config) { given = config; };
-      EXPECT_THROW(RunProgram(ui_, {}, start_up, [&] { working_path = ui_.DataPath; }),
-                   ProgramEnded);
-      EXPECT_TRUE(user.IsDone()) << path;
-      EXPECT_EQ(working_path, "C:\\");
-      EXPECT_EQ(given, (SuiteConfig{"C:\\", Units::kMetric, ColorScheme::kPlain})) << path;
-      EXPECT_EQ(drive_.Read("VARDUNE.CFG"), "\"C:\\\"\r\n1\r\n0\r\n");
+  for (std::size_t length = 4; length <= 90; ++length) {
+    const std::string path = PathOfLength(length);
+    for (const int units : {0, 1}) {
+      for (const int scheme : {0, 1, 2}) {
+        for (const std::string& form : {std::string(), std::string("\"A:\\\"\r\n")}) {
+          const std::string numbers =
+              "\r\n" + std::to_string(units) + "\r\n" + std::to_string(scheme) + "\r\n";
+          drive_.Write("VARDUNE.CFG", form + "\"" + path + "\"" + numbers);
+          const bool refused = length > 52;
+          ScriptedUser user(refused ? "expect " + path.substr(0, 40) + "\n expect " + kRefusalTold +
+                                          "\n key Space"
+                                    : "");
+          SuiteConfig given;
+          std::string working_path;
+          const auto start_up = [&](const SuiteConfig& config) { given = config; };
+          EXPECT_THROW(RunProgram(ui_, {}, start_up, [&] { working_path = ui_.DataPath; }),
+                       ProgramEnded);
+          EXPECT_TRUE(user.IsDone()) << path;
+          const std::string taken = refused ? "C:\\" : path;
+          EXPECT_EQ(working_path, taken);
+          EXPECT_EQ(given, (SuiteConfig{taken, Units{units}, ColorScheme{scheme}})) << path;
+          if (refused) {
+            EXPECT_EQ(drive_.Read("VARDUNE.CFG"), "\"C:\\\"" + numbers);
+          }
+        }
+      }
     }
   }
-  drive_.Write("VARDUNE.CFG", "\"" + longest_usable + "\"\r\n1\r\n0\r\n");
-  EXPECT_EQ(ReadConfig(ui_).DataPath, longest_usable);
 }
 
 TEST_F(ShellTest, AHandoffWithADataPathTooLongForAFileNameGivesAllButThePath) {
