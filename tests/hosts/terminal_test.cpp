@@ -105,6 +105,30 @@ TEST_F(Terminal, HandsOverWithItsKeysAndLeavesTheLastText) {
   EXPECT_TRUE(Shows("Goodbye"));
 }
 
+// Typed while one program hands over to the next, they are keys of the next one, and signal neither
+// it nor the shell that waits for it.
+TEST_F(Terminal, TakesCtrlCAndCtrlBackslashAsKeysAcrossAHandOver) {
+  Press({"w"});
+  ASSERT_TRUE(ComesToHold([this] { return drive_.Has("PAUSED.TXT") ? "paused" : ""; }, "paused"));
+  Press({"C-c", "C-\\"});
+  ASSERT_TRUE(Shows("Probe 2"));
+  EXPECT_TRUE(Shows("Keys: 3 28."));
+  Press({"q"});
+  ExpectCleanEnd(0);
+}
+
+TEST_F(Terminal, IsLeftCleanByASignalAfterAHandOver) {
+  Press({"h"});
+  ASSERT_TRUE(Shows("Probe 2"));
+  kill(ProbeId(), SIGTERM);
+  ExpectCleanEnd(128 + SIGTERM);
+}
+
+TEST_F(Terminal, IsGivenBackByAProgramThatDoesNotUseIt) {
+  Press({"s"});
+  ExpectCleanEnd(0);
+}
+
 TEST_F(Terminal, IsLeftCleanByAnAbort) {
   Press({"g"});
   ASSERT_TRUE(Shows("SCREEN.PNG"));
