@@ -120,6 +120,13 @@ TEST_F(Terminal, TakesCtrlCAndCtrlBackslashAsKeysAcrossAHandOver) {
   ExpectCleanEnd(0);
 }
 
+TEST_F(Terminal, GoesOnAfterAHandOverToAMissingProgram) {
+  Press({"m", "1"});
+  ASSERT_TRUE(Shows("Keys: 109 49."));
+  Press({"q"});
+  ExpectCleanEnd(0);
+}
+
 TEST_F(Terminal, IsLeftCleanByASignalAfterAHandOver) {
   Press({"h"});
   ASSERT_TRUE(Shows("Probe 2"));

@@ -5,7 +5,7 @@
 // kept in STATE.TXT, for hosts that show no text.
 //   g graph   t text   h hand over   p poll   b be busy, then flush   a abort   q quit
 //   w hand over to a probe that writes PAUSED.TXT and waits two seconds before it takes the keys
-//   s hand over to a probe that runs a script of one q
+//   s hand over to a probe that runs a script of one q   m hand over to a program that is missing
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -64,6 +64,7 @@ void Obey(KeyCode code, Probe& probe) {
   if (code == 't') SetScreenMode(ScreenMode::kText);
   if (code == 'p') probe.Keys += " polled " + std::to_string(PollKey().value_or(0));
   if (code == 'a') std::abort();
+  if (code == 'm' && ReplaceProcess("MISSING.EXE") != ErrorCode::kFileNotFound) std::abort();
   if (code == 'b') {
     SpeakerTone(440, 3);
     FlushKeyboard();

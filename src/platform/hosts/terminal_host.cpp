@@ -101,6 +101,7 @@ class TerminalHost : public LiveHost {
   }
 
   void BeforeHandOver(std::string_view executable) override;
+  void BeforeEnd() override { handing_over_ = false; }
 
   void ShowTooSmall();
   void ShowText(const Display& display);
@@ -115,7 +116,7 @@ class TerminalHost : public LiveHost {
   std::string unread_;
   bool pointer_shown_ = false;
   bool is_too_small_ = false;
-  bool handing_over_ = false;
+  bool handing_over_ = false;  // Until the program goes on: the next program may be missing.
 
   // The cells that the display takes up, for placing the mouse.
   int top_ = 0;
@@ -245,6 +246,7 @@ void TerminalHost::FollowSize() {
 }
 
 void TerminalHost::Gather(std::optional<Duration> limit) {
+  handing_over_ = false;
   bool more = ReadBytes(limit);
   if (is_too_small_) unread_.clear();
   while (!unread_.empty()) {
