@@ -13,6 +13,7 @@
 #include "toolkit/shell/leaving.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/data_path.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune {
@@ -39,10 +40,14 @@ ScreenMode GraphicsModeOf(int display_code) {
 SuiteConfig StartUp(Ui& ui) {
   ui.GraphicsScreenMode = GraphicsModeOf(DetectDisplay());
   SuiteConfig config = ReadConfig(ui);
-  ui.DataPath = config.DataPath;
   ui.Scheme = config.Scheme;
   ui.MousePresent = MouseReset();
   ResetTextScreen(ui);
+  // The units and the scheme stay, with the working directory in place of the path.
+  if (!AdoptDataPath(ui, config.DataPath)) {
+    config.DataPath = ui.DataPath;
+    static_cast<void>(SaveConfig(config));
+  }
   return config;
 }
 

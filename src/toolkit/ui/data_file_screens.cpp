@@ -10,6 +10,7 @@
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
 #include "toolkit/ui/choosers.h"
+#include "toolkit/ui/data_path.h"
 #include "toolkit/ui/notice.h"
 #include "toolkit/ui/prompts.h"
 
@@ -75,7 +76,7 @@ void AdoptDataFileName(Ui& ui, CommonDataSet& data, std::string_view path) {
   data.DataFileName = path;
   data.BaseName = BaseNameOf(data.DataFileName);
   const std::string directory = DirectoryOf(data.DataFileName);
-  if (!directory.empty()) ui.DataPath = directory;
+  if (!directory.empty()) AdoptDataPath(ui, directory);
 }
 
 bool LoadDataFile(Ui& ui, CommonDataSet& data, std::string_view path) {

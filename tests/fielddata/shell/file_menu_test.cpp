@@ -93,6 +93,35 @@ TEST_F(FileMenuTest, ADamagedFileIsLeftAloneAndTheLoadedStudyStays) {
   EXPECT_FALSE(drive_.Has("BAD.KWZ"));
 }
 
+// A copy of a raw file under a study's name reads as a header of one cross-section, which needs far
+// fewer bytes; a study run on by 100 bytes is no more whole, nor is a raw file with a record more
+// than its study has points. None is loaded, and none is written, nor given a raw file.
+TEST_F(FileMenuTest, AFileOfAnotherLengthThanItsCountsGiveIsRefusedAndLeftAlone) {
+  CopySample(drive_);
+  const std::string raw = drive_.Read("SAMPLE.KWZ");
+  const std::string longer = drive_.Read("RIVER.VDK") + std::string(100, '\0');
+  const std::string longer_raw = drive_.Read("RIVER.KWZ") + std::string(214, '\0');
+  drive_.Write("BAD.VDK", raw);
+  drive_.Write("LONGER.VDK", longer);
+  drive_.Write("LONGRAW.VDK", drive_.Read("RIVER.VDK"));
+  drive_.Write("LONGRAW.KWZ", longer_raw);
+  ASSERT_TRUE(WithRiver(R"(
+      key Alt-F L Enter Enter
+      expect ERROR Loading C:\BAD.VDK
+      key Space Alt-F L Enter L Enter
+      expect ERROR Loading C:\LONGER.VDK
+      key Space Alt-F L Enter L L Enter
+      expect ERROR Loading C:\LONGRAW.KWZ
+      key Space
+      expect Filename: C:\RIVER.VDK)")
+                  .IsWaiting());
+  EXPECT_EQ(drive_.Read("BAD.VDK"), raw);
+  EXPECT_EQ(drive_.Read("LONGER.VDK"), longer);
+  EXPECT_EQ(drive_.Read("LONGRAW.KWZ"), longer_raw);
+  EXPECT_FALSE(drive_.Has("BAD.KWZ"));
+  EXPECT_FALSE(drive_.Has("LONGER.KWZ"));
+}
+
 TEST_F(FileMenuTest, AMissingRawFileIsMadeAnew) {
   ASSERT_TRUE(RemoveFile("RIVER.KWZ"));
   ASSERT_TRUE(WithRiver("expect RIVER.KWZ) not found!\n key Space\n expect The river").IsWaiting());
