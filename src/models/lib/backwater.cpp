@@ -71,9 +71,6 @@ struct Balance {
 Balance BalanceEnergy(const March& march, int number) {
   const CrossSectionRecord& section = march.Study.Section(number);
   const ProfileStep& below = march.Profile.Steps.back();
-  if (march.FlowAt(number, std::max(section.HighPoint, below.Flow.Level)).UnitConveyance <= 0) {
-    return {.Status = kNoConveyance};
-  }
   const Units units = march.Study.Header.UnitsFlag;
   const auto critical = [&](float level) {
     return CheckCriticalFlow(section, units, march.Profile.Flow, level);
@@ -85,8 +82,11 @@ Balance BalanceEnergy(const March& march, int number) {
       .FirstTrial = below.FrictionSlope * section.UpstreamDistance + below.Flow.Level,
       .EddyCoefficient = std::max(section.ContractionCoefficient, section.ExpansionCoefficient),
   });
+  if (balanced && balanced->Accepted) return {.Level = balanced->Level};
+  if (march.FlowAt(number, std::max(section.HighPoint, below.Flow.Level)).UnitConveyance <= 0) {
+    return {.Status = kNoConveyance};
+  }
   if (!balanced) return {.Status = kNoConvergence};
-  if (balanced->Accepted) return {.Level = balanced->Level};
   const CriticalCheck refused = critical(balanced->Level);
   return {.Status = refused.Status, .Refused = refused};
 }

@@ -79,20 +79,18 @@ std::optional<float> Narrow(const Scan& scan, Trial low, Trial high) {
   return best.Level;
 }
 
-// The balanced level between two neighbouring trials, where one is balanced or they lie on either
-// side of the balance.
-std::optional<float> BalanceBetween(const Scan& scan, const Trial& low, const Trial& high,
-                                    const Trial& fresh) {
-  if (fresh.Balanced()) return fresh.Level;
-  const Trial& old = &fresh == &low ? high : low;
-  if (old.Balanced() || !low.Finite() || !high.Finite() || low.Above() == high.Above()) {
+// The balanced level between two neighbouring trials that lie on either side of the balance,
+// neither of them balanced itself.
+std::optional<float> Bracketed(const Scan& scan, const Trial& low, const Trial& high) {
+  if (low.Balanced() || high.Balanced() || !low.Finite() || !high.Finite() ||
+      low.Above() == high.Above()) {
     return std::nullopt;
   }
   return Narrow(scan, low, high);
 }
 
-// The highest accepted level from the first trial up. The steps double while the residual stays
-// too high to hide a balanced level; a long step that cannot show so is walked again.
+// The highest accepted level from the first trial up. A step doubles while the residual shows
+// that no balance can lie within it; a long step that cannot show so is taken again short.
 std::optional<float> ScanUp(Scan& scan, const Trial& first) {
   std::optional<float> accepted;
   const auto take = [&](float level) {
@@ -104,43 +102,47 @@ std::optional<float> ScanUp(Scan& scan, const Trial& first) {
   };
   if (first.Balanced()) take(first.Level);
   Trial low = first;
-  float step = scan.Step(low.Level);
+  float long_step = 0;
   const float highest = first.Level + kHighestRise;
   for (int count = 0; count < kMaxScanSteps && low.Level < highest && !scan.NoneAbove(low);
        ++count) {
-    const Trial high = scan.At(low.Level + step);
+    const float step = scan.Step(low.Level);
+    const Trial high = scan.At(low.Level + std::max(long_step, step));
     const bool clear = !high.Finite() || scan.NoneBetween(low, high);
-    if (!clear && step > scan.Step(low.Level)) {
-      step = scan.Step(low.Level);
+    if (!clear && long_step > step) {
+      long_step = 0;
       continue;
     }
-    if (const std::optional<float> level = BalanceBetween(scan, low, high, high)) take(*level);
+    if (high.Balanced()) {
+      take(high.Level);
+    } else if (const std::optional<float> level = Bracketed(scan, low, high)) {
+      take(*level);
+    }
+    long_step = clear ? 2 * std::max(long_step, step) : 0;
     low = high;
-    step = clear ? 2 * step : scan.Step(low.Level);
   }
   return accepted;
 }
 
-// The highest accepted level below the first trial. The steps double while no level above the
-// lower trial can balance.
+// The highest accepted level below the first trial. A step doubles while no level above the lower
+// trial can balance.
 std::optional<float> ScanDown(Scan& scan, const Trial& first) {
   const float lowest = scan.Search.Thalweg + kLeastDepth;
   Trial high = first;
-  float step = scan.Step(high.Level);
+  float long_step = 0;
   for (int count = 0; count < kMaxScanSteps && high.Level > lowest; ++count) {
-    const float base = std::min(scan.Step(high.Level), 0.8F * (high.Level - scan.Search.Thalweg));
-    const Trial low = scan.At(std::max(high.Level - std::max(step, base), lowest));
+    const float step = std::min(scan.Step(high.Level), 0.8F * (high.Level - scan.Search.Thalweg));
+    const Trial low = scan.At(std::max(high.Level - std::max(long_step, step), lowest));
     const bool clear = scan.NoneAbove(low);
-    if (!clear && step > base) {
-      step = base;
+    if (!clear && long_step > step) {
+      long_step = 0;
       continue;
     }
-    if (const std::optional<float> level = BalanceBetween(scan, low, high, low)) {
-      if (scan.Search.Accepts(*level)) return level;
-      scan.Refuse(*level);
-    }
+    const std::optional<float> level = low.Balanced() ? low.Level : Bracketed(scan, low, high);
+    if (level && scan.Search.Accepts(*level)) return level;
+    if (level) scan.Refuse(*level);
+    long_step = clear ? 2 * std::max(long_step, step) : 0;
     high = low;
-    step = clear ? 2 * step : 0;
   }
   return std::nullopt;
 }
