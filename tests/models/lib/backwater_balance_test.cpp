@@ -1,7 +1,8 @@
-// Step-backwater profiles through generated riffle-pool reaches of rectangles, checked against the
-// energy equation worked out here by hand. In a rectangle whose walls carry no flow of their own,
-// y deep and b wide, R = y, so K' = 1.486 b y^(5/3), the velocity head is Q^2 / (2g b^2 y^2) and
-// the flow turns critical at y_c = (Q^2 / (g b^2))^(1/3).
+// Step-backwater profiles through generated riffle-pool reaches of rectangles, and reach Manning
+// values calibrated on rectangles, checked against the energy equation worked out here by hand. In
+// a rectangle whose walls carry no flow of their own, y deep and b wide, R = y, so K' = 1.486 b
+// y^(5/3), the velocity head is Q^2 / (2g b^2 y^2) and the flow turns critical at y_c = (Q^2 / (g
+// b^2))^(1/3).
 
 #include <gmock/gmock.h>
 
@@ -259,6 +260,61 @@ TEST(BackwaterBalance, EveryStoredLevelBalancesAndEveryRefusedFlowHasNoSubcritic
   EXPECT_GT(tally.Raised, 20);
   EXPECT_GT(tally.NoBalance, 20);
   EXPECT_GT(tally.Supercritical, 20);
+}
+
+// A rectangle 30 ft wide 2 ft deep below one of another width, its datum moved, standing a little
+// above or below it: the friction head that the reach needs is worked out here, and both methods
+// call the reach uphill exactly where it is not above 0. Where they calibrate, the n they give
+// averages the two ends' losses to that head.
+TEST(BackwaterBalance, BothCalibrationsRefuseExactlyTheReachesThatWouldFlowUphill) {
+  constexpr double kFlow = 80;
+  constexpr double kManningBelow = 0.035;
+  int uphill = 0;
+  int calibrated = 0;
+  for (const float change : {-0.3F, -0.1F, 0.0F, 0.1F, 0.3F}) {
+    for (const float rise : {-0.2F, -0.05F, 0.0F, 0.05F, 0.2F}) {
+      for (const float width : {12.0F, 20.0F, 45.0F}) {
+        for (int friction = 1; friction <= 6; ++friction) {
+          SCOPED_TRACE(testing::Message() << "change " << change << ", rise " << rise << ", width "
+                                          << width << ", friction-loss method " << friction);
+          Study study = StudyOf({Rectangle(100, 30), Rectangle(100.2F, width)}, {});
+          study.Header.FrictionLossMethod = friction;
+          CrossSectionRecord& upper = study.Section(2);
+          upper.ElevationChange = change;
+          upper.ExpansionCoefficient = 0.3F;
+          upper.ContractionCoefficient = 0.1F;
+          const float level = 102 + rise;
+          const double gain = VelocityHead(RectOf(study.Section(1)), kFlow, 102) -
+                              VelocityHead(RectOf(upper), kFlow, level);
+          const double eddy = (gain >= 0 ? 0.1 : 0.3) * std::abs(gain);
+          const double needed = static_cast<double>(level) + change - 102 - gain - eddy;
+          const double lower_unit = FrictionLoss(RectOf(study.Section(1)), 1, kFlow, 102, 100);
+          const double upper_unit = FrictionLoss(RectOf(upper), 1, kFlow, level, 100);
+
+          const MeasuredReach reach{2, static_cast<float>(kFlow), 102, level};
+          const ManningResult at = CalibrateManningAt(study, reach, kManningBelow);
+          const ManningResult between = CalibrateManningBetween(study, reach);
+          if (needed <= 0) {
+            EXPECT_EQ(at.Error(), kFlowsUphill);
+            EXPECT_EQ(between.Error(), kFlowsUphill);
+            ++uphill;
+            continue;
+          }
+          ASSERT_TRUE(between) << static_cast<int>(between.Error());
+          EXPECT_NEAR(*between * *between * AverageLoss(friction, lower_unit, upper_unit), needed,
+                      needed * 1e-3);
+          EXPECT_NE(at.Error(), kFlowsUphill);
+          if (!at) continue;
+          const double lower_loss = kManningBelow * kManningBelow * lower_unit;
+          EXPECT_NEAR(AverageLoss(friction, lower_loss, *at * *at * upper_unit), needed,
+                      needed * 1e-3);
+          ++calibrated;
+        }
+      }
+    }
+  }
+  EXPECT_GT(uphill, 50);
+  EXPECT_GT(calibrated, 100);
 }
 
 }  // namespace
