@@ -114,8 +114,10 @@ double SupercriticalDepth(const Study& study, int number, double flow, double be
   return 0;
 }
 
-// Riffles are narrow or wide and shallow, with their beds above the line of the reach; pools are
-// deep and wide. A riffle may stand above the water of the pool below it at a low flow.
+// Riffles 12 to 45 ft wide with their beds up to 0.6 ft above the line of the reach, and pools 25
+// to 70 ft wide whose beds lie 0.5 to 2.5 ft below it, 40 to 200 ft apart. A riffle may stand above
+// the water of the pool below it at a low flow. About a third of the sections have their datum
+// moved a little.
 Study RifflePoolReach(unsigned seed, double slope) {
   std::mt19937 random(seed);
   const auto between = [&](double low, double high) {
@@ -134,6 +136,7 @@ Study RifflePoolReach(unsigned seed, double slope) {
     section.ReachManning = static_cast<float>(riffle ? between(0.035, 0.08) : between(0.025, 0.05));
     section.ExpansionCoefficient = random() % 2 == 0 ? 0 : 0.3F;
     section.ContractionCoefficient = random() % 2 == 0 ? 0 : 0.1F;
+    if (random() % 3 == 0) section.ElevationChange = static_cast<float>(between(-0.1, 0.1));
     sections.push_back(section);
   }
   return StudyOf(sections, {});
