@@ -1,8 +1,8 @@
 // Step-backwater profiles through generated riffle-pool reaches of rectangles, and reach Manning
-// values calibrated on rectangles, checked against the energy equation worked out here by hand. In
-// a rectangle whose walls carry no flow of their own, y deep and b wide, R = y, so K' = 1.486 b
-// y^(5/3), the velocity head is Q^2 / (2g b^2 y^2) and the flow turns critical at y_c = (Q^2 / (g
-// b^2))^(1/3).
+// values calibrated on rectangles, checked against the energy equation worked out here by hand.
+// In a rectangle y deep and b wide, whose walls carry no flow of their own, R = y, so that
+//   K' = 1.486 b y^(5/3),   velocity head = Q^2 / (2g b^2 y^2),   y_c = (Q^2 / (g b^2))^(1/3)
+// where the flow turns critical.
 
 #include <gmock/gmock.h>
 
