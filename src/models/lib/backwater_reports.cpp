@@ -174,6 +174,7 @@ Lines CalculationReport(const CommonDataSet& data, std::string_view report_name,
     lines.push_back(Repeat('-', kReportWidth));
     lines.push_back("CALCULATIONS FOR FLOW =" + NumberText(profile.Flow));
     AddWorking(lines, profile);
+    if (profile.Status != kOk) lines.push_back(TrimLeft(RunFailureText(profile)));
   }
   return lines;
 }

@@ -213,6 +213,8 @@ TEST(BackwaterBalance, ARiffleThatNoLevelBalancesIsRefused) {
   EXPECT_EQ(harmonic.FailedSection, 2);
   EXPECT_EQ(harmonic.Levels, (std::vector<float>{100.5F, 0}));
   EXPECT_EQ(RunFailureText(harmonic), " No convergence in BALCOM at XS 2");
+  const Lines report = CalculationReport({.Study = PoolBelowRiffle(3)}, "R", {{harmonic}});
+  EXPECT_EQ(report.back(), "No convergence in BALCOM at XS 2");
 
   const Study study = PoolBelowRiffle(6);
   const Profile arithmetic = StepBackwater(study, 5, 100.5F);
