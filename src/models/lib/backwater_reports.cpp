@@ -34,8 +34,6 @@ std::string SectionFailureText(const Profile& profile, const std::string& otherw
     case kExceedsCriticalFlow:
       return " Exceeds Critical Flow for WSL" + at_section +
              " Froud =" + NumberText(profile.Critical.Froude);
-    case kEqualTrialErrors:
-      return " DPXA=DPXB in BALCOM" + at_section;
     case kNoConvergence:
       return " No convergence in BALCOM" + at_section;
     default:
