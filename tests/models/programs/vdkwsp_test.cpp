@@ -109,6 +109,27 @@ TEST_F(Vdkwsp, SectionsOnStepBackwaterTakeUpTheNewLevels) {
   EXPECT_EQ(settled[2], 0);
 }
 
+// A riffle 20 ft wide whose bed lies at the water of the pool below, 0.5 ft deep, with the harmonic
+// mean of the friction losses: at 5 cfs no level of the riffle balances, at 200 cfs over a pool
+// 3 ft deep one does.
+TEST_F(Vdkwsp, AFlowThatNoLevelBalancesIsNamedAndGetsNoLevel) {
+  Study study = StudyOf({Rectangle(100, 40), Rectangle(100.5F, 20)}, {5, 200});
+  study.Header.FrictionLossMethod = 3;
+  study.Header.StartWsls = {100.5F, 103};
+  study.Section(2).ReachManning = 0.04F;
+  Give(study);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C N
+      expect Flow: 5.00 No convergence in BALCOM at XS 2
+      expect Flow: 200.00 OK
+      key Space)")
+                  .IsWaiting());
+  const hydraulics::WslTable saved = SavedLevels();
+  EXPECT_EQ(saved.Backwater[0][0], 100.5F);
+  EXPECT_EQ(saved.Backwater[1][0], 0);
+  EXPECT_GT(saved.Backwater[1][1], 102);
+}
+
 TEST_F(Vdkwsp, TrialsAndACancelledRunLeaveFitsAndLocksAlone) {
   Study study = ThreeFlows();
   study.Section(2).ManningLocked = true;
