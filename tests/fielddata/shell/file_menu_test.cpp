@@ -2,6 +2,7 @@
 
 #include "fielddata/files/file_operations.h"
 #include "fielddata/lib/study_files.h"
+#include "support/folders.h"
 #include "support/program_run.h"
 #include "support/sample.h"
 #include "support/scripted_user.h"
@@ -175,6 +176,8 @@ TEST_F(FileMenuTest, AMemoryOfAliasesThatCannotBeReadIsToldAndKeptAside) {
       key Space Alt-F L Enter
       expect TALLOW~1.VDK)")
                   .IsWaiting());
+  // The folder of the programs, with long names of its own, is never listed.
+  EXPECT_FALSE(fs::exists(BuildFolder() / "bin" / ".vardune.aliases"));
   EXPECT_EQ(drive_.Read(".vardune.aliases.unread"), "TALLOW~1.VDK tallow 2023.vdk\nTALLOW~2.VDK\n");
 }
 
