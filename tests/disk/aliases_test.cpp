@@ -143,7 +143,7 @@ TEST(Aliases, AMemoryIsReadWithWindowsLineEndsTabsAndTrailingBlanks) {
   }
 }
 
-TEST(Aliases, AMemoryThatCannotBeReadIsKeptAsideAndToldBeforeAnyAliasIsGiven) {
+TEST(Aliases, AMemoryThatCannotBeReadIsKeptAsideAndToldOnce) {
   for (const std::string& memory :
        {std::string("TALLOW~1.VDK tallow 2023.vdk\nTALLOW~2.VDK"), std::string("\0\1\2", 3)}) {
     ScratchDrive drive;
@@ -158,6 +158,8 @@ TEST(Aliases, AMemoryThatCannotBeReadIsKeptAsideAndToldBeforeAnyAliasIsGiven) {
     EXPECT_THAT(told[0], HasSubstr(".vardune.aliases.unread"));
     EXPECT_EQ(drive.Read(".vardune.aliases.unread"), memory);
     EXPECT_FALSE(drive.Has(kMemory));
+    EXPECT_THAT(*ListFiles("*.*"), SizeIs(2));
+    EXPECT_THAT(told, SizeIs(1));
 
     // A second one is kept beside the first.
     BindAliases("TALLOW~1.VDK");
