@@ -282,9 +282,11 @@ std::vector<NamedEntry> NamesOf(const std::vector<std::string>& host_names,
   // take as its side files; the others are names of their own like any 8.3 name.
   std::vector<bool> set_aside;
   for (const Group& group : groups) set_aside.push_back(group.Literal);
-  const Assignment trial(groups, remembered, set_aside);
-  for (std::size_t index = 0; index < groups.size(); ++index) {
-    set_aside[index] = set_aside[index] && trial.IsShared(index);
+  if (std::ranges::find(set_aside, true) != set_aside.end()) {
+    const Assignment trial(groups, remembered, set_aside);
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      set_aside[index] = set_aside[index] && trial.IsShared(index);
+    }
   }
   const Assignment assignment(groups, remembered, set_aside);
 
