@@ -244,8 +244,9 @@ class Assignment {
     return best->second;
   }
 
-  std::string NewAlias(const std::string& folded) const {
-    int number = 1;
+  // Every number below the last one given to a stem of the same first letters is taken.
+  std::string NewAlias(const std::string& folded) {
+    int& number = lowest_free_.try_emplace(Shortened(folded, kStemLength), 1).first->second;
     while (extensions_.contains(AliasStem(folded, number))) ++number;
     return AliasStem(folded, number);
   }
@@ -271,6 +272,7 @@ class Assignment {
   std::vector<bool> shared_;
   std::map<std::string, std::size_t> holders_;               // The first group of each stem.
   std::map<std::string, std::set<std::string>> extensions_;  // In use, by stem.
+  std::map<std::string, int> lowest_free_;                   // By the first letters of a stem.
 };
 
 }  // namespace
