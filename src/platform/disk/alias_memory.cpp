@@ -156,15 +156,13 @@ void RememberAliases(const fs::path& directory, std::string_view dos_directory) 
     const DirectoryLock lock(directory);
     FinishInterruptedSaves(directory);
     const Memory memory = Inspect(directory);
-    if (memory.Kind != State::kRead && memory.Kind != State::kNone) {
-      saved = ErrorCode::kNone;  // Told when it was read; never written over.
-    } else {
-      const std::string text = TextOf(NamesOf(HostNamesIn(directory), memory.Aliases));
-      if (text == memory.Text) return;
-      saved = SaveHostFile(directory / kAliasFile,
-                           text.empty() ? std::nullopt : std::optional<std::string>(text),
-                           std::string(dos_directory) + std::string(kAliasFile));
-    }
+    // One that cannot be read was told of when it was read, and is never written over.
+    if (memory.Kind != State::kRead && memory.Kind != State::kNone) return;
+    const std::string text = TextOf(NamesOf(HostNamesIn(directory), memory.Aliases));
+    if (text == memory.Text) return;
+    saved = SaveHostFile(directory / kAliasFile,
+                         text.empty() ? std::nullopt : std::optional<std::string>(text),
+                         std::string(dos_directory) + std::string(kAliasFile));
   }
   if (!saved) {
     TellUserOnce(directory, std::string(dos_directory) +
