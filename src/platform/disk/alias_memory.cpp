@@ -51,6 +51,7 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
 bool Parse(std::string_view text, RememberedAliases& aliases) {
   if (text.find('\0') != std::string_view::npos) return false;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // As a Windows editor saves it.
+  RememberedAliases trimmed;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -62,13 +63,15 @@ bool Parse(std::string_view text, RememberedAliases& aliases) {
     const std::string alias = FoldCase(line.substr(0, separator));
     const std::string_view host_name = line.substr(separator + 1);
     if (!FitsEightThree(alias)) continue;  // No 8.3 name that a study could use.
-    // The name as written first; then, for an edited copy, without the blanks around it.
     aliases.emplace(std::string(host_name), alias);
     const std::size_t start = host_name.find_first_not_of(kSeparators);
     if (start != std::string_view::npos) {
-      aliases.emplace(std::string(WithoutTrailingBlanks(host_name.substr(start))), alias);
+      trimmed.emplace(std::string(WithoutTrailingBlanks(host_name.substr(start))), alias);
     }
   }
+  // The names as written come first; then, for an edited copy, the names without the blanks
+  // around them.
+  aliases.merge(trimmed);
   return true;
 }
 
