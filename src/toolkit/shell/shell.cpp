@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/disk/files.h"
 #include "platform/mouse.h"
 #include "platform/process.h"
 #include "platform/speaker.h"
@@ -14,6 +15,7 @@
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/run_time_error.h"
 #include "toolkit/ui/data_path.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune {
@@ -38,6 +40,10 @@ ScreenMode GraphicsModeOf(int display_code) {
 }
 
 SuiteConfig StartUp(Ui& ui) {
+  // The disk tells of a memory of aliases that it could not use before it gives any alias there.
+  SetDiskNoticeHandler([&ui](const std::string& text) {
+    ShowNotice(ui, {"   " + text + " Hit any key...", 8, 60, {300, 2}});
+  });
   ui.GraphicsScreenMode = GraphicsModeOf(DetectDisplay());
   SuiteConfig config = ReadConfig(ui);
   ui.Scheme = config.Scheme;

@@ -73,6 +73,8 @@ std::optional<std::string> AskDataFile(const Ui& ui, std::string_view path_title
 }
 
 void AdoptDataFileName(Ui& ui, CommonDataSet& data, std::string_view path) {
+  // The name is handed on and kept in jobs, so its alias must go on naming this study.
+  BindAliases(path);
   data.DataFileName = path;
   data.BaseName = BaseNameOf(data.DataFileName);
   const std::string directory = DirectoryOf(data.DataFileName);
