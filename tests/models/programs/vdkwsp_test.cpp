@@ -103,7 +103,8 @@ TEST_F(Vdkwsp, SectionsOnStepBackwaterTakeUpTheNewLevels) {
       expect Regression Error at XS # 1
       key N)")
                   .IsWaiting());
-  const FlowValues& settled = SavedStudy().Section(2).DirectWsls;
+  const Study saved = SavedStudy();
+  const FlowValues& settled = saved.Section(2).DirectWsls;
   EXPECT_NEAR(settled[0], 102.1, 5e-4);
   EXPECT_NEAR(settled[1], 102.1, 5e-4);
   EXPECT_EQ(settled[2], 0);
@@ -191,7 +192,7 @@ TEST_F(Vdkwsp, AFailedProfileIsLeftOutOfTheRoughnessFitAndNamed) {
       expect RMOD fit without flows 20 and 25: their profiles failed.
       key Esc Y)")
                   .IsWaiting());
-  const FlowValues& rmods = SavedStudy().Header.Rmods;
+  const FlowValues rmods = SavedStudy().Header.Rmods;
   EXPECT_NEAR(rmods[2], 1.331, 2e-3);
   EXPECT_NEAR(rmods[3], 1, 1e-5);
   // The law through (31.33, 1.331) and (99.459, 1), at 20.
