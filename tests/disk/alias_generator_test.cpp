@@ -96,7 +96,7 @@ std::map<std::string, std::string> CheckStudies(const std::vector<Study>& studie
     const std::string stem = data_file->substr(0, data_file->find('.'));
     found[stem] = study.Stem;
     for (const std::string& extension : kSideExtensions) {
-      const Result<std::string> side = ReadFile(stem + "." + extension);
+      const Result<std::string> side = ReadFile(std::string(stem).append(".").append(extension));
       const bool has = std::ranges::count(study.Extensions, extension) > 0;
       if (has) {
         EXPECT_EQ(side.ValueOr("none"), Contents(study, extension)) << stem << trace;

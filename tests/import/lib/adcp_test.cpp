@@ -134,9 +134,15 @@ TEST(AdcpFile, ManyTransectsAreReadRightOrRefused) {
       const int good = pick(0, 3);
       const int bad = pick(0, 3);
       const std::string reading = NumberText(depth);
-      text += "26 5 14 10 41\n0 0 0 0 0 0 0 0 " + reading + reading + reading + " 0 0\n0 0 0 0 " +
-              std::to_string(number) + "\n0 0\n1 2 3\n" + std::to_string(good + bad) +
-              (metric ? " cm BT\n" : " ft BT\n");
+      text += "26 5 14 10 41\n0 0 0 0 0 0 0 0 ";
+      text += reading;
+      text += reading;
+      text += reading;
+      text += " 0 0\n0 0 0 0 ";
+      text += std::to_string(number);
+      text += "\n0 0\n1 2 3\n";
+      text += std::to_string(good + bad);
+      text += metric ? " cm BT\n" : " ft BT\n";
       for (int bin = 0; bin < good; ++bin) text += "1 " + std::to_string(velocity) + " 7\n";
       for (int bin = 0; bin < bad; ++bin) {
         text += pick(0, 1) == 1 ? "1 -32768 7\n"

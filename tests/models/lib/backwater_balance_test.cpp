@@ -93,7 +93,8 @@ double ScanForBalance(const Study& study, int number, double flow, double below)
   const Rect rect = RectOf(study.Section(number));
   const double lowest = rect.Bed + CriticalDepth(rect, flow);
   double last = EnergyResidual(study, number, flow, below, lowest);
-  for (double level = lowest; level < lowest + 30; level += 0.002) {
+  for (int step = 0; step < 15000; ++step) {
+    const double level = lowest + 0.002 * step;
     const double residual = EnergyResidual(study, number, flow, below, level);
     if (std::abs(residual) <= kTolerance - kRounding || (residual > 0) != (last > 0)) return level;
     last = residual;
@@ -104,9 +105,10 @@ double ScanForBalance(const Study& study, int number, double flow, double below)
 // The depth of the highest level below the critical depth that balances, on a fine scan.
 double SupercriticalDepth(const Study& study, int number, double flow, double below) {
   const Rect rect = RectOf(study.Section(number));
-  double depth = CriticalDepth(rect, flow);
-  double last = EnergyResidual(study, number, flow, below, rect.Bed + depth);
-  for (; depth > 0.0005; depth -= 0.0005) {
+  const double critical = CriticalDepth(rect, flow);
+  double last = EnergyResidual(study, number, flow, below, rect.Bed + critical);
+  for (int step = 0; critical - 0.0005 * step > 0.0005; ++step) {
+    const double depth = critical - 0.0005 * step;
     const double residual = EnergyResidual(study, number, flow, below, rect.Bed + depth);
     if ((residual > 0) != (last > 0)) return depth;
     last = residual;

@@ -68,9 +68,12 @@ TEST_F(ShellTest, ADataPathTooLongForAFileNameIsRefusedAloneAndNamed) {
     for (const int units : {0, 1}) {
       for (const int scheme : {0, 1, 2}) {
         for (const std::string& form : {std::string(), std::string("\"A:\\\"\r\n")}) {
-          const std::string numbers =
-              "\r\n" + std::to_string(units) + "\r\n" + std::to_string(scheme) + "\r\n";
-          drive_.Write("VARDUNE.CFG", form + "\"" + path + "\"" + numbers);
+          std::string numbers = "\r\n";
+          numbers.append(std::to_string(units)).append("\r\n");
+          numbers.append(std::to_string(scheme)).append("\r\n");
+          std::string written = form;
+          written.append("\"").append(path).append("\"").append(numbers);
+          drive_.Write("VARDUNE.CFG", written);
           const bool refused = length > 52;
           ScriptedUser user(refused ? "expect " + path.substr(0, 40) + "\n expect " + kRefusalTold +
                                           "\n key Space"
