@@ -51,7 +51,7 @@ TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
 
 TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   const auto record = DecodeUsgsRecord(
-      "water year 2001\nDAY\npage 2\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\n2 9 9\n");
+      "water year 2001\nDAY\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\nMEAN 2 9 9\n");
   const UsgsImport import = ImportWaterYears(*record, {{2001}, WholeWaterYear()});
   std::vector<float> third_day;
   for (int month = 0; month < 7; ++month) third_day.push_back(import.Matrix.At(2, month));
@@ -179,21 +179,24 @@ TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
   for (const int month : kWaterYearMonths) {
     aligned_first += PadLeft(month == 1 ? "" : std::to_string(100 * month + 1), 8);
   }
-  const UsgsFault day_five{.WaterYear = 1999, .Day = 5};
+  using enum UsgsFaultKind;
+  const UsgsFault day_five{.Kind = kMonthInDoubt, .Line = 3, .WaterYear = 1999, .Day = 5};
+  const UsgsFault tab_five{.Kind = kTabAmongBlanks, .Line = 3, .WaterYear = 1999, .Day = 5};
   const std::pair<std::string, UsgsFault> cases[] = {
-      {"DAY OCT\n1 5\n", {}},
-      {"WATER YEAR (PROVISIONAL)\nDAY\n1 5\n", {}},
-      {WaterYearTable(1999) + "SUMMARY FOR 1999 WATER YEAR\n" + second_table, {.WaterYear = 1999}},
+      {"DAY OCT\n1 5\n", {.Kind = kNoYear, .Line = 1}},
+      {"WATER YEAR (PROVISIONAL)\nDAY\n1 5\n", {.Kind = kNoYear, .Line = 2}},
+      {WaterYearTable(1999) + "SUMMARY FOR 1999 WATER YEAR\n" + second_table,
+       {.Kind = kNoYear, .Line = 39, .WaterYear = 1999}},
       {"WATER YEAR 1999\nDAY\n5 1 2 3\n", day_five},
       {"WATER YEAR 1999\n" + heading + "\n  5           7\n", day_five},  // As far from OCT as NOV.
       {"WATER YEAR 1999\n" + heading + "\n  5      123456789\n", day_five},  // Under both.
       {"WATER YEAR 1999\n" + heading + "\n  5      12 3\n", day_five},       // Two under OCT.
       {"WATER YEAR 1999\n" + heading + "\n  5 1 2 3 4 5 6 7 8 9 10 11 12 13\n", day_five},
-      {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", day_five},
-      {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", day_five},
-      {typed, {.WaterYear = 1999, .Day = 31}},
+      {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", tab_five},
+      {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", tab_five},
+      {typed, {.Kind = kMonthInDoubt, .Line = 35, .WaterYear = 1999, .Day = 31}},
       {"WATER YEAR 1999\n" + heading + "\n" + aligned_first + "\n2 1 2 3 4 5 6 7 8 9 10 11 12\n",
-       {.WaterYear = 1999, .Day = 1}},
+       {.Kind = kMonthInDoubt, .Line = 3, .WaterYear = 1999, .Day = 1}},
   };
   for (const auto& [text, fault] : cases) {
     const auto record = DecodeUsgsRecord(text);
