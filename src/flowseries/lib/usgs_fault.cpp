@@ -45,9 +45,10 @@ std::string YearFaultText(const UsgsFault& fault) {
   if (fault.Kind == UsgsFaultKind::kNoTable) return text;
   text += std::string(kNewLine) + "   (the table at line" + NumberText(fault.Line);
   if (fault.WaterYear > 0) text += ", after water year" + NumberText(fault.WaterYear);
-  return text + ")" + std::string(kNewLine) +
-         "   Read are: WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999, YEAR ENDING"
-         " SEPTEMBER 30, 1999, WATER YEAR 1999.";
+  const std::string line(kNewLine);
+  return text + ")" + line + "   A heading gives its year as WATER YEAR 1999, as" + line +
+         "   WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999, or as" + line +
+         "   YEAR ENDING SEPTEMBER 30, 1999.";
 }
 
 }  // namespace
@@ -62,17 +63,18 @@ std::string UsgsFaultText(const UsgsFault& fault) {
       break;
     case kYearsDisagree:
       text = "   ERROR. The heading of the table at line" + NumberText(fault.Line) +
-             " names an October and a September of two water years.";
+             std::string(kNewLine) + "   names an October and a September of two water years.";
       break;
     case kRepeatedYear:
       text = "   ERROR. Water year" + NumberText(fault.WaterYear) +
-             " is given twice: its second table is at line" + NumberText(fault.Line) + ".";
+             " is given twice, again at line" + NumberText(fault.Line) + ".";
       break;
     case kMonthNamedTwice:
       text = "   ERROR. The DAY line at line" + NumberText(fault.Line) + " names a month twice.";
       break;
     default:
-      text = "   ERROR. " + WhereItIs(fault) + ": " + WhatIsWrong(fault.Kind) + ".";
+      text = "   ERROR. " + WhereItIs(fault) + ":" + std::string(kNewLine) + "   " +
+             WhatIsWrong(fault.Kind) + ".";
   }
   return text + std::string(kNewLine) + "   Nothing was imported.";
 }
