@@ -31,17 +31,14 @@ bool BeginsWithLetter(std::string_view clean) {
   return !clean.empty() && std::isalpha(static_cast<unsigned char>(clean.front())) != 0;
 }
 
-// The day lines of the table whose DAY line is `lines[at]`, and the index of the line after them.
-struct DayBlock {
-  std::vector<NumberedLine> Days;
-  int End = 0;
-};
-
-Result<DayBlock, UsgsFault> DayLinesAfter(const Lines& lines, int at, const TableHeading& heading,
-                                          int water_year) {
-  DayBlock block;
-  for (block.End = at + 1; block.End < Count(lines); ++block.End) {
-    const std::string& text = lines[block.End];
+// The day lines of the table whose DAY line is the current one; the cursor is left at the line
+// after them.
+Result<std::vector<NumberedLine>, UsgsFault> DayLinesAfter(LineCursor& lines,
+                                                           const TableHeading& heading,
+                                                           int water_year) {
+  std::vector<NumberedLine> days;
+  for (lines.Next(); !lines.AtEnd(); lines.Next()) {
+    const std::string_view text = lines.Line();
     const std::string clean = CleanTextLine(text);
     const std::string upper = UpperCase(clean);
     const std::vector<std::string> words = WordsOf(upper);
@@ -51,17 +48,33 @@ Result<DayBlock, UsgsFault> DayLinesAfter(const Lines& lines, int at, const Tabl
     }
     if (clean.empty()) continue;
     if (DayOfLine(heading, text)) {
-      block.Days.push_back({block.End + 1, text});
+      days.push_back({lines.Number(), text});
     } else if (BeginsWithLetter(clean)) {
       break;
     } else {
       return UsgsFault{.Kind = HoldsControlCharacter(text) ? UsgsFaultKind::kControlCharacter
                                                            : UsgsFaultKind::kNotADayLine,
-                       .Line = block.End + 1,
+                       .Line = lines.Number(),
                        .WaterYear = water_year};
     }
   }
-  return block;
+  return days;
+}
+
+// Of the heading above a table, the line that last names a water year and the next line that is
+// not empty, where a wrapped heading ends: all that the year is read from.
+struct YearHeading {
+  std::string Text;
+  bool Wrapped = false;
+};
+
+void AddHeadingLine(YearHeading& heading, const std::string& upper) {
+  if (NamesWaterYear(upper)) {
+    heading = {.Text = upper};
+  } else if (!heading.Text.empty() && !heading.Wrapped && !upper.empty()) {
+    heading.Text += " " + upper;
+    heading.Wrapped = true;
+  }
 }
 
 // Every value under its day and month, each day given once; else the first line that is not.
@@ -85,19 +98,18 @@ std::optional<UsgsFault> FillTable(UsgsTable& table, const std::vector<PlacedDay
   return std::nullopt;
 }
 
-// The table whose DAY line is `lines[at]`, with `heading` the text above it since the table
-// before; `End` of `block` tells where the next table's heading begins.
-Result<UsgsTable, UsgsFault> ReadTable(const Lines& lines, int at, std::string_view heading,
-                                       int previous_year, DayBlock& block) {
-  const int line = at + 1;
+// The table whose DAY line is the current one, with `heading` the text above it since the table
+// before; the cursor is left where the next table's heading begins.
+Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view heading,
+                                       int previous_year) {
+  const int line = lines.Number();
   const Result<int, UsgsFaultKind> year = WaterYearOfHeading(heading);
   if (!year) return UsgsFault{.Kind = year.Error(), .Line = line, .WaterYear = previous_year};
-  const Result<TableHeading, UsgsFaultKind> names = ReadTableHeading(lines[at]);
+  const Result<TableHeading, UsgsFaultKind> names = ReadTableHeading(lines.Line());
   if (!names) return UsgsFault{.Kind = names.Error(), .Line = line, .WaterYear = *year};
-  Result<DayBlock, UsgsFault> days = DayLinesAfter(lines, at, *names, *year);
+  const Result<std::vector<NumberedLine>, UsgsFault> days = DayLinesAfter(lines, *names, *year);
   if (!days) return days.Error();
-  block = std::move(*days);
-  Result<std::vector<PlacedDay>, UsgsFault> placed = PlaceDayLines(*names, block.Days, *year);
+  Result<std::vector<PlacedDay>, UsgsFault> placed = PlaceDayLines(*names, *days, *year);
   if (!placed) {
     UsgsFault fault = placed.Error();
     fault.WaterYear = *year;
@@ -136,36 +148,37 @@ int MonthLength(int month, int year) {
 }
 
 Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
-  const Lines lines = SplitLines(WithoutByteOrderMark(bytes));
   UsgsRecord record;
   std::string title;
-  std::string heading;  // Since the table before, in upper case.
+  YearHeading heading;
   std::set<int> years;
-  for (int at = 0; at < Count(lines);) {
-    const std::string clean = CleanTextLine(lines[at]);
+  for (LineCursor lines(WithoutByteOrderMark(bytes)); !lines.AtEnd();) {
+    const std::string clean = CleanTextLine(lines.Line());
     const std::string upper = UpperCase(clean);
     const std::vector<std::string> words = WordsOf(upper);
     const int previous_year = record.Tables.empty() ? 0 : record.Tables.back().WaterYear;
     if (words.empty() || words.front() != "DAY") {
       if (previous_year > 0 && ReadsLikeDayLine(words)) {
-        return UsgsFault{
-            .Kind = UsgsFaultKind::kDayOutsideTable, .Line = at + 1, .WaterYear = previous_year};
+        return UsgsFault{.Kind = UsgsFaultKind::kDayOutsideTable,
+                         .Line = lines.Number(),
+                         .WaterYear = previous_year};
       }
-      if (record.Tables.empty() && !clean.empty()) title += clean + " ";
-      heading += upper + " ";
-      ++at;
+      if (record.Tables.empty() && !clean.empty() && title.size() < kFlowTitleWidth) {
+        title += clean + " ";
+      }
+      AddHeadingLine(heading, upper);
+      lines.Next();
       continue;
     }
-    DayBlock block;
-    Result<UsgsTable, UsgsFault> table = ReadTable(lines, at, heading, previous_year, block);
+    const int day_line = lines.Number();
+    Result<UsgsTable, UsgsFault> table = ReadTable(lines, heading.Text, previous_year);
     if (!table) return table.Error();
     if (!years.insert(table->WaterYear).second) {
       return UsgsFault{
-          .Kind = UsgsFaultKind::kRepeatedYear, .Line = at + 1, .WaterYear = table->WaterYear};
+          .Kind = UsgsFaultKind::kRepeatedYear, .Line = day_line, .WaterYear = table->WaterYear};
     }
     record.Tables.push_back(*table);
-    heading.clear();
-    at = block.End;
+    heading = {};
   }
   if (record.Tables.empty()) return UsgsFault{};
   record.Title = TrimText(title.substr(0, kFlowTitleWidth));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,8 +34,8 @@ struct UsgsTable {
 };
 
 struct UsgsRecord {
-  std::string Title;              // The beginning of the first table's header.
-  std::vector<UsgsTable> Tables;  // By water year; never empty.
+  std::string Title;             // The beginning of the first table's header.
+  std::deque<UsgsTable> Tables;  // By water year; never empty. Grows without moving them.
 
   int FirstWaterYear() const { return Tables.front().WaterYear; }
   int LastWaterYear() const { return Tables.back().WaterYear; }
