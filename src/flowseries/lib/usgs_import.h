@@ -29,7 +29,8 @@ int MonthLength(int month, int year);
 
 struct UsgsTable {
   int WaterYear = 0;
-  // By calendar month and day, both from 0; as cells of a flow matrix.
+  // By calendar month and day, both from 0; as cells of a flow matrix, but that a gap code keeps
+  // its negative value until it is imported.
   std::array<std::array<float, kMostDaysInMonth>, kMonthsInYear> Cells{};
 };
 
