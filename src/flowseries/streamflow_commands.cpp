@@ -50,9 +50,13 @@ const Lines kAsciiExplanation = {
     "   You will also have to indicate how your data is ordered in the file.",
     "Your data sequence may be horizontal or vertical."};
 
-void ShowImportError(const Ui& ui, const std::string& path) {
-  ShowNotice(ui, {"ERROR loading ASCII Streamflow data file: " + path, 8, 60});
+// A file that could not be read, or that gave not a single flow.
+void ShowImportError(const Ui& ui, const std::string& path, const std::string& why = "") {
+  ShowNotice(ui, {"ERROR loading ASCII Streamflow data file: " + path + why, 8, 60});
 }
+
+const std::string kNoFlow =
+    "\xFE   Not a single flow in the data chosen.\xFE   Nothing was imported.";
 
 bool ConfirmLoading(const Ui& ui, const std::string& what) {
   return ShowNotice(ui, {"   Ready to load " + what +
@@ -187,7 +191,7 @@ void ImportUsgsFlows(TimeSeries& app) {
   const UsgsImport import = LoadWaterYears(ui, *path, *record, *selection);
   // Tables without a single flow would replace the matrix with an empty one.
   if (PointCount(import.Matrix) == 0) {
-    if (!import.Canceled) ShowImportError(ui, *path);
+    if (!import.Canceled) ShowImportError(ui, *path, kNoFlow);
     return;
   }
   ShowNotice(ui, {UsgsOutcomeText(import), 8, 68, {}, NoticeStyle::kInfo});
@@ -216,7 +220,7 @@ void ImportAsciiMatrix(TimeSeries& app) {
   const DelimitedFlows read = DecodeDelimitedFlows(*bytes);
   const FillOutcome outcome = FillMatrix(*matrix, read.Flows, *order);
   const int gap_codes = MarkGapCodesMissing(*matrix);
-  if (PointCount(*matrix) == 0) return ShowImportError(ui, *path);
+  if (PointCount(*matrix) == 0) return ShowImportError(ui, *path, kNoFlow);
   ShowNotice(ui, {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) +
                       SummaryText(*matrix) + DoubtfulItemsText(gap_codes, read),
                   8,

@@ -159,6 +159,7 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
       expect cannot tell which month each of its flows belongs to.
       key Space Alt-G I U Enter Enter Down Down Enter 1 Y Space
       expect ERROR loading ASCII Streamflow data file: C:\2.TAB
+      expect Not a single flow in the data chosen.
       key Space Alt-G I U Enter Enter Down Down Down Enter
       expect Water year 1999 is given twice, again at line 5.
       expect Nothing was imported.

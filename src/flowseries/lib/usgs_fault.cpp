@@ -19,7 +19,7 @@ std::string WhatIsWrong(UsgsFaultKind kind) {
     case kControlCharacter:
       return "it holds a control character";
     case kDecimalComma:
-      return "a comma that is no thousands separator (a decimal comma?)";
+      return "a comma that is no thousands separator, such as a decimal comma";
     case kBeyondSingle:
       return "a number beyond single precision";
     case kNotADayLine:
