@@ -46,7 +46,10 @@ Result<std::vector<NumberedLine>, UsgsFault> DayLinesAfter(LineCursor& lines,
         (!words.empty() && words.front() == "DAY")) {
       break;
     }
-    if (clean.empty()) continue;
+    // A rule of dashes under the heading, say.
+    if (clean.find_first_of("0123456789") == std::string::npos && !BeginsWithLetter(clean)) {
+      continue;
+    }
     if (DayOfLine(heading, text)) {
       days.push_back({lines.Number(), text});
     } else if (BeginsWithLetter(clean)) {

@@ -74,12 +74,12 @@ enum class Layout {
 // Days without a flow, as (month, day).
 const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20}, {4, 20}, {9, 30}};
 
-// Water year 1999, each flow 100 x month + day. An annual report leaves blank the days that a month
-// lacks and marks a gap "---"; a blank-aligned table can do the reverse; a spreadsheet leaves
-// both empty. The report's values carry thousands commas, and those of the 7th day an "e"; a
-// spreadsheet may save a number shown with a comma in quotes, and a sheet whose first column is
-// empty begins each line with a tab. Text pasted from elsewhere may carry a stray tab at either
-// end of some lines, or begin every line with one.
+// Water year 1999, each flow 100 x month + day. An annual report rules its heading off, leaves
+// blank the days that a month lacks and marks a gap "---"; a blank-aligned table can do the
+// reverse; a spreadsheet leaves both empty. The report's values carry thousands commas, and those
+// of the 7th day an "e"; a spreadsheet may save a number shown with a comma in quotes, and a sheet
+// whose first column is empty begins each line with a tab. Text pasted from elsewhere may carry a
+// stray tab at either end of some lines, or begin every line with one.
 std::string LayoutTable(Layout layout) {
   const bool margin = layout == Layout::kTabsAfterMargin;
   const bool tabs = layout == Layout::kTabs || layout == Layout::kQuotedTabs || margin;
@@ -93,7 +93,7 @@ std::string LayoutTable(Layout layout) {
   text += margin ? "\t" : "";
   text += tabs ? "DAY" : "DAY ";
   for (const int month : kWaterYearMonths) text += cell(MonthAbbreviation(month));
-  text += "\n\n";
+  text += layout == Layout::kAnnualReport ? "\n ---  ------  ------\n" : "\n\n";
   for (int day = 1; day <= 31; ++day) {
     text += margin ? "\t" : "";
     text += tabs ? std::to_string(day) : PadLeft(std::to_string(day), 3);
