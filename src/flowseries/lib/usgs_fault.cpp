@@ -22,6 +22,8 @@ std::string WhatIsWrong(UsgsFaultKind kind) {
       return "a comma that is no thousands separator, such as a decimal comma";
     case kBeyondSingle:
       return "a number beyond single precision";
+    case kNotANumber:
+      return "a value with digits that is no number";
     case kNotADayLine:
       return "a line of the table that begins with no day";
     default:

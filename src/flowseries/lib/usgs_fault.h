@@ -19,6 +19,7 @@ enum class UsgsFaultKind {
   kControlCharacter,  // A control character in a day line.
   kDecimalComma,      // A comma that is no thousands separator.
   kBeyondSingle,      // A number that a flow of single precision cannot hold.
+  kNotANumber,        // A value with digits that is no number, such as 1O5.
 };
 
 struct UsgsFault {

@@ -43,7 +43,11 @@ Result<float, UsgsFaultKind> CellOfValue(std::string_view text) {
   // A number too large for ParseNumber leads the text all the same.
   const std::optional<float> flow = FlowOfNumber(value ? *value : LeadingNumber(number));
   if (!flow) return UsgsFaultKind::kBeyondSingle;
-  if (!value) return kMissingFlow;
+  if (!value) {
+    // "1O5" for 105 is a flow mistyped, not a word.
+    const bool digits = number.find_first_of("0123456789") != std::string::npos;
+    return digits ? Result<float, UsgsFaultKind>(UsgsFaultKind::kNotANumber) : kMissingFlow;
+  }
   return *flow == 0 ? kMeasuredZero : *flow;
 }
 

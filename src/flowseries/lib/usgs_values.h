@@ -12,7 +12,7 @@ namespace vardune::flowseries {
 // as in "e12" for an estimate, and the quotes in which a spreadsheet saves "1,230" are dropped; a
 // comma is a thousands separator only where three digits follow it and no point comes before it;
 // 0 is a measured zero. A negative number stays as it is: it is a gap code. Refused with
-// kDecimalComma or kBeyondSingle.
+// kDecimalComma, kBeyondSingle, or kNotANumber for a value with digits that is no number.
 Result<float, UsgsFaultKind> CellOfValue(std::string_view text);
 
 }  // namespace vardune::flowseries

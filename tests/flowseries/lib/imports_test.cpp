@@ -311,7 +311,8 @@ TEST(UsgsImport, ValuesAreReadAsWritten) {
       {"1,234.5", 1234.5F},    {"\"12,345,678\"", 12345678.0F}, {"e12", 12.0F},
       {"Ice", kMissingFlow},   {"---", kMissingFlow},           {"0.00", kMeasuredZero},
       {"-5", -5.0F},           {"12,5", kDecimalComma},         {"1.234,5", kDecimalComma},
-      {"1,23", kDecimalComma}, {"1e39", kBeyondSingle},         {"1e-50", kBeyondSingle},
+      {"1,23", kDecimalComma}, {"1e39", kBeyondSingle},         {"1O5", kNotANumber},
+      {"12.5.1", kNotANumber}, {"1e-50", kBeyondSingle},
   };
   for (const auto& [text, cell] : cases) {
     const Result<float, UsgsFaultKind> read = CellOfValue(text);
