@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace vardune;
   const Result<Study> study = DecodeStudy(fuzz::AsBytes(data, size));
   if (!study) return 0;
-  fuzz::Check(static_cast<bool>(EncodeStudy(*study)));
+  // Read whole, it is written back at the length at which it was read.
+  const Result<std::string> bytes = EncodeStudy(*study);
+  fuzz::Check(bytes && bytes->size() == size);
   for (int number = 1; number <= study->CrossSectionCount(); ++number) {
     const CrossSectionRecord& section = study->Section(number);
     for (const float stage : section.CalStage) {

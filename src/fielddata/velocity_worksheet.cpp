@@ -43,7 +43,7 @@ bool RecomputeVertical(VelocityDraft& draft, VelocityPlace place) {
   SetReadings& readings = draft.ReadingsAt(place);
   for (int depth = 0; depth < kMeasuringDepths; ++depth) {
     DepthReading& reading = readings.At[depth];
-    const bool direct = !IsMetered(readings, depth);
+    const bool direct = !HasRevsOrTime(reading);
     if (direct && reading.Vel != 0 && reading.Angle != 0) AbsorbAngle(draft, reading);
   }
   const VerticalVelocities computed =

@@ -7,6 +7,7 @@
 #include "toolkit/shell/leaving.h"
 #include "toolkit/shell/menu_bar.h"
 #include "toolkit/shell/shell.h"
+#include "toolkit/ui/data_path.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -27,7 +28,7 @@ void ResumeAfterOverlay(TimeSeries& app) {
   RemoveHandoffs({kOverlayHandoff});
   if (!handoff || !FileExists(handoff->SetupFileName)) return;
   if (LoadSetupFile(app, handoff->SetupFileName) && !handoff->DataPath.empty()) {
-    app.Ui.DataPath = handoff->DataPath;
+    AdoptDataPath(app.Ui, handoff->DataPath);
   }
 }
 

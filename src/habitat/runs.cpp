@@ -3,11 +3,13 @@
 #include <new>
 
 #include "habitat/lib/cell_details.h"
+#include "habitat/lib/missing_levels.h"
 #include "habitat/lib/wua_tables.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/wrap.h"
 #include "toolkit/ui/report_dialog.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/viewer.h"
@@ -68,6 +70,33 @@ ReportDialog TableDialog(const RunKind& kind) {
           .Review = {.Menu = {kind.Choices + kLineBreak + " <ESC> Finished ", 8, kind.ChoicesWidth},
                      .PrintError = {" Printing Error! ", 12, 0, kErrorTone},
                      .ViewsFirst = false}};
+}
+
+// A cross-section without a level at a flow would add no habitat there, as if it were dry; the
+// user says whether the run may go on so. The box names as many as it holds, the table all.
+bool AcceptsSectionsWithoutLevels(const HabitatApp& app) {
+  constexpr int kWidth = 72;
+  constexpr int kMostRows = 14;
+  const RunInputs inputs = app.Inputs();
+  const std::vector<SectionWithoutLevel> sections = FindSectionsWithoutLevels(inputs);
+  if (sections.empty()) return true;
+  const Lines named = SectionsWithoutLevelsLines(inputs.Job, sections);
+  std::string text = "   WARNING: These cross-sections have no WSL at these flows:\xFE";
+  int rows = 0;
+  for (auto line = named.begin(); line != named.end(); ++line) {
+    const std::string indented = "      " + *line;
+    rows += Count(WrapText(indented, kWidth, kMostRows));
+    if (rows > kMostRows) {
+      text += "      ... and" + NumberText(static_cast<int>(named.end() - line)) +
+              " more, which the WUA table will name\xFE";
+      break;
+    }
+    text += indented + kLineBreak;
+  }
+  text +=
+      "   The run would count them as dry, adding no habitat there.\xFE"
+      "   Continue anyway, <Y>es or <N>o?";
+  return AskNotice(app.Ui, {text, 3, kWidth, kErrorTone}) == Answer::kYes;
 }
 
 bool AcceptsLongTable(const HabitatApp& app) {
@@ -165,7 +194,7 @@ bool RunWua(HabitatApp& app, const RunKind& kind) {
   const Ui& ui = app.Ui;
   const ReportDialog dialog = TableDialog(kind);
   ShowReportTitle(ui, kind.Title);
-  if (!CheckRunData(app)) return false;
+  if (!CheckRunData(app) || !AcceptsSectionsWithoutLevels(app)) return false;
   ClearStatusLines(ui);
   const std::optional<ReportFile> file = ChooseReportFile(ui, dialog.Naming);
   if (!file) return false;

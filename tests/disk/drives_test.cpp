@@ -73,6 +73,7 @@ TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
   ScratchDrive drive;
   drive.Write("tallow 2023.vdk", "2023");
   ASSERT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK"));
+  BindAliases("TALLOW~1.VDK");  // As a program that loads the study.
   ASSERT_TRUE(SaveFiles({{"TALLOW~1.KWZ", "raw 2023"}, {"TALLOW~1.YPD", "levels 2023"}}));
   EXPECT_EQ(drive.Read("tallow 2023.KWZ"), "raw 2023");
   EXPECT_EQ(drive.Read("tallow 2023.YPD"), "levels 2023");
@@ -85,6 +86,7 @@ TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
   EXPECT_EQ(*ReadFile("TALLOW~1.KWZ"), "raw 2023");
   EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "2021");
   EXPECT_FALSE(FileExists("TALLOW~2.KWZ"));
+  BindAliases("TALLOW~3.VDK");
 
   // The alias of a file that has gone may name a new one; the others keep theirs.
   drive.Write("TALLOW~2.VDK", "copied in");
@@ -99,20 +101,9 @@ TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
   EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "another copy");
 }
 
-TEST(Drives, ASideFileMadeUnderAnAliasByAnEarlierVersionStillBelongsToItsStudy) {
-  ScratchDrive drive;
-  drive.Write("tallow 2023.vdk", "2023");
-  drive.Write("TALLOW~1.KWZ", "raw 2023");
-  drive.Write("tallow 2024.vdk", "2024");
-  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.KWZ", "TALLOW~1.VDK", "TALLOW~2.VDK"));
-  drive.Write("tallow 2022.vdk", "2022");
-  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
-  EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
-}
-
-// Looking through folders leaves nothing in them; a folder remembers its aliases from the time one
-// of them is used to reach a file, or when an earlier version's side file goes by one.
-TEST(Drives, AFolderRemembersItsAliasesOnlyOnceOneIsUsed) {
+// Looking through folders leaves nothing in them; a folder remembers its aliases once a path
+// through one is adopted.
+TEST(Drives, AFolderRemembersItsAliasesOnlyOnceOneIsAdopted) {
   ScratchDrive drive;
   drive.Write("field season 2023/tallow 2023.vdk", "2023");
   drive.Write("photos/summer trip.jpg", "");
@@ -124,12 +115,14 @@ TEST(Drives, AFolderRemembersItsAliasesOnlyOnceOneIsUsed) {
   EXPECT_EQ(CountDirectories("PHOTOS\\*."), 0);
   EXPECT_EQ(CountDirectories("FIELDS~1\\*."), 0);
   EXPECT_THAT(*ListFiles("FIELDS~1\\*.VDK"), ElementsAre("TALLOW~1.VDK"));
+  EXPECT_TRUE(DirectoryExists("FIELDS~1"));
+  EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
   EXPECT_FALSE(remembers(".") || remembers("photos") || remembers("field season 2023"));
 
-  EXPECT_TRUE(DirectoryExists("FIELDS~1"));
+  BindAliases("FIELDS~1\\");
   EXPECT_TRUE(remembers("."));
   EXPECT_FALSE(remembers("field season 2023"));
-  EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
+  BindAliases("FIELDS~1\\TALLOW~1.VDK");
   EXPECT_TRUE(remembers("field season 2023"));
   EXPECT_FALSE(remembers("photos"));
 
@@ -167,7 +160,10 @@ TEST(Drives, MoreDrivesComeFromTheEnvironment) {
 TEST(Drives, ProgramsAreFoundBesideTheRunningOne) {
   ScratchDrive drive;
   EXPECT_TRUE(FileExists("DISK_TEST.EXE"));
+  EXPECT_TRUE(ReadFile("disk_test.exe"));
   EXPECT_FALSE(FileExists("TRAMBEL.EXE"));
+  // Their folder has long names, but is never listed, and so keeps no memory.
+  EXPECT_FALSE(fs::exists(fs::read_symlink("/proc/self/exe").parent_path() / ".vardune.aliases"));
 }
 
 }  // namespace

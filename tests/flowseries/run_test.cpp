@@ -61,6 +61,22 @@ TEST_F(Quental, TheLauncherHandsOverTheDataPath) {
   EXPECT_FALSE(drive_.Has("!VARD!.ACT"));
 }
 
+// On the way back from DRELLO a data path too long for a file name is refused alone.
+TEST_F(Quental, TheOverlayHandoffGivesItsSetupButNotADataPathTooLongForAFileName) {
+  const std::string directory = "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCD\\";
+  ASSERT_TRUE(WriteSetupFile("C:\\A.YLK", ExampleSeries()));
+  ASSERT_TRUE(WriteOverlayHandoff({"C:\\A.YLK", directory}));
+  const ProgramRun run = RunEmpty("expect " + directory + R"(
+      expect The data path is now C:\.
+      key Space
+      expect C:\A.YLK
+      key Alt-X V Left Left Left Left Enter
+      expect TANBRIK - Field Data Entry Module
+      key Alt-F L
+      expect DATA PATH:  C:\ )");
+  ASSERT_TRUE(run.IsWaiting());
+}
+
 TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
   // The flows 1 to 100 rank into 90.5 at 10 percent and 50.5 at 50; their WUA is 10 q.
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(

@@ -12,11 +12,14 @@ namespace {
 // The probe in tmux, started by a shell that notes the terminal's settings before and after.
 class Terminal : public testing::Test {
  protected:
+  // Those that the user had set.
+  virtual std::string UserSettings() const { return "sane"; }
+
   void SetUp() override {
-    drive_.Write("start.sh",
-                 "ulimit -c 0; stty -g >before\n"
-                 "sh -c 'echo $$ >id; exec \"$PROBE\"'; status=$?\n"
-                 "stty -g >after; echo \"Status $status\"; read line\n");
+    drive_.Write("start.sh", "ulimit -c 0; stty " + UserSettings() +
+                                 "; stty -g >before\n"
+                                 "sh -c 'echo $$ >id; exec \"$PROBE\"'; status=$?\n"
+                                 "stty -g >after; echo \"Status $status\"; read line\n");
     ASSERT_TRUE(ComesToHold([this] { return Tmux({"show", "-g", "status"}); }, "status on"));
     Tmux({"set", "-g", "status", "off", ";", "set", "-s", "extended-keys", "on"});
     Tmux({"new-session", "-d", "-x", "80", "-y", "25", "sh start.sh"});
@@ -104,6 +107,57 @@ TEST_F(Terminal, HandsOverWithItsKeysAndLeavesTheLastText) {
   ExpectCleanEnd(0);
   EXPECT_TRUE(Shows("Goodbye"));
 }
+
+// Typed while one program hands over to the next, they are keys of the next one, and signal neither
+// it nor the shell that waits for it.
+TEST_F(Terminal, TakesCtrlCAndCtrlBackslashAsKeysAcrossAHandOver) {
+  Press({"w"});
+  ASSERT_TRUE(ComesToHold([this] { return drive_.Has("PAUSED.TXT") ? "paused" : ""; }, "paused"));
+  Press({"C-c", "C-\\"});
+  ASSERT_TRUE(Shows("Probe 2"));
+  EXPECT_TRUE(Shows("Keys: 3 28."));
+  Press({"q"});
+  ExpectCleanEnd(0);
+}
+
+TEST_F(Terminal, GoesOnAfterAHandOverToAMissingProgram) {
+  Press({"m", "1"});
+  ASSERT_TRUE(Shows("Keys: 109 49."));
+  Press({"q"});
+  ExpectCleanEnd(0);
+}
+
+TEST_F(Terminal, IsLeftCleanByASignalAfterAHandOver) {
+  Press({"h"});
+  ASSERT_TRUE(Shows("Probe 2"));
+  kill(ProbeId(), SIGTERM);
+  ExpectCleanEnd(128 + SIGTERM);
+}
+
+TEST_F(Terminal, IsGivenBackByAProgramThatDoesNotUseIt) {
+  Press({"s"});
+  ExpectCleanEnd(0);
+}
+
+// Whatever the user had set is carried from program to program, and set again at the end.
+class TerminalSettings : public Terminal, public testing::WithParamInterface<std::string> {
+ protected:
+  std::string UserSettings() const override { return GetParam(); }
+};
+
+TEST_P(TerminalSettings, AreGivenBackAfterHandOvers) {
+  Press({"h"});
+  ASSERT_TRUE(Shows("Probe 2"));
+  Press({"h"});
+  ASSERT_TRUE(Shows("Probe 3"));
+  Press({"q"});
+  ExpectCleanEnd(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Some, TerminalSettings,
+                         testing::Values("-echo", "intr ^X quit ^Y erase ^H",
+                                         "-icanon min 3 time 2", "-opost -onlcr", "-ixon ixoff",
+                                         "-isig", "raw"));
 
 TEST_F(Terminal, IsLeftCleanByAnAbort) {
   Press({"g"});

@@ -87,6 +87,46 @@ TEST_F(Peldor, RefusesFlowsThatHaveNoLevelsUntilTheyAreRestored) {
       expect has been saved)");
 }
 
+// The upper flume without a level, as a stage edit leaves it, then both, as a new study has them.
+// The run names them before it starts; No leaves every file as it was, and Yes counts them as dry
+// and says so in the table.
+TEST_F(Peldor, NamesTheCrossSectionsWithoutALevelAndRunsOnlyWhenTold) {
+  const std::pair<std::vector<int>, std::string> cases[] = {{{1}, "XS #2 at every flow"},
+                                                            {{0, 1}, "XS #1 to #2 at every flow"}};
+  for (const auto& [sections, named] : cases) {
+    for (int section : sections) project_.Data.Study.Sections[section].DirectWsls[0] = 0;
+    WriteProject();
+    drive_.Write("FLUME.ZEP", "old");
+    drive_.Write("WUA-JOB.TXT", "old");
+    RunWithJob("key Alt-P C S\n expect have no WSL at these flows\n expect " + named +
+               "\n key N\n expect PELDOR - Weighted Usable Area");
+    EXPECT_EQ(drive_.Read("FLUME.ZEP"), "old") << named;
+    EXPECT_EQ(drive_.Read("WUA-JOB.TXT"), "old") << named;
+
+    RunWithJob("key Alt-P C S\n expect " + named +
+               "\n key Y O\n expect has been saved\n key Enter\n expect View WUA Results");
+    EXPECT_FLOAT_EQ(ReadWuaResultFile("C:\\FLUME.ZEP")->GrossAreas[0],
+                    sections.size() == 1 ? 20000 : 0);
+    EXPECT_THAT(drive_.Read("WUA-JOB.TXT"), HasSubstr("counted as dry:\r\n   " + named + "\r\n"));
+  }
+}
+
+// Every other one of 32 flumes without a level: the box names 14 and leaves the other 2 to the
+// table, which No leaves unwritten.
+TEST_F(Peldor, TheBoxNamesAsManyCrossSectionsWithoutALevelAsItHolds) {
+  std::vector<CrossSectionRecord>& sections = project_.Data.Study.Sections;
+  sections.resize(32, sections.front());
+  for (int index = 1; index < 32; index += 2) sections[index].DirectWsls = {};
+  project_.ResetJob();
+  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
+  ScriptedUser user(
+      "expect XS #28 at every flow\n expect ... and 2 more, which the WUA table will name\n"
+      "expect Continue anyway\n key N");
+  EXPECT_FALSE(RunWuaSummary(app));
+  EXPECT_FALSE(app.WuaResultsCurrent);
+  EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+}
+
 TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {
   drive_.Write("A.YOM", "old");
   HabitatApp app{.Data = project_.Data,

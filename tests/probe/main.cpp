@@ -4,10 +4,14 @@
 // release the row "Mouse:", and the row "Pointer:" gives the pointer's cell. The same screen is
 // kept in STATE.TXT, for hosts that show no text.
 //   g graph   t text   h hand over   p poll   b be busy, then flush   a abort   q quit
+//   w hand over to a probe that writes PAUSED.TXT and waits two seconds before it takes the keys
+//   s hand over to a probe that runs a script of one q   m hand over to a program that is missing
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/disk/files.h"
 #include "platform/display.h"
@@ -60,12 +64,18 @@ void Obey(KeyCode code, Probe& probe) {
   if (code == 't') SetScreenMode(ScreenMode::kText);
   if (code == 'p') probe.Keys += " polled " + std::to_string(PollKey().value_or(0));
   if (code == 'a') std::abort();
+  if (code == 'm' && ReplaceProcess("MISSING.EXE") != ErrorCode::kFileNotFound) std::abort();
   if (code == 'b') {
     SpeakerTone(440, 3);
     FlushKeyboard();
   }
-  if (code == 'h') {
+  if (code == 'h' || code == 'w' || code == 's') {
     setenv("PROBE_RUN", std::to_string(probe.Run + 1).c_str(), 1);
+    if (code == 'w') setenv("PROBE_PAUSE", "2000", 1);
+    if (code == 's') {
+      if (!SaveFile("SCRIPT.TXT", "key q\n")) std::abort();
+      setenv("VARDUNE_SCRIPT", "SCRIPT.TXT", 1);
+    }
     ReplaceProcess("PROBE.EXE");
   }
   if (code == 'q') {
@@ -75,8 +85,19 @@ void Obey(KeyCode code, Probe& probe) {
   }
 }
 
+// The moments of a hand-over in which the next program has not yet taken the keys, made long.
+void PauseAtStart() {
+  const char* pause = std::getenv("PROBE_PAUSE");
+  if (pause == nullptr) return;
+  const int milliseconds = std::atoi(pause);
+  unsetenv("PROBE_PAUSE");
+  if (!SaveFile("PAUSED.TXT", "")) std::abort();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
 [[noreturn]] void RunProbe() {
   constexpr int kLongWait = 10000;
+  PauseAtStart();
   const char* run = std::getenv("PROBE_RUN");
   Probe probe{run == nullptr ? 1 : std::atoi(run)};
   MouseReset();

@@ -21,6 +21,7 @@ ScratchDrive::ScratchDrive() : previous_(fs::current_path()) {
 
 ScratchDrive::~ScratchDrive() {
   SetDiskFaultHook({});
+  SetDiskNoticeHandler({});
   std::error_code ignored;
   fs::current_path(previous_, ignored);
   fs::remove_all(root_, ignored);

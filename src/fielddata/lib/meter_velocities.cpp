@@ -36,6 +36,8 @@ bool HasMeterReadings(const DepthReading& reading) {
   return reading.Revs != 0 || reading.Time != 0 || reading.Angle != 0;
 }
 
+bool HasRevsOrTime(const DepthReading& reading) { return reading.Revs != 0 || reading.Time != 0; }
+
 bool IsMetered(const SetReadings& readings, int depth) {
   return readings.MeterNo != 0 && readings.At[depth].Revs != 0 && readings.At[depth].Time != 0;
 }
@@ -67,11 +69,13 @@ VerticalVelocities ComputeVerticalVelocities(const SetReadings& readings, const 
       vertical.FormulaError |= !rated;
       velocity = rated.value_or(0);
       counted = use_angles ? AngleCorrected(velocity, angle) : velocity;
+    } else if (HasRevsOrTime(reading)) {
+      velocity = 0;
     } else if (velocity != 0) {
       counted = AngleCorrected(velocity, angle);
       angle = 0;
     }
-    if (counted != 0 || reading.Revs != 0 || reading.Time != 0 || angle != 0) ++measured_count;
+    if (counted != 0 || HasRevsOrTime(reading) || angle != 0) ++measured_count;
     without_angles[depth] = velocity;
     with_angles[depth] =
         angle == kRightAngle ? kVelocityAlongSection : AngleCorrected(velocity, angle);

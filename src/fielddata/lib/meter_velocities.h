@@ -12,7 +12,12 @@ namespace vardune::fielddata {
 // Whether revolutions, a time or an angle were noted.
 bool HasMeterReadings(const DepthReading& reading);
 
-// Whether the velocity at this depth comes from a meter's formula and not from Vel.
+// Whether revolutions or a time were noted, so that the velocity at the depth is worked out and
+// never typed.
+bool HasRevsOrTime(const DepthReading& reading);
+
+// Whether the velocity at this depth comes from a meter's formula and not from Vel: a meter, its
+// revolutions and its time. A reading without all three gives no velocity at all.
 bool IsMetered(const SetReadings& readings, int depth);
 
 // The part of a velocity that is square to the section: velocity x cos(angle); 0 at 90 degrees.
@@ -23,6 +28,7 @@ void AdoptStoredVelocity(SetReadings& readings, float stored_velocity);
 
 struct VerticalVelocities {
   // A metered one is corrected for its angle only if the section uses angles, a direct one always.
+  // A reading in part gives 0, whatever Vel the reading had left when it was whole.
   std::array<float, kMeasuringDepths> DepthVelocities{};
   float Velocity = 0;  // their mean, for the data file; a depth that was read as 0 lowers it
 

@@ -45,9 +45,15 @@ RawSections BlankRawSections(const Study& study) {
 }
 
 Result<RawSections> DecodeRawFile(std::string_view bytes, const Study& study) {
-  if (bytes.size() % kRawRecordSize != 0) return ErrorCode::kDamagedFile;
-  RecordReader reader(bytes);
   RawSections raw = BlankRawSections(study);
+  std::size_t point_count = 0;
+  for (const RawPoints& each : raw) point_count += each.size();
+  // Records beyond the study's points would be lost at the next save: such a file belongs to
+  // another study, or to this one as it was before some of it was lost.
+  if (bytes.size() % kRawRecordSize != 0 || bytes.size() > point_count * kRawRecordSize) {
+    return ErrorCode::kDamagedFile;
+  }
+  RecordReader reader(bytes);
   for (RawPoints& points : raw) {
     for (RawPointRecord& point : points) {
       if (reader.Remaining() > 0) Layout(reader, point);

@@ -52,7 +52,8 @@ using RawSections = std::vector<RawPoints>;     // one for each cross-section
 RawSections BlankRawSections(const Study& study);
 
 // Points beyond the file's last record are blank, and a meter number outside 0..5 counts as 0. A
-// torn record or a number that is not finite is kDamagedFile.
+// torn record, more records than the study has points, or a number that is not finite is
+// kDamagedFile.
 Result<RawSections> DecodeRawFile(std::string_view bytes, const Study& study);
 
 // kSubscriptOutOfRange unless `raw` has a record for each point of the study; kOverflow for a

@@ -10,14 +10,20 @@ bool AnswersByFlowNumber(WslMethod method) {
   return method != WslMethod::kNone && !hydraulics::IsRegressionMethod(method);
 }
 
+float MethodWsl(const HeaderRecord& header, const CrossSectionRecord& section, int flow_index,
+                float flow) {
+  if (section.WslMethod == WslMethod::kCalibrationStage) {
+    return hydraulics::FindCalibrationStage(section, header.CalibrationFlows[flow_index]);
+  }
+  if (hydraulics::IsRegressionMethod(section.WslMethod)) {
+    return hydraulics::RatingLevel(section, section.WslMethod, flow);
+  }
+  return section.DirectWsls[flow_index];
+}
+
 float WslAtFlow(const HeaderRecord& header, const CrossSectionRecord& section, int flow_index,
                 float flow) {
-  float wsl = section.DirectWsls[flow_index];
-  if (section.WslMethod == WslMethod::kCalibrationStage) {
-    wsl = hydraulics::FindCalibrationStage(section, header.CalibrationFlows[flow_index]);
-  } else if (hydraulics::IsRegressionMethod(section.WslMethod)) {
-    wsl = hydraulics::RatingLevel(section, section.WslMethod, flow);
-  }
+  const float wsl = MethodWsl(header, section, flow_index, flow);
   return wsl < section.Thalweg ? 0 : wsl;
 }
 

@@ -13,8 +13,13 @@ namespace vardune::habitat {
 // Whether a method has levels at the calibration flows only, and so knows a flow by its number.
 bool AnswersByFlowNumber(WslMethod method);
 
-// The regression methods go by the value of the flow, all others by its index. 0, which means no
-// water, when the method has no level or the level is below the thalweg.
+// The level that the section's method gives, whether or not it lies below the thalweg; 0 when the
+// method has none (no calibration set at the flow, no rating, no level stored). The regression
+// methods go by the value of the flow, all others by its index.
+float MethodWsl(const HeaderRecord& header, const CrossSectionRecord& section, int flow_index,
+                float flow);
+
+// MethodWsl, but 0, which means no water, below the thalweg.
 float WslAtFlow(const HeaderRecord& header, const CrossSectionRecord& section, int flow_index,
                 float flow);
 

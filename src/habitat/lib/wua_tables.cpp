@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "habitat/lib/attribute_match.h"
+#include "habitat/lib/missing_levels.h"
 #include "habitat/lib/report_parts.h"
 #include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
@@ -62,6 +63,7 @@ Lines TableHead(const RunInputs& inputs) {
   Lines lines = TitleLines(inputs);
   AppendLines(lines, {PageRule(), ""});
   AppendLines(lines, SettingsLines(inputs.Job.Methods));
+  AppendLines(lines, CountedAsDryLines(inputs));
   return lines;
 }
 
@@ -99,7 +101,9 @@ Lines SectionTablesHead(const RunInputs& inputs) {
   AppendLines(lines, {PageRule(), ""});
   AppendLines(lines, CsfMethodLines(methods, 0));
   AppendLines(lines, ScanMethodLines(methods, {"If VLIM not found process V0."}));
-  AppendLines(lines, {ZeroAttributesLine(methods), PageRule()});
+  lines.push_back(ZeroAttributesLine(methods));
+  AppendLines(lines, CountedAsDryLines(inputs));
+  lines.push_back(PageRule());
   return lines;
 }
 

@@ -3,6 +3,7 @@
 #include "hydraulics/editors/level_saving.h"
 #include "hydraulics/lib/calibration_flows.h"
 #include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
@@ -39,6 +40,28 @@ bool OfferDefaults(const Ui& ui, const Study& study, const FlowsEditorStyle& sty
   return true;
 }
 
+std::string FlowText(float flow) { return TrimLeft(FormatField(flow, "########.##")); }
+
+// Nothing is saved: every table would show the flow twice.
+void RefuseRepeatedFlow(const Ui& ui, const RepeatedFlow& repeated) {
+  ShowNotice(
+      ui, {"   The flow " + FlowText(repeated.Flow) + " in row" + NumberText(repeated.Again + 1) +
+               " is the one in row" + NumberText(repeated.First + 1) +
+               " again. Each Calibration Flow must differ from the others: change or "
+               "delete one of them. Nothing has been saved.",
+           10, 60, Tone{200, 2}});
+}
+
+// The step-backwater calibration flow, when it is no longer one of the flows, goes: say so.
+Notice WithClearedCalibrationFlow(Notice saved, std::optional<float> cleared) {
+  if (!cleared) return saved;
+  saved.Text += std::string(1, kLineBreak) + "   The Step-Backwater Calibration Flow to Use, " +
+                FlowText(*cleared) +
+                ", is no longer a Calibration Flow, so it has been cleared. Choose another in the "
+                "Manning calibration set-up of the Step-Backwater program.";
+  return saved;
+}
+
 }  // namespace
 
 void EditCalibrationFlows(Ui& ui, CommonDataSet& data, WslTable& table,
@@ -59,10 +82,15 @@ void EditCalibrationFlows(Ui& ui, CommonDataSet& data, WslTable& table,
     if (AskNotice(ui, question) == Answer::kYes) OfferDefaults(ui, data.Study, style, list);
   };
   list.Save = [&] {
+    if (const auto repeated = FindRepeatedFlow(list.Values)) {
+      RefuseRepeatedFlow(ui, *repeated);
+      return false;
+    }
     EditedLevels edited{data.Study, table};
-    AdoptCalibrationFlows(edited.Study, edited.Table, list.Values);
+    const std::optional<float> cleared =
+        AdoptCalibrationFlows(edited.Study, edited.Table, list.Values);
     if (!SaveEditedLevels(ui, data, table, edited)) return false;
-    ShowNotice(ui, style.Saved);
+    ShowNotice(ui, WithClearedCalibrationFlow(style.Saved, cleared));
     return true;
   };
 

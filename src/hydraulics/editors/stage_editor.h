@@ -1,11 +1,16 @@
 // The stage-discharge worksheet for a study whose levels may have been modelled already.
 #pragma once
 
+#include "hydraulics/lib/stage_discharge.h"
 #include "hydraulics/lib/wsl_table.h"
 #include "toolkit/data/data_set.h"
 #include "toolkit/ui/ui.h"
 
 namespace vardune::hydraulics {
+
+// A box that names every rating that could not be fitted anew and what became of it; none when
+// there is nothing to name.
+void TellRatings(const Ui& ui, const StudyRegression& regression);
 
 // Saves edited stages and flows with new log-log ratings, and without the conveyance and backwater
 // results that rested on the old ones. On failure the user has been told, and nothing changed.

@@ -67,8 +67,38 @@ bool NewFlowsEraseRatings(const Study& study) {
   });
 }
 
-void AdoptCalibrationFlows(Study& study, WslTable& table, std::span<const float> flows) {
+std::optional<RepeatedFlow> FindRepeatedFlow(std::span<const float> flows) {
+  for (int again = 0; again < Count(flows); ++again) {
+    if (!(flows[again] > 0)) continue;
+    for (int first = 0; first < again; ++first) {
+      if (std::abs(flows[first] - flows[again]) < kSameFlowTolerance) {
+        return RepeatedFlow{first, again, flows[again]};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// The number of the flow among the header's calibration flows; 0 when it is not one of them.
+int FlowNumberOf(const HeaderRecord& header, float flow) {
+  for (int index = 0; index < header.CalibrationFlowCount; ++index) {
+    if (std::abs(header.CalibrationFlows[index] - flow) < kSameFlowTolerance) return index + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<float> AdoptCalibrationFlows(Study& study, WslTable& table,
+                                           std::span<const float> flows) {
   const SettledLevelKinds settled = ScanSettledLevels(study);
+  const int calibration_number = study.Header.ManningCalibrationFlow;
+  const bool has_calibration_flow =
+      calibration_number >= 1 && calibration_number <= study.Header.CalibrationFlowCount;
+  const float calibration_flow =
+      has_calibration_flow ? study.Header.CalibrationFlows[calibration_number - 1] : 0;
 
   std::vector<float> kept;
   std::ranges::copy_if(flows, std::back_inserter(kept), [](float flow) { return flow > 0; });
@@ -85,6 +115,12 @@ void AdoptCalibrationFlows(Study& study, WslTable& table, std::span<const float>
   if (!settled.LogLog) ResetSectionSlots(study);
   for (CrossSectionRecord& section : study.Sections) section.DirectWsls = {};
   if (settled.LogLog && !settled.Other) SettleLevels(study, table);
+
+  // A number that named no flow before must not name one of the new flows by chance.
+  header.ManningCalibrationFlow = has_calibration_flow ? FlowNumberOf(header, calibration_flow) : 0;
+  if (!has_calibration_flow) return std::nullopt;
+  if (header.ManningCalibrationFlow != 0) return std::nullopt;
+  return calibration_flow;
 }
 
 }  // namespace vardune::hydraulics

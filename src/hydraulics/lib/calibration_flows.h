@@ -1,6 +1,7 @@
 // The flows at which a study's levels are modelled, and what a change of them undoes.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,10 +40,24 @@ SettledLevelKinds ScanSettledLevels(const Study& study);
 // level came from one.
 bool NewFlowsEraseRatings(const Study& study);
 
+// Two flows that show alike to two decimals are one flow typed twice.
+struct RepeatedFlow {
+  int First = 0;  // positions in the list as typed
+  int Again = 0;
+  float Flow = 0;
+};
+
+// The first positive flow of `flows`, as typed, that repeats one before it. A list with one is
+// refused whole, for every table would show the flow twice.
+std::optional<RepeatedFlow> FindRepeatedFlow(std::span<const float> flows);
+
 // Makes the positive ones of `flows`, in ascending order, the calibration flows. Levels belong to
 // their flow by position, so the table, the model fits, the start levels and the roughness
 // modifiers are reset. Settled levels are worked out anew when all came from log-log ratings and
-// erased otherwise; ratings that no section used go too. Save with WriteStudyAndWsls.
-void AdoptCalibrationFlows(Study& study, WslTable& table, std::span<const float> flows);
+// erased otherwise; ratings that no section used go too. The step-backwater calibration flow
+// follows its flow to its new number; returns that flow when it is no longer among them, and then
+// it is cleared. Refuse a list with a repeated flow first. Save with WriteStudyAndWsls.
+std::optional<float> AdoptCalibrationFlows(Study& study, WslTable& table,
+                                           std::span<const float> flows);
 
 }  // namespace vardune::hydraulics

@@ -1,5 +1,7 @@
 #include "hydraulics/lib/levels.h"
 
+#include <algorithm>
+
 #include "hydraulics/lib/log_log_fit.h"
 #include "toolkit/text/numbers.h"
 
@@ -89,9 +91,12 @@ bool IsMethodAvailable(const Study& study, const WslTable& table, int section_in
   return true;
 }
 
-bool SettleLevels(Study& study, const WslTable& table) {
+namespace {
+
+bool SettleSections(Study& study, const WslTable& table, auto settles) {
   bool changed = false;
   for (int section = 0; section < study.CrossSectionCount(); ++section) {
+    if (!settles(study.Sections[section].WslMethod)) continue;
     for (int flow = 0; flow < study.Header.CalibrationFlowCount; ++flow) {
       const float level = GetWsl(study, table, {section, flow});
       float& stored = study.Sections[section].DirectWsls[flow];
@@ -100,6 +105,18 @@ bool SettleLevels(Study& study, const WslTable& table) {
     }
   }
   return changed;
+}
+
+}  // namespace
+
+bool SettleLevels(Study& study, const WslTable& table) {
+  return SettleSections(study, table, [](WslMethod) { return true; });
+}
+
+bool SettleLevels(Study& study, const WslTable& table, std::span<const WslMethod> methods) {
+  return SettleSections(study, table, [methods](WslMethod method) {
+    return std::ranges::find(methods, method) != methods.end();
+  });
 }
 
 }  // namespace vardune::hydraulics

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "hydraulics/lib/wsl_table.h"
 #include "toolkit/data/study.h"
@@ -50,8 +51,19 @@ float SettledLevel(const Study& study, LevelIndex at);
 bool IsMethodAvailable(const Study& study, const WslTable& table, int section_index,
                        WslMethod method);
 
-// Stores GetWsl in every section's DirectWsls, where the habitat program finds it. Tells whether
-// a level changed.
+// The methods whose levels each model program makes.
+constexpr std::array<WslMethod, 1> kLogLogMethods = {WslMethod::kLogLog};
+constexpr std::array<WslMethod, 2> kConveyanceMethods = {WslMethod::kConveyance,
+                                                         WslMethod::kConveyanceRegression};
+constexpr std::array<WslMethod, 2> kBackwaterMethods = {WslMethod::kBackwater,
+                                                        WslMethod::kBackwaterRegression};
+
+// Stores GetWsl in every section's DirectWsls, where the habitat program, the velocity tables and
+// the tapes find it. Tells whether a level changed.
 bool SettleLevels(Study& study, const WslTable& table);
+
+// The same for the sections on one of `methods` only. A model program that saves new levels
+// settles the sections on its own methods, so that no reader keeps a level it has replaced.
+bool SettleLevels(Study& study, const WslTable& table, std::span<const WslMethod> methods);
 
 }  // namespace vardune::hydraulics

@@ -53,9 +53,7 @@ Result<RatingFit, FitError> RegressStageDischarge(const CrossSectionRecord& sect
                                                   FlowSource source) {
   const Measurements measured = MeasurementsOf(section, source);
   if (measured.Flows.size() < 2) return FitError::kTooFewPairs;
-  const auto fit = RegressQWsl(measured.Flows, measured.Heights);
-  if (!fit) return FitError::kArithmetic;
-  return fit;
+  return RegressQWsl(measured.Flows, measured.Heights);
 }
 
 FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource source) {
@@ -76,70 +74,167 @@ FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource sou
   return {FiniteOrZero(mean), FiniteOrZero(variance), FiniteOrZero(std::sqrt(variance))};
 }
 
+namespace {
+
+struct RatingFields {
+  float* FlowA;
+  float* FlowB;
+  float* StageA;
+  float* StageB;
+};
+
+RatingFields FieldsOf(CrossSectionRecord& section, FlowSource source) {
+  if (source == FlowSource::kGiven) {
+    return {&section.LogLogFlowA, &section.LogLogFlowB, &section.LogLogStageA,
+            &section.LogLogStageB};
+  }
+  return {&section.DualLogLogFlowA, &section.DualLogLogFlowB, &section.DualLogLogStageA,
+          &section.DualLogLogStageB};
+}
+
+bool StoreRating(CrossSectionRecord& section, FlowSource source, const RatingFit& rating) {
+  const RatingFields fields = FieldsOf(section, source);
+  const bool flow_changed = Store(rating.Flow, *fields.FlowA, *fields.FlowB);
+  const bool stage_changed = Store(rating.Stage, *fields.StageA, *fields.StageB);
+  return flow_changed || stage_changed;
+}
+
+// Whether the stored rating still puts every visit above the SZF at its measured level. Without
+// such a visit nothing shows that it holds.
+bool GivesBackItsVisits(const CrossSectionRecord& section, FlowSource source) {
+  const Measurements measured = MeasurementsOf(section, source);
+  const PowerLaw stage = StoredRating(section, source).Stage;
+  if (measured.Flows.empty() || stage.A == 0) return false;
+  for (std::size_t i = 0; i < measured.Flows.size(); ++i) {
+    const std::optional<float> height = stage.At(measured.Flows[i]);
+    if (!height || !(std::abs(*height - measured.Heights[i]) <= kKeptRatingTolerance)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HasStoredRating(const CrossSectionRecord& section, FlowSource source) {
+  const RatingFit rating = StoredRating(section, source);
+  return rating.Flow.A != 0 || rating.Stage.A != 0;
+}
+
+// Fits one of the two ratings anew, or judges the one stored where it cannot be.
+RatingOutcome Refit(CrossSectionRecord& section, FlowSource source, bool& changed) {
+  const auto fit = RegressStageDischarge(section, source);
+  if (fit) {
+    changed |= StoreRating(section, source, *fit);
+    return {RatingFate::kFitted};
+  }
+  if (fit.Error() != FitError::kTooFewPairs) {
+    changed |= StoreRating(section, source, {});
+    return {RatingFate::kFailed, fit.Error()};
+  }
+  if (!HasStoredRating(section, source)) return {RatingFate::kNotFitted};
+  if (GivesBackItsVisits(section, source)) return {RatingFate::kKept};
+  changed |= StoreRating(section, source, {});
+  return {RatingFate::kCleared};
+}
+
+}  // namespace
+
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual) {
   RegressionOutcome outcome;
-  const auto store = [&outcome](const RatingFit& rating, float& flow_a, float& flow_b,
-                                float& stage_a, float& stage_b) {
-    outcome.Changed |= Store(rating.Flow, flow_a, flow_b);
-    outcome.Changed |= Store(rating.Stage, stage_a, stage_b);
-  };
   if (CalibrationSetCount(section) < 2) {
-    store({}, section.LogLogFlowA, section.LogLogFlowB, section.LogLogStageA, section.LogLogStageB);
-    store({}, section.DualLogLogFlowA, section.DualLogLogFlowB, section.DualLogLogStageA,
-          section.DualLogLogStageB);
+    outcome.Changed |= StoreRating(section, FlowSource::kGiven, {});
+    outcome.Changed |= StoreRating(section, FlowSource::kCalculated, {});
+    outcome.Given.Fate = outcome.Dual.Fate = RatingFate::kNone;
     return outcome;
   }
-
-  const auto given = RegressStageDischarge(section, FlowSource::kGiven);
-  outcome.GivenKept = given.Error() == FitError::kTooFewPairs;
-  outcome.GivenFailed = !given && !outcome.GivenKept;
-  if (!outcome.GivenKept) {
-    store(given.ValueOr({}), section.LogLogFlowA, section.LogLogFlowB, section.LogLogStageA,
-          section.LogLogStageB);
-  }
-  if (!dual) return outcome;
-
-  const auto calculated = RegressStageDischarge(section, FlowSource::kCalculated);
-  outcome.DualKept = calculated.Error() == FitError::kTooFewPairs;
-  if (outcome.DualKept) return outcome;
-  outcome.DualFailed = !calculated;
-  store(calculated.ValueOr({}), section.DualLogLogFlowA, section.DualLogLogFlowB,
-        section.DualLogLogStageA, section.DualLogLogStageB);
+  outcome.Given = Refit(section, FlowSource::kGiven, outcome.Changed);
+  if (dual) outcome.Dual = Refit(section, FlowSource::kCalculated, outcome.Changed);
   return outcome;
 }
 
-RegressionOutcome RegressAllStageDischarge(Study& study) {
-  RegressionOutcome all;
-  for (std::size_t index = 0; index < study.Sections.size(); ++index) {
-    const RegressionOutcome one =
-        RegressCrossSection(study.Sections[index], study.Header.DualSdrMethod);
-    all.Changed |= one.Changed;
-    all.GivenFailed |= one.GivenFailed;
-    all.DualFailed |= one.DualFailed;
-    all.GivenKept |= one.GivenKept;
-    if (one.GivenKept) all.KeptSections.push_back(static_cast<int>(index) + 1);
-    if (one.DualKept) all.KeptDualSections.push_back(static_cast<int>(index) + 1);
+std::vector<int> StudyRegression::Numbers(FlowSource source, RatingFate fate) const {
+  std::vector<int> numbers;
+  for (std::size_t index = 0; index < Sections.size(); ++index) {
+    const RegressionOutcome& one = Sections[index];
+    if ((source == FlowSource::kGiven ? one.Given : one.Dual).Fate == fate) {
+      numbers.push_back(static_cast<int>(index) + 1);
+    }
+  }
+  return numbers;
+}
+
+StudyRegression RegressAllStageDischarge(Study& study) {
+  StudyRegression all;
+  for (CrossSectionRecord& section : study.Sections) {
+    all.Sections.push_back(RegressCrossSection(section, study.Header.DualSdrMethod));
+    all.Changed |= all.Sections.back().Changed;
   }
   return all;
 }
 
-void ClearKeptRatingsOfMovedSzfs(Study& study, const Study& before, RegressionOutcome& outcome) {
-  const auto moved = [&](int number) {
-    return number <= before.CrossSectionCount() &&
-           study.Section(number).Szf != before.Section(number).Szf;
+std::string FitFailureReason(FitError error, FlowSource source) {
+  const std::string flow = source == FlowSource::kGiven ? "Given Flow" : "Calculated Flow";
+  switch (error) {
+    case FitError::kTooFewPairs:
+      return source == FlowSource::kGiven
+                 ? "fewer than two Calibration Stages stand above the SZF."
+                 : "fewer than two Calibration Stages with a Calculated Flow stand above the SZF.";
+    case FitError::kDegenerate:
+      return "every Calibration Stage stands at the same level, so no flow can be told from it.";
+    case FitError::kZeroExponent:
+      return "every " + flow + " is the same, so no level can be told from it.";
+    case FitError::kBadCoefficient:
+      return "the coefficient is too large (check the SZF).";
+    default:
+      return "the numbers overflow.";
+  }
+}
+
+namespace {
+
+std::string SectionList(const std::vector<int>& numbers) {
+  std::string sections;
+  for (const int number : numbers) {
+    if (!sections.empty()) sections += ',';
+    sections += NumberText(number);
+  }
+  return sections;
+}
+
+void AddRatingNotices(const StudyRegression& regression, FlowSource source,
+                      std::vector<std::string>& notices) {
+  const std::string rating = source == FlowSource::kGiven
+                                 ? "   The Log/Log regression coefficients of XS #"
+                                 : "   The Dual-SDR regression coefficients of XS #";
+  const std::string too_few = FitFailureReason(FitError::kTooFewPairs, source);
+  const auto add = [&](RatingFate fate, const std::string& what) {
+    const std::vector<int> numbers = regression.Numbers(source, fate);
+    if (!numbers.empty()) notices.push_back(rating + SectionList(numbers) + what);
   };
-  for (const int number : outcome.KeptSections) {
-    if (!moved(number)) continue;
-    CrossSectionRecord& section = study.Section(number);
-    outcome.Changed |= Store({}, section.LogLogFlowA, section.LogLogFlowB);
-    outcome.Changed |= Store({}, section.LogLogStageA, section.LogLogStageB);
+  add(RatingFate::kKept, " were not recalculated: " + too_few +
+                             " The coefficients calculated before are kept, for they still give "
+                             "back the Stages above the SZF.");
+  add(RatingFate::kCleared, " were cleared: " + too_few +
+                                " The coefficients calculated before no longer give back the "
+                                "Stages measured.");
+  // A section without calculated flows never had a dual rating to lose.
+  if (source == FlowSource::kGiven)
+    add(RatingFate::kNotFitted, " could not be calculated: " + too_few);
+  // Each failure has its own reason, so each section is named by itself.
+  for (const int number : regression.Numbers(source, RatingFate::kFailed)) {
+    const RegressionOutcome& one = regression.Sections[number - 1];
+    const FitError error = (source == FlowSource::kGiven ? one.Given : one.Dual).Error;
+    notices.push_back(rating + NumberText(number) +
+                      " could not be calculated: " + FitFailureReason(error, source));
   }
-  for (const int number : outcome.KeptDualSections) {
-    if (!moved(number)) continue;
-    CrossSectionRecord& section = study.Section(number);
-    outcome.Changed |= Store({}, section.DualLogLogFlowA, section.DualLogLogFlowB);
-    outcome.Changed |= Store({}, section.DualLogLogStageA, section.DualLogLogStageB);
-  }
+}
+
+}  // namespace
+
+std::vector<std::string> RegressionNotices(const StudyRegression& regression) {
+  std::vector<std::string> notices;
+  AddRatingNotices(regression, FlowSource::kGiven, notices);
+  AddRatingNotices(regression, FlowSource::kCalculated, notices);
+  return notices;
 }
 
 RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source) {

@@ -1,6 +1,7 @@
 // The log-log rating of a cross-section through its measured calibration sets.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hydraulics/lib/log_log_fit.h"
@@ -15,7 +16,7 @@ const SetValues& FlowsOf(const CrossSectionRecord& section, FlowSource source);
 
 // Fits the calibration sets whose flow and height above the SZF are above 0; the others (a visit
 // at or below the SZF, one without a calculated flow) are left out. kTooFewPairs with fewer than
-// two such sets; every other failure is one of RegressQWsl's.
+// two such sets; every other failure is RegressQWsl's own.
 Result<RatingFit, FitError> RegressStageDischarge(const CrossSectionRecord& section,
                                                   FlowSource source);
 
@@ -29,28 +30,59 @@ struct FitStatistics {
 // Over the pairs that RegressStageDischarge fits; all 0 when it fails.
 FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource source);
 
-struct RegressionOutcome {
-  bool Changed = false;      // a stored rating differs from what it was
-  bool GivenFailed = false;  // two or more usable pairs, and yet no rating
-  bool DualFailed = false;
-  bool DualKept = false;   // the dual method on, and fewer than two visits with a calculated flow
-  bool GivenKept = false;  // two or more sets, but fewer than two of them above the SZF
-  std::vector<int> KeptSections;      // the numbers of those cross-sections, from the whole study
-  std::vector<int> KeptDualSections;  // likewise, where the dual rating was kept
+// What a regression did with one of a section's two ratings.
+enum class RatingFate {
+  kLeft,       // not asked: the dual rating while the dual method is off
+  kFitted,     // fitted anew on the visits
+  kNone,       // fewer than two calibration sets: the rating is 0
+  kKept,       // fewer than two visits above the SZF, and the rating still gives them back
+  kCleared,    // fewer than two visits above the SZF, and the rating no longer gives them back
+  kNotFitted,  // fewer than two visits above the SZF, and no rating to keep
+  kFailed,     // the fit failed (Error says why); the rating is 0
 };
 
+struct RatingOutcome {
+  RatingFate Fate = RatingFate::kLeft;
+  FitError Error = FitError::kNone;
+};
+
+// Of one cross-section.
+struct RegressionOutcome {
+  bool Changed = false;  // a stored rating differs from what it was
+  RatingOutcome Given;
+  RatingOutcome Dual;
+};
+
+// A rating that cannot be fitted anew is kept only while it gives back, within this height, the
+// level of every visit that stands above the SZF (a level in the study's units).
+constexpr float kKeptRatingTolerance = 0.01F;
+
 // Stores the rating, and with `dual` the dual rating. Without two calibration sets all eight
-// fields are 0. With them but fewer than two usable pairs, the stored rating (or dual rating) is
-// kept as it was, for the rating had not been fitted anew; a fit that fails is stored as zeros.
+// fields are 0. With them but fewer than two visits above the SZF, the rating cannot be fitted
+// anew: it is kept while it gives back those visits within kKeptRatingTolerance, and cleared
+// otherwise, as it is when no visit stands above the SZF. A fit that fails is stored as zeros.
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual);
 
-// Every cross-section, with the study's DualSdrMethod.
-RegressionOutcome RegressAllStageDischarge(Study& study);
+// Of every cross-section, by index.
+struct StudyRegression {
+  bool Changed = false;
+  std::vector<RegressionOutcome> Sections;
 
-// A kept rating gives heights above the SZF it was fitted with. Where a cross-section's SZF differs
-// from the one in `before`, the study that the ratings were fitted on, a rating that `outcome` kept
-// would give other levels than it did, so it is cleared.
-void ClearKeptRatingsOfMovedSzfs(Study& study, const Study& before, RegressionOutcome& outcome);
+  // The numbers of the cross-sections whose rating (or dual rating) met this fate.
+  std::vector<int> Numbers(FlowSource source, RatingFate fate) const;
+  bool Any(FlowSource source, RatingFate fate) const { return !Numbers(source, fate).empty(); }
+};
+
+// Every cross-section, with the study's DualSdrMethod.
+StudyRegression RegressAllStageDischarge(Study& study);
+
+// Why a fit failed, in the river's terms: the clause that follows "could not be calculated: ".
+std::string FitFailureReason(FitError error, FlowSource source);
+
+// Paragraphs that name every cross-section whose rating was kept, cleared, not fitted or failed,
+// and why; of the dual ratings, those kept, cleared or failed. None when every rating was fitted
+// or had no calibration sets.
+std::vector<std::string> RegressionNotices(const StudyRegression& regression);
 
 RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source);
 

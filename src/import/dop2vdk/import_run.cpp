@@ -24,8 +24,15 @@ void WriteAccount(const Transect& transect) {
   ConsoleLine();
 }
 
-Notice EarlyEndNotice(TransectEnd end, const std::string& path) {
-  if (end == TransectEnd::kDamaged) return {"File Error reading " + path, 7, 68};
+Notice EarlyEndNotice(const Transect& transect, const std::string& path) {
+  const std::string read_error = "File Error reading " + path;
+  if (transect.End == TransectEnd::kDamaged) return {read_error, 7, 68};
+  if (transect.End == TransectEnd::kNumberTooLarge) {
+    return {read_error + kLineBreak + "   Line" + NumberText(transect.FaultyLine) +
+                " holds a number beyond 3.4E+38." + kLineBreak +
+                "   Nothing of this file was imported.",
+            7, 68};
+  }
   return {
       "   Reached maximum number of allowable points in cross-section (100).\xFE"
       "   Must stop reading file. Hit key...",
@@ -63,8 +70,9 @@ bool ImportFile(FieldData& app, const std::string& directory, const std::string&
     ShowNotice(app.Ui, OtherUnitsNotice(app.Data.Study, transect, path));
     return true;
   }
-  if (transect.End != TransectEnd::kComplete)
-    ShowNotice(app.Ui, EarlyEndNotice(transect.End, path));
+  if (transect.End != TransectEnd::kComplete) {
+    ShowNotice(app.Ui, EarlyEndNotice(transect, path));
+  }
   return has_points && Append(app, transect, name);
 }
 

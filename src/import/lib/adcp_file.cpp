@@ -133,6 +133,19 @@ TransectEnd ReadEnsembles(std::string_view settings, LineSpan rest, Transect& tr
   return TransectEnd::kComplete;
 }
 
+// The notes are free text; every other line is read as numbers.
+std::optional<int> FirstLineWithTooLargeANumber(const Lines& lines) {
+  for (int index = kSettings; index < Count(lines); ++index) {
+    const std::vector<std::string> words = SplitFields(lines[index], " ");
+    if (!std::ranges::all_of(words, [](const std::string& word) {
+          return LeadingNumberIfSingle(word).has_value();
+        })) {
+      return index + 1;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string BehindFirstWord(std::string_view line) {
   const std::string text = TrimText(line);
   return TrimText(text.substr(std::min(text.find(' '), text.size())));
@@ -145,6 +158,11 @@ Transect DecodeAdcpFile(std::string_view bytes) {
   if (Count(lines) < kHeaderLines) return {.End = TransectEnd::kDamaged};
   Transect transect{.Notes = {TrimText(lines[kFirstNote]), TrimText(lines[kSecondNote])}};
   std::erase(transect.Notes, "");
+  if (const std::optional<int> line = FirstLineWithTooLargeANumber(lines)) {
+    transect.End = TransectEnd::kNumberTooLarge;
+    transect.FaultyLine = *line;
+    return transect;
+  }
   transect.End = ReadEnsembles(lines[kSettings], LineSpan(lines).subspan(kHeaderLines), transect);
   return transect;
 }

@@ -3,7 +3,8 @@
 // Two lines of notes and a line of settings are followed by the ensembles, one for each vertical.
 // An ensemble has six lines (time, depth readings, distances, position, discharges, and the number
 // of bins with the unit words) and then a line for each bin, that is, each layer of the water.
-// Numbers are separated by blanks; a word that is no number, or is missing, counts as 0.
+// Numbers are separated by blanks; a word that is no number, or is missing, counts as 0. A number
+// beyond the range of a float is a fault of the file, which is then taken as a whole or not at all.
 #pragma once
 
 #include <array>
@@ -26,8 +27,9 @@ struct Ensemble {
 
 enum class TransectEnd {
   kComplete,
-  kPointLimit,  // There is more than the kMaxPoints ensembles that were read.
-  kDamaged,     // The file ends inside its header or inside the ensemble behind those read.
+  kPointLimit,      // There is more than the kMaxPoints ensembles that were read.
+  kDamaged,         // The file ends inside its header or inside the ensemble behind those read.
+  kNumberTooLarge,  // A line holds a number that a float cannot hold: no ensemble is read.
 };
 
 struct Transect {
@@ -36,6 +38,7 @@ struct Transect {
   std::vector<Ensemble> Ensembles;
   float Flow = 0;  // summed up by the instrument as far as the last of the ensembles
   TransectEnd End = TransectEnd::kComplete;
+  int FaultyLine = 0;  // For kNumberTooLarge: the first such line, counted from 1.
 };
 
 Transect DecodeAdcpFile(std::string_view bytes);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "platform/disk/result.h"
+#include "models/lib/balanced_levels.h"
 
 namespace vardune::models {
 namespace {
@@ -11,10 +12,6 @@ namespace {
 using enum BackwaterStatusCode;
 
 constexpr float kStillFlow = 0.01F;
-constexpr float kHeadTolerance = 0.001F;
-constexpr float kTrialSpacing = 0.1F;
-constexpr float kLeastDepth = 0.001F;
-constexpr int kMaxIterations = 100;
 
 // One flow on its way up the reach.
 struct March {
@@ -51,37 +48,47 @@ FrictionLoss LossFromBelow(const March& march, int number, const SectionFlow& he
 }
 
 // The level that the energy equation asks for, less the trial level.
-float EnergyBalanceError(const March& march, int number, float trial_level) {
+EnergyTrial EnergyBalanceError(const March& march, int number, float trial_level) {
   const CrossSectionRecord& section = march.Study.Section(number);
   const SectionFlow& below = march.Profile.Steps.back().Flow;
   const SectionFlow here = march.FlowAt(number, trial_level);
-  return (below.Level - trial_level) - section.ElevationChange +
-         LossFromBelow(march, number, here).Average + VelocityAndEddyHead(section, below, here);
+  return {(below.Level - trial_level) - section.ElevationChange +
+              LossFromBelow(march, number, here).Average +
+              VelocityAndEddyHead(section, below, here),
+          here.VelocityHead};
 }
 
-// Secant iteration, starting where the friction slope of the section below would put the level.
-Result<float, BackwaterStatusCode> BalanceEnergy(const March& march, int number) {
+// The level of the next cross-section, or why there is none.
+struct Balance {
+  float Level = 0;
+  BackwaterStatusCode Status = kOk;
+  CriticalCheck Refused;  // of the highest level that balanced, where none was subcritical
+};
+
+// The highest level at which the energy balances with the flow subcritical, sought first from
+// where the friction slope of the section below would put it. Where only supercritical levels
+// balance, the flow exceeds the critical flow; where none does, the profile cannot go on.
+Balance BalanceEnergy(const March& march, int number) {
   const CrossSectionRecord& section = march.Study.Section(number);
   const ProfileStep& below = march.Profile.Steps.back();
-  float level = below.FrictionSlope * section.UpstreamDistance + below.Flow.Level;
-  if (level <= section.Thalweg) level = section.Thalweg + kTrialSpacing;
-  float other_level = level + kTrialSpacing;
-  float other_error = EnergyBalanceError(march, number, other_level);
-
-  for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
-    const float error = EnergyBalanceError(march, number, level);
-    if (!std::isfinite(error)) break;
-    const bool settled = std::abs(error) <= kHeadTolerance || level == other_level;
-    if (settled && iteration > 1) return level;
-    if (error == other_error) return kEqualTrialErrors;
-    const float next = level - error * (level - other_level) / (error - other_error);
-    if (!std::isfinite(next)) break;
-    if (settled) return next;
-    other_level = level;
-    other_error = error;
-    level = next < section.Thalweg ? section.Thalweg + kLeastDepth : next;
+  const Units units = march.Study.Header.UnitsFlag;
+  const auto critical = [&](float level) {
+    return CheckCriticalFlow(section, units, march.Profile.Flow, level);
+  };
+  const std::optional<BalancedLevel> balanced = FindBalancedLevel({
+      .Residual = [&](float level) { return EnergyBalanceError(march, number, level); },
+      .Accepts = [&](float level) { return critical(level).Status == kOk; },
+      .Thalweg = section.Thalweg,
+      .FirstTrial = below.FrictionSlope * section.UpstreamDistance + below.Flow.Level,
+      .EddyCoefficient = std::max(section.ContractionCoefficient, section.ExpansionCoefficient),
+  });
+  if (balanced && balanced->Accepted) return {.Level = balanced->Level};
+  if (march.FlowAt(number, std::max(section.HighPoint, below.Flow.Level)).UnitConveyance <= 0) {
+    return {.Status = kNoConveyance};
   }
-  return kNoConvergence;
+  if (!balanced) return {.Status = kNoConvergence};
+  const CriticalCheck refused = critical(balanced->Level);
+  return {.Status = refused.Status, .Refused = refused};
 }
 
 // Takes `level` as the level of the next cross-section, if the flow can pass there.
@@ -143,9 +150,12 @@ Profile StepBackwater(const Study& study, float flow, float start_level, float r
   float level = start_level;
   for (int number = header.StartXs; number <= header.EndXs; ++number) {
     if (number > header.StartXs) {
-      const auto balanced = BalanceEnergy(march, number);
-      if (!balanced) return Failed(march, balanced.Error(), number);
-      level = std::max(level, *balanced);  // The surface never falls going upstream.
+      const Balance balanced = BalanceEnergy(march, number);
+      if (balanced.Status != kOk) {
+        march.Profile.Critical = balanced.Refused;
+        return Failed(march, balanced.Status, number);
+      }
+      level = std::max(level, balanced.Level);  // The surface never falls going upstream.
     }
     const BackwaterStatusCode status = TakeStep(march, number, level);
     if (status != kOk) return Failed(march, status, number);

@@ -20,8 +20,7 @@ enum class BackwaterStatusCode {
   kNoConveyance = 22,
   kExceedsCriticalFlow = 33,
   kNoWettedArea = 44,
-  kEqualTrialErrors = 51,
-  kNoConvergence = 52,
+  kNoConvergence = 52,  // no level balances
   kFlowsUphill = 66,
   kNoFrictionSlope = 77,
   kNoManning = 88,
@@ -56,7 +55,7 @@ struct Profile {
   std::vector<ProfileStep> Steps;  // from StartXs up; none for a still pool
   BackwaterStatusCode Status{};
   int FailedSection = 0;   // its number
-  CriticalCheck Critical;  // the last one made
+  CriticalCheck Critical;  // the last one made, or that of the level refused
 };
 
 // `roughness_modifier` multiplies every reach Manning n. A flow of 0.01 or less makes still pools.

@@ -34,8 +34,6 @@ std::string SectionFailureText(const Profile& profile, const std::string& otherw
     case kExceedsCriticalFlow:
       return " Exceeds Critical Flow for WSL" + at_section +
              " Froud =" + NumberText(profile.Critical.Froude);
-    case kEqualTrialErrors:
-      return " DPXA=DPXB in BALCOM" + at_section;
     case kNoConvergence:
       return " No convergence in BALCOM" + at_section;
     default:
@@ -174,6 +172,7 @@ Lines CalculationReport(const CommonDataSet& data, std::string_view report_name,
     lines.push_back(Repeat('-', kReportWidth));
     lines.push_back("CALCULATIONS FOR FLOW =" + NumberText(profile.Flow));
     AddWorking(lines, profile);
+    if (profile.Status != kOk) lines.push_back(TrimLeft(RunFailureText(profile)));
   }
   return lines;
 }

@@ -18,7 +18,7 @@ std::string WorksheetFailureText(const Profile& profile);
 // What to do about a cross-section whose n could not be calibrated.
 std::string CalibrationFailureText(BackwaterStatusCode code, int section_number);
 
-// The working of every profile of a run.
+// The working of every profile of a run, and where one stopped, why.
 Lines CalculationReport(const CommonDataSet& data, std::string_view report_name,
                         std::span<const Profile> profiles);
 

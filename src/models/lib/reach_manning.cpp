@@ -14,9 +14,10 @@ struct ReachHeads {
   SectionFlow Downstream;
   SectionFlow Upstream;
   float Length = 0;
-  float SurfaceDrop = 0;   // between the levels as measured
-  float VelocityHead = 0;  // the part of it that goes into velocity and eddies
-  float FrictionHead = 0;  // the part left for friction, with the elevation change
+  float VelocityHead = 0;  // the part of the fall that goes into velocity and eddies
+  // The part left for friction: the fall between the levels as measured, with the elevation
+  // change, less the velocity head. Where it is not above 0 the water would flow uphill.
+  float FrictionHead = 0;
 };
 
 Result<ReachHeads, BackwaterStatusCode> MeasureHeads(const Study& study,
@@ -37,9 +38,9 @@ Result<ReachHeads, BackwaterStatusCode> MeasureHeads(const Study& study,
   heads.Downstream = ComputeConveyance(lower, units, reach.Flow, reach.DownstreamLevel);
   heads.Upstream = ComputeConveyance(upper, units, reach.Flow, reach.UpstreamLevel);
   heads.Length = upper.UpstreamDistance;
-  heads.SurfaceDrop = reach.UpstreamLevel - reach.DownstreamLevel;
   heads.VelocityHead = VelocityAndEddyHead(upper, heads.Downstream, heads.Upstream);
-  heads.FrictionHead = heads.SurfaceDrop + upper.ElevationChange - heads.VelocityHead;
+  heads.FrictionHead =
+      reach.UpstreamLevel - reach.DownstreamLevel + upper.ElevationChange - heads.VelocityHead;
   return heads;
 }
 
@@ -55,8 +56,7 @@ ManningResult CalibrateManningAt(const Study& study, const MeasuredReach& reach,
                                  float downstream_manning) {
   const auto heads = MeasureHeads(study, reach);
   if (!heads) return heads.Error();
-  if (heads->SurfaceDrop <= heads->VelocityHead) return kFlowsUphill;
-  if (heads->FrictionHead <= 0) return kNoConveyance;
+  if (heads->FrictionHead <= 0) return kFlowsUphill;
 
   const FrictionAverage method = FrictionAverageOf(study.Header);
   const float lower_loss =

@@ -116,6 +116,7 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
   for (int number = 1; number <= results.Study.CrossSectionCount(); ++number) {
     OfferToDiscardPoorFit(ui, results.Study, number);
   }
+  hydraulics::SettleLevels(results.Study, results.Table, hydraulics::kConveyanceMethods);
   return SaveEditedLevels(ui, app.Data, app.Levels, results) ? RunOutcome::kSaved
                                                              : RunOutcome::kNothingSaved;
 }

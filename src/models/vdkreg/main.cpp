@@ -1,5 +1,7 @@
 // VDKREG: the log-log stage-discharge relation of every cross-section.
 
+#include "hydraulics/editors/stage_editor.h"
+#include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/stage_discharge.h"
 #include "models/common/model_app.h"
 #include "models/vdkreg/help.h"
@@ -27,15 +29,20 @@ SideProgram Vdkreg() {
   return program;
 }
 
-void FitAll(CommonDataSet& data) {
-  data.ChangedFlag |= hydraulics::RegressAllStageDischarge(data.Study).Changed;
+// The sections on the log-log method take up their new ratings' levels.
+hydraulics::StudyRegression FitAll(ModelApp& app) {
+  CommonDataSet& data = app.Data;
+  hydraulics::StudyRegression regression = hydraulics::RegressAllStageDischarge(data.Study);
+  data.ChangedFlag |= regression.Changed;
+  data.ChangedFlag |= hydraulics::SettleLevels(data.Study, app.Levels, hydraulics::kLogLogMethods);
+  return regression;
 }
 
 void ReportWithoutGraph(ModelApp& app) {
   ConsoleLine(" You must have an EGA or VGA graphics card/monitor to view graphs.");
   ConsoleLine(" Hit any key ...");
   ReadKeyCode();
-  FitAll(app.Data);
+  hydraulics::TellRatings(app.Ui, FitAll(app));
   WriteRegressionFile(app);
 }
 
@@ -50,7 +57,7 @@ void Work(ModelApp& app) {
       ReportWithoutGraph(app);
     }
     ResetTextScreen(app.Ui);
-    FitAll(app.Data);
+    FitAll(app);
     if (SaveIfChanged(app.Ui, app.Data)) return;
     if (!graph_shown) throw RunTimeError{ErrorCode::kDeviceError};
   }

@@ -1,6 +1,7 @@
 #include "models/vdkreg/regression_graph.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "hydraulics/editors/stage_editor.h"
 #include "hydraulics/lib/stage_discharge.h"
@@ -37,14 +38,20 @@ bool FitSection(const Ui& ui, CrossSectionRecord& section, bool dual) {
                            60,
                            {frequency, 1}}) != key::kEsc;
   };
+  using hydraulics::FlowSource;
+  using hydraulics::RatingFate;
   // Pairs at or below the SZF do not count.
-  if (section.CalSetCount < 2 || outcome.GivenKept) {
+  if (outcome.Given.Fate != RatingFate::kFitted && outcome.Given.Fate != RatingFate::kFailed) {
     return tell("   Cannot calculate regression coefficients at Cross-section " + name +
                     ". Less than two Stage/Discharge pairs.",
                 200);
   }
-  if (outcome.GivenFailed) return tell("   REGRESSION ERROR at Cross-section " + name + ".", 200);
-  return !outcome.DualFailed ||
+  if (outcome.Given.Fate == RatingFate::kFailed) {
+    std::string reason = hydraulics::FitFailureReason(outcome.Given.Error, FlowSource::kGiven);
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return tell("   REGRESSION ERROR at Cross-section " + name + ". " + reason, 200);
+  }
+  return outcome.Dual.Fate != RatingFate::kFailed ||
          tell("   Dual-SDR CalcFlow REGRESSION ERROR at Cross-section" + name +
                   ". You must have a Given Stage and a *CALCULATED* Flow.",
               300);
@@ -122,10 +129,12 @@ Reaction EditMeasurements(GraphState& graph, bool with_mouse) {
 Reaction SwitchDualRating(GraphState& graph) {
   Toggle(graph.Study.Header.DualSdrMethod);
   graph.View.Dual = false;
-  const hydraulics::RegressionOutcome outcome = hydraulics::RegressAllStageDischarge(graph.Study);
+  const hydraulics::StudyRegression regression = hydraulics::RegressAllStageDischarge(graph.Study);
   std::string errors;
-  if (outcome.GivenFailed) errors += "Regression error at one or more cross-sections. ";
-  if (outcome.DualFailed) {
+  if (regression.Any(hydraulics::FlowSource::kGiven, hydraulics::RatingFate::kFailed)) {
+    errors += "Regression error at one or more cross-sections. ";
+  }
+  if (regression.Any(hydraulics::FlowSource::kCalculated, hydraulics::RatingFate::kFailed)) {
     errors +=
         "DUAL-STAGE Regression error at one or more cross-sections (do you have both Given and "
         "Calc-flow?)";

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "hydraulics/editors/level_saving.h"
+#include "hydraulics/lib/levels.h"
 #include "models/lib/backwater_reports.h"
 #include "models/lib/backwater_run.h"
 #include "models/lib/level_fits.h"
@@ -48,12 +49,14 @@ std::optional<std::vector<Profile>> ComputeAllProfiles(const ModelApp& app) {
 bool StoreAndFit(ModelApp& app, std::span<const Profile> profiles) {
   hydraulics::EditedLevels results{app.Data.Study, app.Levels};
   StoreBackwaterLevels(results.Study, results.Table, profiles);
+  hydraulics::SettleLevels(results.Study, results.Table, hydraulics::kBackwaterMethods);
   if (!SaveEditedLevels(app.Ui, app.Data, app.Levels, results)) return false;
   ConsoleLine();
   ConsoleLine("Hit any key to continue...");
   ReadKeyCode();
   RegressBackwaterWsls(app.Data.Study, app.Levels,
                        std::bind_front(GoOnAfterFitFailure, std::cref(app.Ui)));
+  hydraulics::SettleLevels(app.Data.Study, app.Levels, hydraulics::kBackwaterMethods);
   return SaveDataFile(app.Ui, app.Data);
 }
 

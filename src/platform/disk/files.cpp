@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/disk/alias_memory.h"
 #include "platform/disk/descriptor.h"
+#include "platform/disk/host_files.h"
 #include "platform/disk/host_paths.h"
 #include "platform/disk/short_names.h"
 
@@ -39,8 +41,16 @@ Result<FileInfo> InfoOf(const fs::path& host, std::string name) {
                   .IsReadOnly = !is_marked_writable || is_denied};
 }
 
-std::string DosNameOf(const fs::path& host) {
-  const std::vector<NamedEntry> entries = NameEntries(host.parent_path());
+// How the user is told of a directory of a path, as "C:\DATA\".
+std::string DosDirectoryOf(std::string_view directory) {
+  if (directory == ".") return "C:\\";
+  return std::string(directory) + (directory.ends_with('\\') ? "" : "\\");
+}
+
+std::string DosNameOf(const fs::path& host, std::string_view path) {
+  const auto parts = SplitLastName(path);
+  const std::vector<NamedEntry> entries =
+      NameEntries(host.parent_path(), DosDirectoryOf(parts ? parts->Directory : "."));
   const auto found = std::ranges::find(entries, host.filename().string(), &NamedEntry::HostName);
   return found == entries.end() ? "" : found->DosName;
 }
@@ -55,20 +65,7 @@ bool HasType(const Result<fs::path>& host, fs::file_type type) {
 Result<std::string> ReadFile(std::string_view path) {
   const auto host = PathToRead(path);
   if (!host) return host.Error();
-  const auto info = InfoOf(*host, "");
-  if (!info) return info.Error();
-  if (info->Size > kLargestFile) return ErrorCode::kOutOfMemory;
-  const Descriptor file(*host, O_RDONLY);
-  if (!file) return ErrorOfHost(errno);
-
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info->Size));
-  std::array<char, 1 << 16> block;
-  while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) return ErrorOfHost(errno);
-    if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-  }
-  return bytes;
+  return ReadHostFile(*host, kLargestFile);
 }
 
 Result<FileReader> FileReader::Open(std::string_view path) {
@@ -111,8 +108,20 @@ Result<std::string> FileReader::Read(std::int64_t offset, std::size_t count) con
   return bytes;
 }
 
+void BindAliases(std::string_view path) {
+  const auto steps = StepsOf(path);
+  if (!steps) return;
+  for (const PathStep& step : *steps) {
+    const std::vector<NamedEntry> entries = NameEntries(step.Directory, step.DosDirectory);
+    const auto entry = std::ranges::find(entries, step.Name, &NamedEntry::DosName);
+    if (entry != entries.end() && !IsOwnName(*entry)) {
+      RememberAliases(step.Directory, step.DosDirectory);
+    }
+  }
+}
+
 Status MakeDirectory(std::string_view path) {
-  const auto host = HostPathOf(path);
+  const auto host = PathToCreate(path);
   if (!host) return host.Error();
   if (mkdir(host->c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0) return {};
   return errno == EACCES ? ErrorCode::kDirectoryFull : ErrorOfHost(errno);
@@ -135,26 +144,25 @@ bool IsSameFile(std::string_view first, std::string_view second) {
 Result<FileInfo> GetFileInfo(std::string_view path) {
   const auto host = PathToRead(path);
   if (!host) return host.Error();
-  return InfoOf(*host, DosNameOf(*host));
+  return InfoOf(*host, DosNameOf(*host, path));
 }
 
 Result<std::vector<FileInfo>> FindEntries(std::string_view mask) {
   const auto parts = SplitLastName(mask);
   if (!parts) return parts.Error();
-  const auto directory = HostPathOf(parts->Directory, AliasUse::kLookThrough);
+  const auto directory = HostPathOf(parts->Directory);
   if (!directory) return directory.Error();
   if (!HasType(directory, fs::file_type::directory)) return ErrorCode::kPathNotFound;
 
   std::vector<FileInfo> found;
-  for (const NamedEntry& entry : NameEntries(*directory)) {
+  for (const NamedEntry& entry : NameEntries(*directory, DosDirectoryOf(parts->Directory))) {
     if (!MatchesMask(entry.DosName, parts->Name) &&
         FoldCase(entry.HostName) != FoldCase(parts->Name)) {
       continue;
     }
     const fs::path host = *directory / entry.HostName;
     std::error_code ignored;
-    if (fs::is_symlink(host, ignored) &&
-        !HostPathOf(parts->Directory + "\\" + entry.DosName, AliasUse::kLookThrough)) {
+    if (fs::is_symlink(host, ignored) && !HostPathOf(parts->Directory + "\\" + entry.DosName)) {
       continue;
     }
     if (const auto info = InfoOf(host, entry.DosName)) found.push_back(*info);

@@ -1,7 +1,8 @@
 // The one seam to the disk. Every path is a DOS path: "C:\DATA\RIVER.VDK", "\DATA\RIVER.VDK", or
 // relative to the working directory C:\. Names match without regard to case, new ones are made in
-// upper case, and no path leaves its drive's root. Reading creates nothing that a listing shows; a
-// directory with long host names remembers their aliases in a hidden file (short_names.h).
+// upper case, and no path leaves its drive's root. Reading creates nothing; a directory with long
+// host names remembers their aliases in a hidden file once a path through one is adopted
+// (BindAliases; short_names.h, alias_memory.h).
 #pragma once
 
 #include <cstddef>
@@ -23,7 +24,6 @@ constexpr std::size_t kLongestPath = 64;
 // All the bytes of a file.
 Result<std::string> ReadFile(std::string_view path);
 
-// One file of a save: its new contents, or none to remove the file if it exists.
 // A file opened for reading pieces of it, for one that need not fit in memory. It is closed when
 // it goes.
 class FileReader {
@@ -44,6 +44,7 @@ class FileReader {
   int number_ = -1;
 };
 
+// One file of a save: its new contents, or none to remove the file if it exists.
 struct FileChange {
   std::string Path;
   std::optional<std::string> Bytes;
@@ -54,6 +55,17 @@ struct FileChange {
 // renamed into place. On failure every file is as it was and no scratch file is left.
 Status SaveFiles(const std::vector<FileChange>& changes);
 Status SaveFile(std::string_view path, std::string_view bytes);
+
+// Makes each directory on the way to `path` that it reaches by an alias remember the aliases that
+// it gives now, so that a path that is kept (a data path chosen, a study loaded or saved) goes on
+// naming what it names today, whatever is added to those directories later. Nothing else does.
+// What cannot be remembered is told.
+void BindAliases(std::string_view path);
+
+// What the disk must tell the user, such as a memory of aliases that could not be read. The handler
+// shows it and returns once the user has seen it; without one it goes to the standard error.
+using DiskNoticeHandler = std::function<void(const std::string& text)>;
+void SetDiskNoticeHandler(DiskNoticeHandler handler);
 
 // Succeeds also when there is no such file.
 Status RemoveFile(std::string_view path);

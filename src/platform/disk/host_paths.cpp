@@ -62,9 +62,9 @@ bool IsInside(const fs::path& path, const fs::path& root) {
   return std::ranges::mismatch(root, path).in1 == root.end();
 }
 
-}  // namespace
-
-Result<fs::path> HostPathOf(std::string_view path, AliasUse use) {
+// Walks the path, handing each directory on the way and the name that leads on to `step`.
+template <typename Step>
+Result<fs::path> Walk(std::string_view path, Step step) {
   const auto parsed = ParsePath(path);
   if (!parsed) return parsed.Error();
   const auto drive_root = DriveRoot(parsed->Drive);
@@ -74,13 +74,43 @@ Result<fs::path> HostPathOf(std::string_view path, AliasUse use) {
   if (error) return ErrorCode::kDriveNotReady;
 
   fs::path host = root;
-  for (const std::string& name : parsed->Names) {
+  std::string dos_directory = std::string{parsed->Drive, ':', '\\'};
+  for (std::size_t index = 0; index < parsed->Names.size(); ++index) {
+    const std::string& name = parsed->Names[index];
     if (!fs::is_directory(host, error)) return ErrorCode::kPathNotFound;
-    host = fs::weakly_canonical(host / HostNameFor(host, name, use), error);
+    step(host, dos_directory, name);
+    const Result<std::string> host_name = HostNameFor(host, name, dos_directory);
+    if (!host_name) {
+      return index + 1 == parsed->Names.size() ? host_name.Error() : ErrorCode::kPathNotFound;
+    }
+    host = fs::weakly_canonical(host / *host_name, error);
     if (error) return ErrorOfHost(error.value());
     if (!IsInside(host, root)) return ErrorCode::kAccessDenied;
+    dos_directory += name + "\\";
   }
   return host;
+}
+
+}  // namespace
+
+Result<fs::path> HostPathOf(std::string_view path) {
+  return Walk(path, [](const fs::path&, const std::string&, const std::string&) {});
+}
+
+Result<fs::path> PathToCreate(std::string_view path) {
+  const auto host = HostPathOf(path);
+  if (!host && host.Error() == ErrorCode::kFileNotFound) return ErrorCode::kBadFileName;
+  return host;
+}
+
+Result<std::vector<PathStep>> StepsOf(std::string_view path) {
+  std::vector<PathStep> steps;
+  const auto host = Walk(path, [&](const fs::path& directory, const std::string& dos_directory,
+                                   const std::string& name) {
+    steps.push_back({directory, dos_directory, name});
+  });
+  if (!host) return host.Error();
+  return steps;
 }
 
 std::optional<fs::path> FileBesideProgram(std::string_view path) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk/result.h"
 #include "platform/disk/short_names.h"
@@ -12,9 +13,23 @@
 namespace vardune {
 
 // Where a DOS path leads. Its directories must exist; its last name need not, and is then in upper
-// case. The result is inside the drive's root, also when links are followed. A path that goes by
-// an alias makes its directory remember its aliases, unless it is only looked through.
-Result<std::filesystem::path> HostPathOf(std::string_view path, AliasUse use = AliasUse::kRemember);
+// case. The result is inside the drive's root, also when links are followed. Nothing is written:
+// only BindAliases (files.h) makes a directory remember. A last name of the alias form that no
+// entry or study of its directory has is kFileNotFound.
+Result<std::filesystem::path> HostPathOf(std::string_view path);
+
+// The same for a file or directory to be made: there such a name is kBadFileName, for the programs
+// never make a host file under a name of the alias form that is not its study's own.
+Result<std::filesystem::path> PathToCreate(std::string_view path);
+
+// Each directory on the way to a DOS path, with the DOS name that leads on from it, as in "C:",
+// "DATA" and then "C:\DATA", "RIVER.VDK". The directories must exist.
+struct PathStep {
+  std::filesystem::path Directory;
+  std::string DosDirectory;
+  std::string Name;
+};
+Result<std::vector<PathStep>> StepsOf(std::string_view path);
 
 // The program for "NAME.EXE" or the help text for "NAME.HLP", when it is beside the running
 // program.

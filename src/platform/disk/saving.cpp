@@ -18,6 +18,7 @@
 
 #include "platform/disk/descriptor.h"
 #include "platform/disk/files.h"
+#include "platform/disk/host_files.h"
 #include "platform/disk/host_paths.h"
 
 namespace vardune {
@@ -91,15 +92,11 @@ bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// Far more than the names of any save.
+constexpr std::int64_t kLargestJournal = std::int64_t{1} << 20;
+
 void FinishRenames(const fs::path& journal) {
-  const Descriptor handle(journal, O_RDONLY);
-  std::string text;
-  std::array<char, 4096> block{};
-  while (handle) {
-    const ssize_t count = read(handle.Number(), block.data(), block.size());
-    if (count == 0 || (count < 0 && errno != EINTR)) break;
-    if (count > 0) text.append(block.data(), static_cast<std::size_t>(count));
-  }
+  const std::string text = ReadHostFile(journal, kLargestJournal).ValueOr("");
   std::vector<std::string> names;
   for (std::size_t start = 0, end = 0; (end = text.find('\0', start)) != std::string::npos;
        start = end + 1) {
@@ -123,28 +120,47 @@ void ClearAbandonedScratch(const fs::path& directory) {
   for (const fs::path& file : AbandonedScratch(directory)) unlink(file.c_str());
 }
 
+// Only a regular file that may be written is replaced.
+Status CheckReplaceable(const fs::path& target) {
+  struct stat status {};
+  if (stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return ErrorCode::kAccessDenied;
+  }
+  const bool is_marked_writable = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  const bool is_denied = access(target.c_str(), W_OK) != 0 && errno == EACCES;
+  return is_marked_writable && !is_denied ? Status{} : ErrorCode::kReadOnlyFile;
+}
+
+// Adds the replacement of one target, unless there is nothing to do.
+Status PlanOne(const FileChange& change, const fs::path& target, std::vector<Replacement>& files) {
+  std::error_code ignored;
+  const bool existed = fs::exists(fs::symlink_status(target, ignored));
+  if (existed) {
+    if (const Status replaceable = CheckReplaceable(target); !replaceable) return replaceable;
+  } else if (!change.Bytes) {
+    return {};
+  }
+  const std::string scratch =
+      std::string(kScratchPrefix) + std::to_string(getpid()) + "-" + std::to_string(files.size());
+  files.push_back({.Change = &change,
+                   .Target = target,
+                   .NewContent = target.parent_path() / (scratch + ".new"),
+                   .OldContent = target.parent_path() / (scratch + ".old"),
+                   .Existed = existed});
+  return {};
+}
+
 Result<std::vector<Replacement>> Plan(const std::vector<FileChange>& changes) {
   std::vector<Replacement> files;
   for (const FileChange& change : changes) {
-    const auto target = HostPathOf(change.Path);
-    if (!target && !change.Bytes && target.Error() == ErrorCode::kPathNotFound) continue;
-    if (!target) return target.Error();
-    std::error_code ignored;
-    const bool existed = fs::exists(*target, ignored);
-    if (existed) {
-      const auto info = GetFileInfo(change.Path);
-      if (!info || info->IsDirectory) return ErrorCode::kAccessDenied;
-      if (info->IsReadOnly) return ErrorCode::kReadOnlyFile;
-    } else if (!change.Bytes) {
+    const auto target = change.Bytes ? PathToCreate(change.Path) : HostPathOf(change.Path);
+    if (!target && !change.Bytes &&
+        (target.Error() == ErrorCode::kPathNotFound ||
+         target.Error() == ErrorCode::kFileNotFound)) {
       continue;
     }
-    const std::string scratch =
-        std::string(kScratchPrefix) + std::to_string(getpid()) + "-" + std::to_string(files.size());
-    files.push_back({.Change = &change,
-                     .Target = *target,
-                     .NewContent = target->parent_path() / (scratch + ".new"),
-                     .OldContent = target->parent_path() / (scratch + ".old"),
-                     .Existed = existed});
+    if (!target) return target.Error();
+    if (const Status planned = PlanOne(change, *target, files); !planned) return planned.Error();
   }
   return files;
 }
@@ -273,26 +289,38 @@ Status ReplaceAll(std::span<const Replacement> files) {
   return {};
 }
 
-}  // namespace
-
-Status SaveFiles(const std::vector<FileChange>& changes) {
-  const auto files = Plan(changes);
-  if (!files) return files.Error();
+Status Commit(const std::vector<Replacement>& files) {
   std::set<fs::path> directories;
-  for (const Replacement& file : *files) directories.insert(file.Target.parent_path());
+  for (const Replacement& file : files) directories.insert(file.Target.parent_path());
   for (const fs::path& directory : directories) ClearAbandonedScratch(directory);
 
-  Status status = Prepare(*files);
-  if (status) status = WriteJournal(*files);
-  if (status) status = ReplaceAll(*files);
+  Status status = Prepare(files);
+  if (status) status = WriteJournal(files);
+  if (status) status = ReplaceAll(files);
 
-  if (NeedsJournal(*files)) unlink(JournalOf(*files).c_str());  // One that was not written whole.
-  for (const Replacement& file : *files) {
+  if (NeedsJournal(files)) unlink(JournalOf(files).c_str());  // One that was not written whole.
+  for (const Replacement& file : files) {
     unlink(file.NewContent.c_str());
     unlink(file.OldContent.c_str());
   }
   for (const fs::path& directory : directories) SyncDirectory(directory);
   return status;
+}
+
+}  // namespace
+
+Status SaveFiles(const std::vector<FileChange>& changes) {
+  const auto files = Plan(changes);
+  if (!files) return files.Error();
+  return Commit(*files);
+}
+
+Status SaveHostFile(const fs::path& file, const std::optional<std::string>& bytes,
+                    std::string_view name) {
+  const FileChange change{.Path = std::string(name), .Bytes = bytes};
+  std::vector<Replacement> files;
+  if (const Status planned = PlanOne(change, file, files); !planned) return planned;
+  return Commit(files);
 }
 
 Status SaveFile(std::string_view path, std::string_view bytes) {

@@ -1,16 +1,12 @@
 #include "platform/disk/short_names.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
 #include <iterator>
-#include <map>
-#include <sstream>
+#include <optional>
+#include <ranges>
+#include <set>
 
-#include "platform/disk/descriptor.h"
+#include "platform/disk/alias_memory.h"
 #include "platform/disk/host_paths.h"
 
 namespace vardune {
@@ -26,10 +22,16 @@ struct NameParts {
   std::string Extension;
 };
 
-NameParts SplitName(std::string_view name) {
+// Before and after the last dot, as they stand.
+NameParts HostParts(std::string_view name) {
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return {FoldCase(name), ""};
-  return {FoldCase(name.substr(0, dot)), FoldCase(name.substr(dot + 1))};
+  if (dot == std::string_view::npos) return {std::string(name), ""};
+  return {std::string(name.substr(0, dot)), std::string(name.substr(dot + 1))};
+}
+
+NameParts SplitName(std::string_view name) {
+  const NameParts parts = HostParts(name);
+  return {FoldCase(parts.Stem), FoldCase(parts.Extension)};
 }
 
 bool IsNameCharacter(char character) {
@@ -38,11 +40,14 @@ bool IsNameCharacter(char character) {
          kPunctuation.find(character) != std::string_view::npos;
 }
 
+bool PartFits(std::string_view part, std::size_t length) {
+  return part.size() <= length && std::ranges::all_of(part, IsNameCharacter);
+}
+
 bool Fits(std::string_view name) {
   const auto [stem, extension] = SplitName(name);
-  return !name.ends_with('.') && stem.size() <= kStemLength &&
-         extension.size() <= kExtensionLength &&
-         std::ranges::all_of(stem + extension, IsNameCharacter);
+  return !name.ends_with('.') && !stem.empty() && PartFits(stem, kStemLength) &&
+         PartFits(extension, kExtensionLength);
 }
 
 std::string Shortened(std::string part, std::size_t length) {
@@ -53,21 +58,22 @@ std::string Shortened(std::string part, std::size_t length) {
 }
 
 // As LONGNA~1: what the files of one study share.
-std::string AliasStem(const NameParts& parts, int number) {
+std::string AliasStem(const std::string& folded_stem, int number) {
   const std::string tail = "~" + std::to_string(number);
-  return Shortened(parts.Stem, kStemLength - tail.size()) + tail;
+  return Shortened(folded_stem, kStemLength - std::min(tail.size(), kStemLength)) + tail;
 }
 
-std::string Alias(const NameParts& parts, int number) {
-  const std::string extension = Shortened(parts.Extension, kExtensionLength);
-  return AliasStem(parts, number) + (extension.empty() ? "" : "." + extension);
+std::string DosName(const std::string& stem, const std::string& extension) {
+  return extension.empty() ? stem : stem + "." + extension;
 }
 
 // The number of an alias such as LONGNA~12.TXT, or 0.
-int NumberOf(std::string_view alias) {
-  const std::string_view stem = alias.substr(0, alias.find('.'));
+int NumberOf(std::string_view name) {
+  const std::string_view stem = name.substr(0, name.find('.'));
   const std::size_t tilde = stem.rfind('~');
-  if (tilde == std::string_view::npos || tilde + 1 == stem.size()) return 0;
+  if (tilde == std::string_view::npos || tilde + 1 == stem.size() || stem[tilde + 1] == '0') {
+    return 0;
+  }
   int number = 0;
   for (const char digit : stem.substr(tilde + 1)) {
     if (digit < '0' || digit > '9' || number > 9999999) return 0;
@@ -76,11 +82,228 @@ int NumberOf(std::string_view alias) {
   return number;
 }
 
-std::string HostStem(const std::string& host_name) {
-  return host_name.substr(0, host_name.rfind('.'));
+std::string_view StemOf(std::string_view dos_name) {
+  return dos_name.substr(0, dos_name.find('.'));
 }
 
-std::vector<std::string> HostNames(const fs::path& directory) {
+struct Member {
+  std::string HostName;
+  std::string Extension;  // As the DOS name has it.
+};
+
+// Host files that share their name before the last dot: one study, with one DOS stem.
+struct Group {
+  std::string Folded;  // The host stem in upper case.
+  std::vector<Member> Members;
+  bool Plain = false;    // Its 8.3 names are its own.
+  bool Literal = false;  // Plain, and of the alias form.
+  bool MayMerge = true;  // With the case variants of its stem.
+};
+
+bool SharesAnExtension(const Group& group, const std::set<std::string>& extensions) {
+  return std::ranges::any_of(
+      group.Members, [&](const Member& member) { return extensions.contains(member.Extension); });
+}
+
+std::set<std::string> ExtensionsOf(const Group& group) {
+  std::set<std::string> extensions;
+  for (const Member& member : group.Members) extensions.insert(member.Extension);
+  return extensions;
+}
+
+// A file that cannot share its group's stem (an extension that stands twice, or one that does not
+// fit beside a stem that does) is a study of its own, with an alias.
+std::vector<Group> SplitOff(Group& group) {
+  std::set<std::string> extensions;
+  std::vector<Member> kept;
+  std::vector<Group> own;
+  for (Member& member : group.Members) {
+    const bool fits = !group.Plain || Fits(member.HostName);
+    if (fits && extensions.insert(member.Extension).second) {
+      kept.push_back(std::move(member));
+      continue;
+    }
+    own.push_back({.Folded = group.Folded,
+                   .Members = {{member.HostName, Shortened(member.Extension, kExtensionLength)}},
+                   .MayMerge = false});
+  }
+  group.Members = std::move(kept);
+  return own;
+}
+
+// Names that differ only in case are one study when none of their extensions then stands twice.
+void MergeCaseVariants(std::vector<Group>& groups) {
+  std::map<std::string, std::vector<std::size_t>> variants;
+  for (std::size_t index = 0; index < groups.size(); ++index) {
+    if (groups[index].MayMerge) variants[groups[index].Folded].push_back(index);
+  }
+  for (const auto& [folded, indices] : variants) {
+    std::set<std::string> extensions;
+    std::size_t members = 0;
+    for (const std::size_t index : indices) {
+      const std::set<std::string> own = ExtensionsOf(groups[index]);
+      extensions.insert(own.begin(), own.end());
+      members += groups[index].Members.size();
+    }
+    if (indices.size() < 2 || extensions.size() != members) continue;
+    Group& first = groups[indices.front()];
+    for (const std::size_t index : indices | std::views::drop(1)) {
+      first.Members.insert(first.Members.end(), groups[index].Members.begin(),
+                           groups[index].Members.end());
+      groups[index].Members.clear();
+    }
+    std::ranges::sort(first.Members, {}, &Member::HostName);
+  }
+  std::erase_if(groups, [](const Group& group) { return group.Members.empty(); });
+}
+
+std::vector<Group> GroupsOf(const std::vector<std::string>& host_names) {
+  std::vector<Group> groups;
+  std::map<std::string, std::size_t> by_stem;
+  for (const std::string& name : host_names) {
+    const NameParts parts = HostParts(name);
+    const auto [place, added] = by_stem.emplace(parts.Stem, groups.size());
+    if (added) {
+      const std::string folded = FoldCase(parts.Stem);
+      const bool plain = !folded.empty() && PartFits(folded, kStemLength);
+      groups.push_back(
+          {.Folded = folded, .Plain = plain, .Literal = plain && NumberOf(folded) > 0});
+    }
+    Group& group = groups[place->second];
+    const std::string extension = FoldCase(parts.Extension);
+    group.Members.push_back(
+        {name, group.Plain ? extension : Shortened(extension, kExtensionLength)});
+  }
+  std::vector<Group> split;
+  for (Group& group : groups) std::ranges::move(SplitOff(group), std::back_inserter(split));
+  std::ranges::move(split, std::back_inserter(groups));
+  MergeCaseVariants(groups);
+  return groups;
+}
+
+// Gives each group its DOS stem. Groups that are set aside share the stem of the aliased study
+// whose alias they have, where their extensions let them.
+class Assignment {
+ public:
+  Assignment(const std::vector<Group>& groups, const RememberedAliases& remembered,
+             const std::vector<bool>& set_aside)
+      : groups_(groups), stems_(groups.size()), shared_(groups.size()) {
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      if (const auto stem = RememberedStem(groups[index], remembered)) Take(index, *stem);
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      if (Free(index) && !set_aside[index] && groups[index].Plain &&
+          !extensions_.contains(groups[index].Folded)) {
+        Take(index, groups[index].Folded);
+      }
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      if (Free(index) && !set_aside[index]) Take(index, NewAlias(groups[index].Folded));
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      if (Free(index)) Place(index);
+    }
+  }
+
+  const std::string& StemOf(std::size_t index) const { return stems_[index]; }
+  bool IsShared(std::size_t index) const { return shared_[index]; }
+
+ private:
+  bool Free(std::size_t index) const { return stems_[index].empty(); }
+
+  void Take(std::size_t index, const std::string& stem) {
+    stems_[index] = stem;
+    holders_[stem] = index;
+    const std::set<std::string> own = ExtensionsOf(groups_[index]);
+    extensions_[stem].insert(own.begin(), own.end());
+  }
+
+  // The stem that most of the group's files remember, its own 8.3 one or that of the lowest number
+  // on a tie, if no other study took it first.
+  std::optional<std::string> RememberedStem(const Group& group,
+                                            const RememberedAliases& remembered) const {
+    std::map<int, int> votes;
+    for (const Member& member : group.Members) {
+      const auto alias = remembered.find(member.HostName);
+      if (alias == remembered.end()) continue;
+      const int number = NumberOf(alias->second);
+      if (group.Plain && alias->second == DosName(group.Folded, member.Extension)) {
+        ++votes[0];
+      } else if (number > 0 &&
+                 alias->second == DosName(AliasStem(group.Folded, number), member.Extension)) {
+        ++votes[number];
+      }
+    }
+    std::optional<std::pair<int, std::string>> best;  // Votes, stem.
+    for (const auto& [number, count] : votes) {
+      const std::string stem = number == 0 ? group.Folded : AliasStem(group.Folded, number);
+      if (extensions_.contains(stem)) continue;
+      if (!best || count > best->first) best = {count, stem};
+    }
+    if (!best) return std::nullopt;
+    return best->second;
+  }
+
+  // Every number below the last one given to a stem of the same first letters is taken.
+  std::string NewAlias(const std::string& folded) {
+    int& number = lowest_free_.try_emplace(Shortened(folded, kStemLength), 1).first->second;
+    while (extensions_.contains(AliasStem(folded, number))) ++number;
+    return AliasStem(folded, number);
+  }
+
+  void Place(std::size_t index) {
+    const Group& group = groups_[index];
+    const auto holder = holders_.find(group.Folded);
+    if (holder == holders_.end()) {
+      Take(index, group.Folded);
+      return;
+    }
+    const Group& study = groups_[holder->second];
+    if (study.Folded != group.Folded && !SharesAnExtension(group, extensions_[group.Folded])) {
+      shared_[index] = true;
+      Take(index, group.Folded);
+      return;
+    }
+    Take(index, NewAlias(group.Folded));
+  }
+
+  const std::vector<Group>& groups_;
+  std::vector<std::string> stems_;
+  std::vector<bool> shared_;
+  std::map<std::string, std::size_t> holders_;               // The first group of each stem.
+  std::map<std::string, std::set<std::string>> extensions_;  // In use, by stem.
+  std::map<std::string, int> lowest_free_;                   // By the first letters of a stem.
+};
+
+}  // namespace
+
+std::vector<NamedEntry> NamesOf(const std::vector<std::string>& host_names,
+                                const RememberedAliases& remembered) {
+  const std::vector<Group> groups = GroupsOf(host_names);
+  // First every 8.3 name of the alias form is set aside, to find those that an aliased study can
+  // take as its side files; the others are names of their own like any 8.3 name.
+  std::vector<bool> set_aside;
+  for (const Group& group : groups) set_aside.push_back(group.Literal);
+  if (std::ranges::find(set_aside, true) != set_aside.end()) {
+    const Assignment trial(groups, remembered, set_aside);
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+      set_aside[index] = set_aside[index] && trial.IsShared(index);
+    }
+  }
+  const Assignment assignment(groups, remembered, set_aside);
+
+  std::map<std::string, std::string> names;
+  for (std::size_t index = 0; index < groups.size(); ++index) {
+    for (const Member& member : groups[index].Members) {
+      names.emplace(DosName(assignment.StemOf(index), member.Extension), member.HostName);
+    }
+  }
+  std::vector<NamedEntry> entries;
+  for (auto& [dos_name, host_name] : names) entries.push_back({dos_name, host_name});
+  return entries;
+}
+
+std::vector<std::string> HostNamesIn(const fs::path& directory) {
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
@@ -92,151 +315,59 @@ std::vector<std::string> HostNames(const fs::path& directory) {
   return names;
 }
 
-// The DOS names of one directory, handed out in turn.
-class Naming {
- public:
-  explicit Naming(const std::map<std::string, std::string>& remembered) : remembered_(remembered) {}
-
-  void Name(const std::vector<std::string>& host_names) {
-    std::vector<std::string> unnamed;
-    for (const std::string& name : host_names) {
-      const auto alias = remembered_.find(name);
-      if (alias == remembered_.end() || !Keep(name, alias->second)) unnamed.push_back(name);
-    }
-    std::vector<std::string> misfits;
-    for (const std::string& name : unnamed) {
-      if (!Fits(name) || !host_names_.emplace(FoldCase(name), name).second) {
-        misfits.push_back(name);
-      }
-    }
-    for (const std::string& name : misfits) Give(name);
-  }
-
-  std::vector<NamedEntry> Entries() const {
-    std::vector<NamedEntry> entries;
-    for (const auto& [dos_name, host_name] : host_names_) entries.push_back({dos_name, host_name});
-    return entries;
-  }
-
- private:
-  // An alias given before stays with its file, even against a file copied in later under that
-  // very name. Only a memory that was tampered with could give it twice.
-  bool Keep(const std::string& host_name, const std::string& alias) {
-    const NameParts parts = SplitName(host_name);
-    const int number = NumberOf(alias);
-    if (number == 0 || Alias(parts, number) != alias || host_names_.contains(alias)) return false;
-    const auto study = studies_.find(AliasStem(parts, number));
-    if (study != studies_.end() && study->second != parts.Stem) return false;
-    Record(host_name, parts, number);
-    return true;
-  }
-
-  // The number of the name's study when its alias is free, else the lowest that no other study
-  // has. A number goes by the order of the names only where none was given before.
-  void Give(const std::string& host_name) {
-    const NameParts parts = SplitName(host_name);
-    const auto own = numbers_.find(parts.Stem);
-    if (own != numbers_.end() && !host_names_.contains(Alias(parts, own->second))) {
-      Record(host_name, parts, own->second);
-      return;
-    }
-    int number = 1;
-    while (studies_.contains(AliasStem(parts, number)) ||
-           host_names_.contains(Alias(parts, number))) {
-      ++number;
-    }
-    Record(host_name, parts, number);
-  }
-
-  void Record(const std::string& host_name, const NameParts& parts, int number) {
-    host_names_.emplace(Alias(parts, number), host_name);
-    studies_.emplace(AliasStem(parts, number), parts.Stem);
-    numbers_.emplace(parts.Stem, number);
-  }
-
-  const std::map<std::string, std::string>& remembered_;  // Aliases by host name.
-  std::map<std::string, std::string> host_names_;         // By DOS name.
-  std::map<std::string, std::string> studies_;            // The folded host stem, by alias stem.
-  std::map<std::string, int> numbers_;  // The study's number, by folded host stem.
-};
-
-std::vector<NamedEntry> NamesOf(const std::vector<std::string>& host_names,
-                                const std::map<std::string, std::string>& remembered) {
-  Naming naming(remembered);
-  naming.Name(host_names);
-  return naming.Entries();
+std::vector<NamedEntry> NameEntries(const fs::path& directory, std::string_view dos_directory) {
+  FinishInterruptedSaves(directory);  // So that every name is found as that save left it.
+  const RememberedAliases remembered = ReadAliasMemory(directory, dos_directory);
+  return NamesOf(HostNamesIn(directory), remembered);
 }
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-std::map<std::string, std::string> AliasesIn(std::string_view text) {
-  std::map<std::string, std::string> aliases;
-  std::istringstream lines{std::string(text)};
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t blank = line.find(' ');
-    if (blank != std::string::npos) aliases.emplace(line.substr(blank + 1), line.substr(0, blank));
+Result<std::string> HostNameFor(const fs::path& directory, const std::string& dos_name,
+                                std::string_view dos_directory) {
+  FinishInterruptedSaves(directory);
+  const RememberedAliases remembered = ReadAliasMemory(directory, dos_directory);
+  const std::vector<std::string> host_names = HostNamesIn(directory);
+  const std::vector<NamedEntry> entries = NamesOf(host_names, remembered);
+  auto found = std::ranges::find(entries, dos_name, &NamedEntry::DosName);
+  // A long name may be typed whole. An 8.3 host name is reached only by its DOS name, which is
+  // another's when it had to take an alias.
+  if (found == entries.end()) {
+    found = std::ranges::find_if(entries, [&](const NamedEntry& entry) {
+      return !Fits(entry.HostName) && FoldCase(entry.HostName) == dos_name;
+    });
   }
-  return aliases;
-}
+  if (found != entries.end()) return found->HostName;
 
-// A name with a line break in it cannot be written down; it keeps its alias only while nothing
-// comes before it.
-std::string TextOf(const std::vector<NamedEntry>& entries) {
-  std::string text;
+  // A new file of a study takes the study's host name, its own before any name of the alias form
+  // that an earlier version gave one of its side files, so that no study that comes later under
+  // another case or name can take it.
+  const std::size_t dot = dos_name.find('.');
+  const std::string extension = dot == std::string::npos ? "" : dos_name.substr(dot);
+  std::vector<std::string> candidates;
   for (const NamedEntry& entry : entries) {
-    if (entry.DosName == FoldCase(entry.HostName)) continue;
-    if (entry.HostName.find_first_of("\r\n") != std::string::npos) continue;
-    text += entry.DosName + " " + entry.HostName + "\n";
+    if (StemOf(entry.DosName) != StemOf(dos_name)) continue;
+    const std::string candidate = HostParts(entry.HostName).Stem + extension;
+    const auto place = HasAliasForm(FoldCase(candidate)) ? candidates.end() : candidates.begin();
+    candidates.insert(place, candidate);
   }
-  return text;
+  for (const std::string& candidate : candidates) {
+    if (std::ranges::binary_search(host_names, candidate)) continue;
+    std::vector<std::string> with_candidate = host_names;
+    with_candidate.insert(std::ranges::upper_bound(with_candidate, candidate), candidate);
+    const std::vector<NamedEntry> named = NamesOf(with_candidate, remembered);
+    const auto place = std::ranges::find(named, dos_name, &NamedEntry::DosName);
+    if (place != named.end() && place->HostName == candidate) return candidate;
+  }
+  if (HasAliasForm(dos_name)) return ErrorCode::kFileNotFound;
+  return dos_name;
 }
 
-// Written whole under a scratch name, which a save clears away when a killed program left it, and
-// renamed into place. A directory that cannot be written to gives its aliases afresh each time.
-void Remember(const fs::path& directory, const std::string& text) {
-  const fs::path file = directory / kAliasFile;
-  if (text.empty()) {
-    unlink(file.c_str());
-    return;
-  }
-  const fs::path scratch = directory / (".vardune-" + std::to_string(getpid()) + "-aliases.new");
-  bool written = false;
-  if (const Descriptor handle(scratch, O_WRONLY | O_CREAT | O_TRUNC); handle) {
-    written =
-        write(handle.Number(), text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-        fsync(handle.Number()) == 0;
-  }
-  if (!written || rename(scratch.c_str(), file.c_str()) != 0) {
-    unlink(scratch.c_str());
-    return;
-  }
-  if (const Descriptor handle(directory, O_RDONLY | O_DIRECTORY); handle) fsync(handle.Number());
-}
+bool IsOwnName(const NamedEntry& entry) { return entry.DosName == entry.HostName; }
 
-void KeepAliases(const fs::path& directory, const std::vector<NamedEntry>& entries) {
-  if (const std::string text = TextOf(entries); text != ReadText(directory / kAliasFile)) {
-    Remember(directory, text);
-  }
-}
+bool FitsEightThree(std::string_view name) { return Fits(name); }
 
-bool IsAlias(const NamedEntry& entry) { return entry.DosName != FoldCase(entry.HostName); }
+bool HasAliasForm(std::string_view name) { return Fits(name) && NumberOf(FoldCase(name)) > 0; }
 
-std::string_view StemOf(std::string_view dos_name) {
-  return dos_name.substr(0, dos_name.find('.'));
-}
-
-// A side file that an earlier version made under its study's alias, as a host file TALLOW~1.KWZ.
-bool HoldsFileNamedAfterAnAlias(const std::vector<NamedEntry>& entries) {
-  return std::ranges::any_of(entries, [&](const NamedEntry& file) {
-    return !IsAlias(file) && NumberOf(file.DosName) != 0 &&
-           std::ranges::any_of(entries, [&](const NamedEntry& study) {
-             return IsAlias(study) && StemOf(study.DosName) == StemOf(file.DosName);
-           });
-  });
-}
+namespace {
 
 bool PartMatches(std::string_view part, std::string_view mask) {
   for (std::size_t index = 0; index < mask.size(); ++index) {
@@ -248,50 +379,6 @@ bool PartMatches(std::string_view part, std::string_view mask) {
 }
 
 }  // namespace
-
-std::vector<NamedEntry> NameEntries(const fs::path& directory) {
-  FinishInterruptedSaves(directory);  // So that every name is found as that save left it.
-  const std::string remembered = ReadText(directory / kAliasFile);
-  std::vector<NamedEntry> entries = NamesOf(HostNames(directory), AliasesIn(remembered));
-  if (!remembered.empty() || HoldsFileNamedAfterAnAlias(entries)) KeepAliases(directory, entries);
-  return entries;
-}
-
-std::string HostNameFor(const fs::path& directory, const std::string& dos_name, AliasUse use) {
-  const std::vector<NamedEntry> entries = NameEntries(directory);
-  auto found = std::ranges::find(entries, dos_name, &NamedEntry::DosName);
-  if (found == entries.end()) {
-    found = std::ranges::find(entries, dos_name,
-                              [](const NamedEntry& entry) { return FoldCase(entry.HostName); });
-  }
-  if (found != entries.end()) {
-    if (IsAlias(*found) && use == AliasUse::kRemember) KeepAliases(directory, entries);
-    return found->HostName;
-  }
-  if (NumberOf(dos_name) == 0) return dos_name;
-
-  // A new file of an aliased study takes the study's long name, so that it cannot be taken for
-  // another's when the aliases of the directory are given afresh.
-  const std::size_t dot = dos_name.find('.');
-  const std::string stem = dos_name.substr(0, dot);
-  const std::string extension = dot == std::string::npos ? "" : dos_name.substr(dot);
-  std::vector<std::string> host_names = HostNames(directory);
-  const auto remembered = AliasesIn(ReadText(directory / kAliasFile));
-  for (const NamedEntry& entry : entries) {
-    if (StemOf(entry.DosName) != stem || !IsAlias(entry)) continue;
-    const std::string candidate = HostStem(entry.HostName) + extension;
-    if (std::ranges::binary_search(host_names, candidate)) continue;
-    std::vector<std::string> with_candidate = host_names;
-    with_candidate.insert(std::ranges::upper_bound(with_candidate, candidate), candidate);
-    const std::vector<NamedEntry> named = NamesOf(with_candidate, remembered);
-    const auto place = std::ranges::find(named, dos_name, &NamedEntry::DosName);
-    if (place != named.end() && place->HostName == candidate) {
-      if (use == AliasUse::kRemember) KeepAliases(directory, entries);
-      return candidate;
-    }
-  }
-  return dos_name;
-}
 
 bool MatchesMask(std::string_view dos_name, std::string_view mask) {
   const NameParts name = SplitName(dos_name);

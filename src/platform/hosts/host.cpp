@@ -6,6 +6,7 @@
 #include "platform/hosts/carry_over.h"
 #include "platform/hosts/script_host.h"
 #include "platform/hosts/terminal_host.h"
+#include "platform/hosts/terminal_modes.h"
 #include "platform/hosts/window_host.h"
 
 namespace vardune {
@@ -29,7 +30,7 @@ std::unique_ptr<Host> OrExit(std::unique_ptr<Host> host, const char* problem) {
   std::exit(EXIT_FAILURE);
 }
 
-std::unique_ptr<Host> OpenHost() {
+std::unique_ptr<Host> OpenChosenHost() {
   const std::string_view wanted = Setting("VARDUNE_DISPLAY");
   if (wanted == "script") return OpenScriptHost();
   if (wanted == "window") return OrExit(OpenWindowHost(), "no window can be opened");
@@ -40,6 +41,14 @@ std::unique_ptr<Host> OpenHost() {
     if (std::unique_ptr<Host> window = OpenWindowHost()) return window;
   }
   return OrExit(OpenTerminalHost(), "there is neither a desktop nor a terminal");
+}
+
+// A terminal host takes over the terminal that the previous program left raw for it; any other
+// gives it back to the user.
+std::unique_ptr<Host> OpenHost() {
+  std::unique_ptr<Host> host = OpenChosenHost();
+  ReleaseHeldTerminal();
+  return host;
 }
 
 LockKeys CarriedLockKeys() {

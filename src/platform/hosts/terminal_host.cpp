@@ -17,6 +17,7 @@
 #include "platform/disk/files.h"
 #include "platform/hosts/live_host.h"
 #include "platform/hosts/terminal_input.h"
+#include "platform/hosts/terminal_modes.h"
 #include "platform/hosts/terminal_picture.h"
 #include "platform/hosts/terminal_rescue.h"
 #include "platform/rendering.h"
@@ -99,6 +100,9 @@ class TerminalHost : public LiveHost {
     if (tone.Frequency != 0) beep();
   }
 
+  void BeforeHandOver(std::string_view executable) override;
+  void BeforeEnd() override { handing_over_ = false; }
+
   void ShowTooSmall();
   void ShowText(const Display& display);
   void ShowPreview(const Display& display);
@@ -112,6 +116,7 @@ class TerminalHost : public LiveHost {
   std::string unread_;
   bool pointer_shown_ = false;
   bool is_too_small_ = false;
+  bool handing_over_ = false;  // Until the program goes on: the next program may be missing.
 
   // The cells that the display takes up, for placing the mouse.
   int top_ = 0;
@@ -134,8 +139,18 @@ TerminalHost::TerminalHost(SCREEN* screen, bool has_braille)
 TerminalHost::~TerminalHost() {
   Send(kReset);
   endwin();
+  if (!handing_over_) RestoreUserTerminalModes();
   delscreen(screen_);
   DisarmTerminalRescue();
+}
+
+// The terminal stays raw from here until the next program takes it, for curses gives back what it
+// takes for the shell's settings.
+void TerminalHost::BeforeHandOver(std::string_view executable) {
+  LiveHost::BeforeHandOver(executable);
+  def_shell_mode();
+  PassUserTerminalModesOn();
+  handing_over_ = true;
 }
 
 void TerminalHost::Show(const Display& display) {
@@ -231,6 +246,7 @@ void TerminalHost::FollowSize() {
 }
 
 void TerminalHost::Gather(std::optional<Duration> limit) {
+  handing_over_ = false;
   bool more = ReadBytes(limit);
   if (is_too_small_) unread_.clear();
   while (!unread_.empty()) {

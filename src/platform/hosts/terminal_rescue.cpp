@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "platform/hosts/terminal_modes.h"
+
 namespace vardune {
 namespace {
 
@@ -29,7 +31,7 @@ void Rescue(int signal) {
 }  // namespace
 
 void ArmTerminalRescue(std::string_view reset) {
-  tcgetattr(STDIN_FILENO, &rescue.Settings);
+  rescue.Settings = UserTerminalModes();
   rescue.Reset = reset;
   stack_t stack{};
   sigaltstack(nullptr, &stack);

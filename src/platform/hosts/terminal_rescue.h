@@ -5,8 +5,8 @@
 
 namespace vardune {
 
-// Notes the terminal's present settings. A fatal signal restores them, sends `reset` (which must
-// outlive the rescue), and then takes its course.
+// A fatal signal gives the terminal its user's settings back, sends `reset` (which must outlive the
+// rescue), and then takes its course.
 void ArmTerminalRescue(std::string_view reset);
 void DisarmTerminalRescue();
 

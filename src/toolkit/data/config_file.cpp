@@ -5,7 +5,6 @@
 #include "platform/disk/files.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/numbers.h"
-#include "toolkit/text/paths.h"
 
 namespace vardune {
 
@@ -18,7 +17,7 @@ Result<SuiteConfig> DecodeConfig(std::string_view bytes) {
       items.size() > 1 &&
       (items[1].size() > 2 || items[1].find_first_of("\\:") != std::string::npos);
   if (second_is_path) items.erase(items.begin());
-  if (items.size() < 3 || !LeavesRoomForAName(items[0])) return ErrorCode::kDamagedFile;
+  if (items.size() < 3) return ErrorCode::kDamagedFile;
   // Such a path could not be written back between quotation marks.
   const auto unquotable = [](unsigned char character) {
     return character == '"' || character < ' ';

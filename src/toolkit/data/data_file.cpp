@@ -160,7 +160,11 @@ Result<Study> DecodeStudy(std::string_view bytes) {
   for (CrossSectionRecord& section : study.Sections) {
     for (PointRecord& point : section.Points) PointLayout(reader, point);
   }
-  if (!reader.Ok() || !HasUsableIndices(study)) return ErrorCode::kDamagedFile;
+  // A file of another length is not this study, or not all of it: a raw file, or one cut short or
+  // run on. Whatever its header seems to say, it is read as no study at all.
+  if (!reader.Ok() || reader.Remaining() != 0 || !HasUsableIndices(study)) {
+    return ErrorCode::kDamagedFile;
+  }
   return study;
 }
 

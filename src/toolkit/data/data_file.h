@@ -13,7 +13,7 @@ namespace vardune {
 constexpr std::string_view kDataFileExtension = ".VDK";
 
 // The two counts of the header are clamped. Any other count or index out of range, a number that
-// is not finite, or too few bytes is kDamagedFile.
+// is not finite, or a length other than the one that the counts give is kDamagedFile.
 Result<Study> DecodeStudy(std::string_view bytes);
 
 // Refuses a study that could not be read back: kOverflow for a number that is not finite,

@@ -9,7 +9,7 @@
 namespace vardune {
 
 // A missing or damaged file, or one that names no path, is written anew with the defaults for this
-// display.
+// display. A path too long to work in is given as it stands, for the program to refuse.
 SuiteConfig ReadConfig(const Ui& ui);
 
 // Stores the data path and the scheme. A program without units of its own keeps the stored ones.

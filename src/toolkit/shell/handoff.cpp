@@ -4,7 +4,9 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/leaving.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/ui/data_file_screens.h"
+#include "toolkit/ui/data_path.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune {
@@ -34,9 +36,11 @@ std::optional<SuiteHandoff> ReadHandOff(Ui& ui, CommonDataSet& data, const Hando
   }
   const std::string& path = handoff->DataFileName;
   if (path.empty()) {
-    // From QUENTAL, which holds no study: the next program works on in the same data path.
-    if (!handoff->DataPath.empty() && DirectoryExists(handoff->DataPath)) {
-      ui.DataPath = handoff->DataPath;
+    // From QUENTAL, which holds no study: the next program works on in the same data path. One
+    // too long to work in is refused, whether it exists or not.
+    const std::string& directory = handoff->DataPath;
+    if (!directory.empty() && (!LeavesRoomForAName(directory) || DirectoryExists(directory))) {
+      AdoptDataPath(ui, directory);
     }
     return std::nullopt;
   }

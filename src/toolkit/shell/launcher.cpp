@@ -15,15 +15,23 @@
 namespace vardune {
 namespace {
 
+// The maintainers answer for a program of the suite that is missing.
+constexpr std::string_view kMaintainers = "The maintainers, by way of the README of VARDUNE";
+
 struct MainProgram {
   Program Which;
   std::string_view Name;
   std::string_view Description;
+  std::string_view Contact = kMaintainers;  // in the box that says that the program is missing
 };
 
 constexpr std::array kMainPrograms = {
-    MainProgram{Program::kTrambel, "TRAMBEL",
-                " File conversions (VARDUNE \x1D PHABSIM \x1D ASCII), convert units"},
+    MainProgram{
+        Program::kTrambel, "TRAMBEL",
+        " File conversions (VARDUNE \x1D PHABSIM \x1D ASCII), convert units",
+        "There is none to obtain: TRAMBEL, the conversion program, is not part of VARDUNE. A "
+        "study, its curve library and its flow record are in one system of units "
+        "throughout, U.S. or metric, chosen when the study is new."},
     MainProgram{Program::kTanbrik, "TANBRIK",
                 " Field data (bottom profile X/Y/Vel/Attribute) entry"},
     MainProgram{Program::kMorlex, "MORLEX",
@@ -32,8 +40,6 @@ constexpr std::array kMainPrograms = {
     MainProgram{Program::kPeldor, "PELDOR", " Weighted Usable Area Habitat simulations"},
     MainProgram{Program::kQuental, "QUENTAL", " Time Series evaluations"},
 };
-
-constexpr std::string_view kContactLine = "The maintainers, by way of the README of VARDUNE";
 
 void DrawBar(const Ui& ui, int highlighted) {
   constexpr int kSlotWidth = 13;
@@ -62,11 +68,12 @@ const MainProgram* ChooseProgram(const Ui& ui) {
   }
 }
 
-Notice MissingProgramNotice(const Ui& ui, const std::string& executable) {
+Notice MissingProgramNotice(const Ui& ui, const MainProgram& program) {
+  const std::string executable = std::string(program.Name) + ".EXE";
   return {.Text = executable + " not found!" + kLineBreak +
                   "   You must start from your VARDUNE directory and all files must be present." +
                   kLineBreak + "   For more information on obtaining the program, contact:" +
-                  kLineBreak + "   " + std::string(kContactLine) + kLineBreak,
+                  kLineBreak + "   " + std::string(program.Contact) + kLineBreak,
           .Row = 8,
           .Width = ui.Owner == Program::kQuental ? 60 : 56,
           .Style = NoticeStyle::kInfo};
@@ -88,7 +95,7 @@ void LauncherBar(const Ui& ui, const std::optional<SuiteHandoff>& handoff) {
   if (chosen->Which != Program::kSolvigan) RemoveHandoffs({kCriteriaHandoff});
   if (handoff) OrRaise(SaveSuiteHandoff(*handoff));
   const std::string executable = std::string(chosen->Name) + ".EXE";
-  if (FindProgram(ui, executable, MissingProgramNotice(ui, executable))) {
+  if (FindProgram(ui, executable, MissingProgramNotice(ui, *chosen))) {
     StartProgram(ui, executable, "Loading " + executable);
   }
 }

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/disk/files.h"
 #include "platform/mouse.h"
 #include "platform/process.h"
 #include "platform/speaker.h"
@@ -13,6 +14,8 @@
 #include "toolkit/shell/leaving.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/ui/data_path.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune {
@@ -37,12 +40,20 @@ ScreenMode GraphicsModeOf(int display_code) {
 }
 
 SuiteConfig StartUp(Ui& ui) {
+  // The disk tells of a memory of aliases that it could not use before it gives any alias there.
+  SetDiskNoticeHandler([&ui](const std::string& text) {
+    ShowNotice(ui, {"   " + text + " Hit any key...", 8, 60, {300, 2}});
+  });
   ui.GraphicsScreenMode = GraphicsModeOf(DetectDisplay());
   SuiteConfig config = ReadConfig(ui);
-  ui.DataPath = config.DataPath;
   ui.Scheme = config.Scheme;
   ui.MousePresent = MouseReset();
   ResetTextScreen(ui);
+  // The units and the scheme stay, with the working directory in place of the path.
+  if (!AdoptDataPath(ui, config.DataPath)) {
+    config.DataPath = ui.DataPath;
+    static_cast<void>(SaveConfig(config));
+  }
   return config;
 }
 

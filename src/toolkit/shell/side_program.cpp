@@ -2,6 +2,7 @@
 
 #include "toolkit/text/paths.h"
 #include "toolkit/ui/data_file_screens.h"
+#include "toolkit/ui/data_path.h"
 #include "toolkit/ui/screen.h"
 
 namespace vardune {
@@ -43,7 +44,7 @@ SuiteHandoff LoadHandedOverStudy(Ui& ui, CommonDataSet& data, const SideProgram&
     if (!program.GoesOnWithoutDataFile) QuitToDos(ui, program);
     data = {};
     const std::string directory = DirectoryOf(handoff->DataFileName);
-    if (!directory.empty()) ui.DataPath = directory;
+    if (!directory.empty()) AdoptDataPath(ui, directory);
     return *handoff;
   }
   if (!LoadDataFile(ui, data, handoff->DataFileName)) FailToLoad(ui, program);

@@ -61,6 +61,14 @@ double ValueOf(std::string number) {
   return std::strtod(number.c_str(), nullptr);
 }
 
+// Infinite when it is too large for a double.
+double UncutLeadingNumber(std::string_view text) {
+  std::string packed(text);
+  std::erase_if(packed, [](char character) { return character == ' ' || character == '\t'; });
+  packed.resize(NumberLength(packed));
+  return ValueOf(packed);
+}
+
 }  // namespace
 
 std::string NumberText(float value) { return PlainText(value, kSingleDigits, 'E'); }
@@ -70,10 +78,13 @@ std::string NumberText(long value) { return (value < 0 ? "" : " ") + IntToText(v
 std::string IntToText(long value) { return std::to_string(value); }
 
 double LeadingNumber(std::string_view text) {
-  std::string packed(text);
-  std::erase_if(packed, [](char character) { return character == ' ' || character == '\t'; });
-  packed.resize(NumberLength(packed));
-  return std::clamp(ValueOf(packed), -kLargestSingle, kLargestSingle);
+  return std::clamp(UncutLeadingNumber(text), -kLargestSingle, kLargestSingle);
+}
+
+std::optional<double> LeadingNumberIfSingle(std::string_view text) {
+  const double value = UncutLeadingNumber(text);
+  if (std::abs(value) > kLargestSingle) return std::nullopt;
+  return value;
 }
 
 std::optional<double> ParseNumber(std::string_view text) {

@@ -28,6 +28,10 @@ std::string IntToText(long value);
 // exceeds the range of a float is cut to it.
 double LeadingNumber(std::string_view text);
 
+// The same number, or none when it exceeds the range of a float: for a file in which such a number
+// is a fault rather than a value to cut.
+std::optional<double> LeadingNumberIfSingle(std::string_view text);
+
 // The number that is the whole of a text but for blanks around it, if it fits a float.
 std::optional<double> ParseNumber(std::string_view text);
 

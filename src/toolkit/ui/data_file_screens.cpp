@@ -10,6 +10,7 @@
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
 #include "toolkit/ui/choosers.h"
+#include "toolkit/ui/data_path.h"
 #include "toolkit/ui/notice.h"
 #include "toolkit/ui/prompts.h"
 
@@ -72,10 +73,12 @@ std::optional<std::string> AskDataFile(const Ui& ui, std::string_view path_title
 }
 
 void AdoptDataFileName(Ui& ui, CommonDataSet& data, std::string_view path) {
+  // The name is handed on and kept in jobs, so its alias must go on naming this study.
+  BindAliases(path);
   data.DataFileName = path;
   data.BaseName = BaseNameOf(data.DataFileName);
   const std::string directory = DirectoryOf(data.DataFileName);
-  if (!directory.empty()) ui.DataPath = directory;
+  if (!directory.empty()) AdoptDataPath(ui, directory);
 }
 
 bool LoadDataFile(Ui& ui, CommonDataSet& data, std::string_view path) {

@@ -23,7 +23,7 @@ void ShowLoadingError(const Ui& ui, std::string_view path);
 std::optional<std::string> ChooseDataFile(const Ui& ui, std::string_view directory);
 std::optional<std::string> AskDataFile(const Ui& ui, std::string_view path_title);
 
-// Makes `path` the loaded file and its directory the data path.
+// Makes `path` the loaded file and its directory the data path, unless AdoptDataPath refuses it.
 void AdoptDataFileName(Ui& ui, CommonDataSet& data, std::string_view path);
 
 // Adopts the study and its names, or tells the user, changes nothing and returns false.

@@ -84,8 +84,6 @@ std::optional<std::string> AskForPath(const Ui& ui, const Field& field, std::str
     if (edit.Key == key::kF2) {
       const bool has_tree = VariantOf(ui.Owner).Prompts.HasDirectoryTree;
       const std::optional<std::string> chosen = has_tree ? ChooseDirectory(ui, path) : path;
-      // A folder chosen in the tree is looked up as a path that is used, so that its alias goes on
-      // naming it whatever folders come later.
       if (!chosen || (LeavesRoomForAName(*chosen) && (!has_tree || DirectoryExists(*chosen)))) {
         return chosen;
       }
@@ -108,6 +106,8 @@ std::optional<std::string> RunPathPrompt(const Ui& ui, const Field& field, std::
             ui.Colors.StatusLineColor);
   const std::optional<std::string> path = AskForPath(ui, field, given, create);
   if (path) {
+    // The path chosen is kept, so its aliases must go on naming what they name now.
+    BindAliases(*path);
     Rewrite(field, *path);
   } else {
     // The blanks clear what was typed in front of the column.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "fielddata/lib/calculated_flows.h"
 #include "fielddata/lib/formula.h"
 #include "fielddata/lib/meter_velocities.h"
@@ -55,6 +57,60 @@ TEST(MeterVelocities, AReadingOfZeroLowersOnlyTheVerticalsOwnMean) {
   const VerticalVelocities vertical = ComputeVerticalVelocities(readings, kMeters, true);
   EXPECT_EQ(vertical.Velocity, 0.5f);
   EXPECT_EQ(vertical.WithoutAngles, 1);
+}
+
+// Many verticals whose depths were each read whole with the cup meter (0.1 + 2.2 R / T), read in
+// part, typed, or left empty, over a velocity that an earlier reading left behind: each depth's
+// velocity is the cup's, 0, or the typed one, never the one left behind.
+TEST(MeterVelocities, AVelocityWorkedOutFromAReadingFollowsTheReading) {
+  enum Kind { kWhole, kRevsOnly, kTimeOnly, kWithoutMeter, kTyped, kEmpty, kKinds };
+  std::mt19937 random(21);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
+  for (int test = 0; test < 2000; ++test) {
+    SetReadings readings{.MeterNo = 1};
+    std::array<float, kMeasuringDepths> expected{};
+    bool without_meter = false;
+    for (int depth = 0; depth < kMeasuringDepths; ++depth) {
+      const int revs = pick(1, 300);
+      const auto time = static_cast<float>(pick(100, 900)) / 10;
+      const auto left_behind = static_cast<float>(pick(1, 500)) / 100;
+      DepthReading& reading = readings.At[depth];
+      switch (pick(0, kKinds - 1)) {
+        case kWhole:
+          reading = {revs, time, 0, left_behind};
+          expected[depth] = 0.1f + 2.2f * static_cast<float>(revs) / time;
+          break;
+        case kRevsOnly:
+          reading = {.Revs = revs, .Vel = left_behind};
+          break;
+        case kTimeOnly:
+          reading = {.Time = time, .Vel = left_behind};
+          break;
+        case kWithoutMeter:
+          reading = {revs, time, 0, left_behind};
+          without_meter = true;
+          break;
+        case kTyped:
+          reading = {.Vel = left_behind};
+          expected[depth] = left_behind;
+          break;
+        default:
+          break;
+      }
+    }
+    if (without_meter) {
+      readings.MeterNo = 0;
+      for (int depth = 0; depth < kMeasuringDepths; ++depth) {
+        if (readings.At[depth].Revs != 0) expected[depth] = 0;
+      }
+    }
+    const VerticalVelocities vertical = ComputeVerticalVelocities(readings, kMeters, false);
+    for (int depth = 0; depth < kMeasuringDepths; ++depth) {
+      EXPECT_NEAR(vertical.DepthVelocities[depth], expected[depth], 1e-5) << test << " " << depth;
+    }
+  }
 }
 
 TEST(CalculatedFlows, CountHalfOfEachBankTriangle) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "fielddata/lib/meter_velocities.h"
 #include "fielddata/lib/study_files.h"
 #include "hydraulics/lib/cell_velocities.h"
@@ -38,6 +40,27 @@ TEST(RawFile, KeepsTheSetsOfOneDepthSideBySide) {
   EXPECT_FALSE(DecodeRawFile(bytes.substr(0, 300), study));
   raw[0][0].Sets[0].At[0].Revs = kLargestCount + 1;
   EXPECT_EQ(EncodeRawFile(raw, study).Error(), ErrorCode::kOverflow);
+}
+
+// A raw file of each number of records for studies of each shape: one that breaks off is read with
+// blanks for the points beyond it, one with more records than the study has points is not its own,
+// or not all of it is, and is refused.
+TEST(RawFile, IsReadOnlyWhereItHasNoMoreRecordsThanTheStudyHasPoints) {
+  for (const std::vector<int>& counts : {std::vector<int>{}, {1}, {3, 0, 5}, {100, 100}}) {
+    Study study;
+    for (const int count : counts)
+      study.Sections.push_back({.Points = std::vector<PointRecord>(count)});
+    const std::size_t points = std::accumulate(counts.begin(), counts.end(), std::size_t{0});
+    const RawSections blank = BlankRawSections(study);
+    for (std::size_t records = 0; records <= points + 3; ++records) {
+      const Result<RawSections> raw = DecodeRawFile(std::string(records * 214, '\0'), study);
+      if (records <= points) {
+        EXPECT_EQ(raw.ValueOr({}), blank) << records << " of " << points;
+      } else {
+        EXPECT_EQ(raw.Error(), ErrorCode::kDamagedFile) << records << " of " << points;
+      }
+    }
+  }
 }
 
 // A cross-section without points has no record, so the one after it starts at record 4.

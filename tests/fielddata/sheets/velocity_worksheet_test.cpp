@@ -53,6 +53,17 @@ TEST_F(VelocitySheet, ADirectVelocityTakesInItsAngleAndYieldsToAMeter) {
   Run("key Tab Tab Alt-G Esc Esc");
 }
 
+// From the velocity of the second point up to its time, revolutions or meter, each typed as 0.
+TEST_F(VelocitySheet, AVelocityFollowsItsReadingWhenThatIsCleared) {
+  for (const std::string cell : {"Up Up", "Up Up Up", "Up Up Up Up"}) {
+    MeterSecondPoint();
+    Run("key Tab " + cell + " 0 Enter\n expect Flow without Angles = 0.00\n key Esc Y");
+    EXPECT_EQ(StoredVelocity(1), 0) << cell;
+    EXPECT_EQ(StoredReadings()[0][1].Sets[0].At[kSixTenths].Vel, 0) << cell;
+    EXPECT_EQ(Stored().Section(1).CalcFlow[0], 0) << cell;
+  }
+}
+
 TEST_F(VelocitySheet, RefusesWhatTheFileCannotHold) {
   Run("key Up Up Up\n type 40000\n key Up\n expect Entry out of range.\n key Space Up 6 Down\n"
       "expect Setting to zero\n key Space End Left Down Down Esc Y");

@@ -2,6 +2,7 @@
 
 #include "fielddata/files/file_operations.h"
 #include "fielddata/lib/study_files.h"
+#include "support/folders.h"
 #include "support/program_run.h"
 #include "support/sample.h"
 #include "support/scripted_user.h"
@@ -93,6 +94,35 @@ TEST_F(FileMenuTest, ADamagedFileIsLeftAloneAndTheLoadedStudyStays) {
   EXPECT_FALSE(drive_.Has("BAD.KWZ"));
 }
 
+// A copy of a raw file under a study's name reads as a header of one cross-section, which needs far
+// fewer bytes; a study run on by 100 bytes is no more whole, nor is a raw file with a record more
+// than its study has points. None is loaded, and none is written, nor given a raw file.
+TEST_F(FileMenuTest, AFileOfAnotherLengthThanItsCountsGiveIsRefusedAndLeftAlone) {
+  CopySample(drive_);
+  const std::string raw = drive_.Read("SAMPLE.KWZ");
+  const std::string longer = drive_.Read("RIVER.VDK") + std::string(100, '\0');
+  const std::string longer_raw = drive_.Read("RIVER.KWZ") + std::string(214, '\0');
+  drive_.Write("BAD.VDK", raw);
+  drive_.Write("LONGER.VDK", longer);
+  drive_.Write("LONGRAW.VDK", drive_.Read("RIVER.VDK"));
+  drive_.Write("LONGRAW.KWZ", longer_raw);
+  ASSERT_TRUE(WithRiver(R"(
+      key Alt-F L Enter Enter
+      expect ERROR Loading C:\BAD.VDK
+      key Space Alt-F L Enter L Enter
+      expect ERROR Loading C:\LONGER.VDK
+      key Space Alt-F L Enter L L Enter
+      expect ERROR Loading C:\LONGRAW.KWZ
+      key Space
+      expect Filename: C:\RIVER.VDK)")
+                  .IsWaiting());
+  EXPECT_EQ(drive_.Read("BAD.VDK"), raw);
+  EXPECT_EQ(drive_.Read("LONGER.VDK"), longer);
+  EXPECT_EQ(drive_.Read("LONGRAW.KWZ"), longer_raw);
+  EXPECT_FALSE(drive_.Has("BAD.KWZ"));
+  EXPECT_FALSE(drive_.Has("LONGER.KWZ"));
+}
+
 TEST_F(FileMenuTest, AMissingRawFileIsMadeAnew) {
   ASSERT_TRUE(RemoveFile("RIVER.KWZ"));
   ASSERT_TRUE(WithRiver("expect RIVER.KWZ) not found!\n key Space\n expect The river").IsWaiting());
@@ -132,6 +162,52 @@ TEST_F(FileMenuTest, AStudyUnderAnAliasKeepsItsRawFileWhenAnEarlierNameComesLate
   EXPECT_THAT(run.Screens.at("river.txt"), testing::Not(HasSubstr("not found")));
   EXPECT_EQ(drive_.Read("tallow 2022.KWZ").size(), std::size_t{6} * 214);
   EXPECT_EQ(drive_.Read("tallow 2023.KWZ").size(), std::size_t{6} * 214);
+}
+
+// A study kept under plain 8.3 names that have the alias form, as it comes off an old disk, is
+// copied in beside a study whose remembered alias is that very name.
+TEST_F(FileMenuTest, AStudyCopiedInUnderItsOwnAliasLikeNamesKeepsItsRawFile) {
+  fs::rename(drive_.Root() / "RIVER.VDK", drive_.Root() / "tallow 2023.vdk");
+  fs::remove(drive_.Root() / "RIVER.KWZ");
+  drive_.Write(".vardune.aliases", "TALLOW~1.VDK tallow 2023.vdk\n");
+  Study brook = river_;
+  brook.Header.Title1 = "The brook";
+  RawSections brook_raw = BlankRawSections(brook);
+  ASSERT_TRUE(CreateStudyFiles("BROOK.VDK", brook, brook_raw));
+  fs::rename(drive_.Root() / "BROOK.VDK", drive_.Root() / "TALLOW~1.VDK");
+  fs::rename(drive_.Root() / "BROOK.KWZ", drive_.Root() / "TALLOW~1.KWZ");
+  const std::string brook_raw_bytes = drive_.Read("TALLOW~1.KWZ");
+
+  const ProgramRun run = RunProgram(drive_, "tanbrik", R"(
+      key Alt-F L Enter
+      expect TALLOW~2.VDK
+      key Enter
+      expect RAW data file (C:\TALLOW~1.KWZ) not found!
+      key Space
+      expect The river
+      key Alt-F L Enter Right Enter
+      expect The brook
+      screen brook.txt)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_THAT(run.Screens.at("brook.txt"), testing::Not(HasSubstr("not found")));
+  EXPECT_EQ(drive_.Read("TALLOW~1.KWZ"), brook_raw_bytes);
+  EXPECT_EQ(drive_.Read("tallow 2023.KWZ").size(), std::size_t{6} * 214);
+  EXPECT_FALSE(drive_.Has("TALLOW~2.KWZ"));
+}
+
+// The user hears of it before any alias of that folder is given.
+TEST_F(FileMenuTest, AMemoryOfAliasesThatCannotBeReadIsToldAndKeptAside) {
+  fs::rename(drive_.Root() / "RIVER.VDK", drive_.Root() / "tallow 2023.vdk");
+  drive_.Write(".vardune.aliases", "TALLOW~1.VDK tallow 2023.vdk\nTALLOW~2.VDK\n");
+  ASSERT_TRUE(RunProgram(drive_, "tanbrik", R"(
+      expect The aliases that C:\ remembers cannot be read. They are
+      expect kept in .vardune.aliases.unread.
+      key Space Alt-F L Enter
+      expect TALLOW~1.VDK)")
+                  .IsWaiting());
+  // The folder of the programs, with long names of its own, is never listed.
+  EXPECT_FALSE(fs::exists(BuildFolder() / "bin" / ".vardune.aliases"));
+  EXPECT_EQ(drive_.Read(".vardune.aliases.unread"), "TALLOW~1.VDK tallow 2023.vdk\nTALLOW~2.VDK\n");
 }
 
 TEST_F(FileMenuTest, ClearGoesBackToTheConfiguredUnits) {

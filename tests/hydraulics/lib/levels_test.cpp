@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "hydraulics/lib/calibration_flows.h"
 #include "hydraulics/lib/stage_discharge.h"
@@ -10,6 +12,7 @@
 #include "hydraulics/lib/wsl_resets.h"
 #include "support/scratch_drive.h"
 #include "support/trapezoid.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::hydraulics {
 namespace {
@@ -108,6 +111,77 @@ TEST_F(Levels, NewFlowsKeepRatingsInUseWhateverTheOrderOfTheSections) {
   all_rated.Sections[0].WslMethod = WslMethod::kLogLog;
   AdoptCalibrationFlows(all_rated, table, std::vector<float>{225});
   EXPECT_EQ(all_rated.Sections[1].DirectWsls, FlowValues{101});
+}
+
+// The step-backwater calibration flow was number 2 of 25, 150 and 400.
+TEST(CalibrationFlow, FollowsItsFlowThroughNewFlowsOrIsClearedAndReturned) {
+  Study study = TrapezoidStudy();
+  WslTable table;
+  AdoptCalibrationFlows(study, table, std::vector<float>{25, 150, 400});
+  study.Header.ManningCalibrationFlow = 2;
+  // 50 typed at the end, and sorted in before 150.
+  EXPECT_EQ(AdoptCalibrationFlows(study, table, std::vector<float>{25, 150, 400, 50}),
+            std::nullopt);
+  EXPECT_EQ(study.Header.ManningCalibrationFlow, 3);
+  // 150 deleted.
+  EXPECT_EQ(AdoptCalibrationFlows(study, table, std::vector<float>{25, 50, 400}), 150);
+  EXPECT_EQ(study.Header.ManningCalibrationFlow, 0);
+  // A number past the flows named none, and names none of the new ones.
+  study.Header.ManningCalibrationFlow = 7;
+  EXPECT_EQ(AdoptCalibrationFlows(study, table, std::vector<float>{1, 2, 3, 4, 5, 6, 7}),
+            std::nullopt);
+  EXPECT_EQ(study.Header.ManningCalibrationFlow, 0);
+}
+
+// Lists of different flows, at least 0.01 apart, edited at random: moved about, thinned, added to,
+// with zeros among them. The calibration flow must name its own flow afterwards or be cleared and
+// returned; a copy of one flow, to two decimals, put anywhere is the repeat found.
+TEST(CalibrationFlow, EveryEditOfTheFlowsKeepsItOnItsFlowOrClearsIt) {
+  std::mt19937 random(6);
+  const auto below = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+  for (int trial = 0; trial < 500; ++trial) {
+    std::vector<float> flows;
+    float flow = 0;
+    for (int i = 0, count = 1 + below(10); i < count; ++i) {
+      flow += 0.01f + static_cast<float>(below(5000)) / 10;
+      flows.push_back(flow);
+    }
+    Study study = TrapezoidStudy();
+    WslTable table;
+    AdoptCalibrationFlows(study, table, flows);
+    const int number = below(Count(flows) + 1);  // 0 is none
+    study.Header.ManningCalibrationFlow = number;
+
+    std::ranges::shuffle(flows, random);
+    for (int i = 0, drops = below(3); i < drops && flows.size() > 1; ++i) {
+      flows.erase(flows.begin() + below(Count(flows)));
+    }
+    flows.insert(flows.begin() + below(Count(flows) + 1), 0);
+    ASSERT_EQ(FindRepeatedFlow(flows), std::nullopt);
+
+    std::vector<float> repeated = flows;
+    const int copied = below(Count(flows));
+    if (flows[copied] > 0) {
+      const int at = below(Count(flows) + 1);
+      repeated.insert(repeated.begin() + at, flows[copied] + 0.004f);
+      const auto found = FindRepeatedFlow(repeated);
+      ASSERT_TRUE(found) << trial;
+      EXPECT_NEAR(repeated[found->First], repeated[found->Again], 0.005) << trial;
+    }
+
+    const float named = number == 0 ? 0 : study.Header.CalibrationFlows[number - 1];
+    const bool kept = number != 0 && std::ranges::count(flows, named) == 1;
+    const std::optional<float> cleared = AdoptCalibrationFlows(study, table, flows);
+    const HeaderRecord& header = study.Header;
+    if (kept) {
+      ASSERT_GE(header.ManningCalibrationFlow, 1) << trial;
+      EXPECT_EQ(header.CalibrationFlows[header.ManningCalibrationFlow - 1], named) << trial;
+      EXPECT_EQ(cleared, std::nullopt);
+    } else {
+      EXPECT_EQ(header.ManningCalibrationFlow, 0) << trial;
+      EXPECT_EQ(cleared, number == 0 ? std::nullopt : std::optional(named)) << trial;
+    }
+  }
 }
 
 TEST(DefaultFlows, ExtendTheGivenOnesWhileThereIsRoom) {

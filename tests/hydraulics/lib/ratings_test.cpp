@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 
+#include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/reach_lengths.h"
 #include "hydraulics/lib/stage_discharge.h"
 #include "support/trapezoid.h"
@@ -24,6 +27,9 @@ TEST(LogLogFit, LeavesOutUnusablePairsAndNamesItsFailures) {
   EXPECT_EQ(RegressQWsl(Values{1, 1e10f}, Values{0.01f, 0.02f}).Error(), FitError::kBadCoefficient);
 }
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 TEST(StageDischarge, StoresTheRatingAndRecomputesItUnchanged) {
   Study study = TrapezoidStudy();
   CrossSectionRecord& section = study.Sections[0];
@@ -31,51 +37,151 @@ TEST(StageDischarge, StoresTheRatingAndRecomputesItUnchanged) {
   EXPECT_FLOAT_EQ(section.LogLogStageA, 0.2f);
   EXPECT_FLOAT_EQ(section.LogLogStageB, 0.5f);
   EXPECT_FALSE(RegressAllStageDischarge(study).Changed);
-
-  section.CalStage = {100, 100, 100};  // every height the same
-  EXPECT_TRUE(RegressAllStageDischarge(study).GivenFailed);
-  EXPECT_EQ(section.LogLogStageA, 0);
+  EXPECT_THAT(RegressionNotices(RegressAllStageDischarge(study)), testing::IsEmpty());
 }
 
-// A 30 ft rectangle with its SZF at 100 carries 20 h ^ 1.5; the first visit stands at the SZF.
-TEST(StageDischarge, LeavesOutAVisitAtTheSzfAndKeepsARatingItCannotRefit) {
+// Every visit moved to one stage leaves no rating, and the reason is named.
+TEST(StageDischarge, NamesTheRatingOfVisitsAtOneStage) {
   Study study = TrapezoidStudy(2);
+  RegressAllStageDischarge(study);
+  study.Sections[1].CalStage = {100, 100, 100};
+  const StudyRegression regression = RegressAllStageDischarge(study);
+  EXPECT_EQ(study.Sections[1].LogLogStageA, 0);
+  EXPECT_EQ(study.Sections[1].LogLogFlowA, 0);
+  EXPECT_EQ(regression.Sections[1].Given.Error, FitError::kDegenerate);
+  EXPECT_THAT(RegressionNotices(regression),
+              ElementsAre(HasSubstr("XS # 2 could not be calculated: every Calibration Stage "
+                                    "stands at the same level")));
+}
+
+// A 30 ft rectangle with its SZF at 100 carries 20 h ^ 1.5: 20 cfs at 101, 56.57 at 102 and 160
+// at 104. The dual rating is fitted on the same flows.
+Study RatedRectangle() {
+  Study study = TrapezoidStudy(2);
+  study.Header.DualSdrMethod = true;
   CrossSectionRecord& section = study.Sections[1];
-  section.CalStage = {100, 102, 104};
-  section.GivenFlow = {20, 56.57f, 160};
+  section.CalStage = {101, 102, 104};
+  section.GivenFlow = section.CalcFlow = {20, 56.57f, 160};
   section.Szf = 100;
-  const RegressionOutcome outcome = RegressAllStageDischarge(study);
-  EXPECT_FALSE(outcome.GivenFailed || outcome.GivenKept);
+  RegressAllStageDischarge(study);
+  return study;
+}
+
+TEST(StageDischarge, LeavesOutAVisitAtTheSzf) {
+  Study study = RatedRectangle();
+  CrossSectionRecord& section = study.Sections[1];
+  section.CalStage[0] = 100;
+  const StudyRegression regression = RegressAllStageDischarge(study);
+  EXPECT_EQ(regression.Sections[1].Given.Fate, RatingFate::kFitted);
   EXPECT_NEAR(section.LogLogFlowA, 20, 0.01);
   EXPECT_NEAR(section.LogLogFlowB, 1.5, 1e-4);
   EXPECT_NEAR(section.LogLogStageA, std::pow(20.0, -2.0 / 3), 1e-4);  // stage = (Q / a) ^ (1/b)
   EXPECT_NEAR(section.LogLogStageB, 2.0 / 3, 1e-4);
+}
 
-  study.Header.DualSdrMethod = true;
-  section.CalcFlow = {20, 56.57f, 160};
-  RegressAllStageDischarge(study);
-  const Study fitted = study;
-  section.Szf = 102;  // now only the visit at 104 is above it
-  RegressionOutcome kept = RegressAllStageDischarge(study);
-  EXPECT_TRUE(kept.GivenKept);
-  EXPECT_FALSE(kept.GivenFailed || kept.Changed);
-  EXPECT_THAT(kept.KeptSections, testing::ElementsAre(2));
-  EXPECT_THAT(kept.KeptDualSections, testing::Contains(2));
-  EXPECT_NEAR(section.LogLogFlowA, 20, 0.01);
-  EXPECT_NEAR(section.DualLogLogFlowA, 20, 0.01);
-
-  // Kept on an SZF 2 ft higher, the rating would put 160 cfs at 106, where 104 was measured.
-  ClearKeptRatingsOfMovedSzfs(study, fitted, kept);
-  EXPECT_TRUE(kept.Changed);
+// With one visit left above the SZF the ratings cannot be fitted anew; they stay while they give
+// that visit back, and both are named.
+TEST(StageDischarge, KeepsARatingItCannotRefitWhileItGivesBackItsVisits) {
+  Study study = RatedRectangle();
+  CrossSectionRecord& section = study.Sections[1];
+  section.CalStage = {101, 99, 104};
+  section.Szf = 101;  // 160 cfs at 4 + 101 = 105: no longer the 104 measured
+  StudyRegression regression = RegressAllStageDischarge(study);
   EXPECT_EQ(section.LogLogFlowA, 0);
   EXPECT_EQ(section.LogLogStageA, 0);
   EXPECT_EQ(section.DualLogLogFlowA, 0);
   EXPECT_EQ(section.DualLogLogStageA, 0);
+  EXPECT_TRUE(regression.Changed);
 
-  section.CalStage = {0, 0, 104};  // a single calibration set: no rating at all
+  study = RatedRectangle();
+  study.Sections[1].CalStage = {99.5f, 99, 104};  // 160 cfs still at 104
+  regression = RegressAllStageDischarge(study);
+  EXPECT_FALSE(regression.Changed);
+  EXPECT_NEAR(study.Sections[1].LogLogFlowA, 20, 0.01);
+  EXPECT_NEAR(study.Sections[1].DualLogLogFlowA, 20, 0.01);
+  EXPECT_THAT(RegressionNotices(regression),
+              ElementsAre(HasSubstr("Log/Log regression coefficients of XS # 2 were not "
+                                    "recalculated"),
+                          HasSubstr("Dual-SDR regression coefficients of XS # 2 were not "
+                                    "recalculated")));
+
+  study.Sections[1].CalStage = {0, 0, 104};  // a single calibration set: no rating at all
   RegressAllStageDischarge(study);
+  EXPECT_EQ(study.Sections[1].LogLogFlowA, 0);
+  EXPECT_EQ(study.Sections[1].LogLogStageA, 0);
+}
+
+// The SZF saved as 102 elsewhere (the field-data program fits no rating): only the visit at 104
+// stands above it, and the rating fitted on 100 would put its 160 cfs at 4 + 102 = 106.
+TEST(StageDischarge, ClearsAKeptRatingFittedOnAnotherSzf) {
+  Study study = RatedRectangle();
+  study.Sections[1].Szf = 102;
+  const StudyRegression regression = RegressAllStageDischarge(study);
+  const CrossSectionRecord& section = study.Sections[1];
   EXPECT_EQ(section.LogLogFlowA, 0);
   EXPECT_EQ(section.LogLogStageA, 0);
+  EXPECT_EQ(section.DualLogLogFlowA, 0);
+  EXPECT_EQ(section.DualLogLogStageA, 0);
+  EXPECT_THAT(RegressionNotices(regression),
+              ElementsAre(HasSubstr("Log/Log regression coefficients of XS # 2 were cleared"),
+                          HasSubstr("Dual-SDR regression coefficients of XS # 2 were cleared")));
+}
+
+// Visits on flow = a h ^ b above a true SZF, with a rating fitted on them; then the SZF is moved
+// by `shift` and some visits by `drop` below it, as an edit elsewhere could leave them. Where the
+// rating cannot be fitted anew it is right only while the shift is within the tolerance, so it
+// must be kept exactly then, and cleared otherwise; a rating fitted on the unshifted visits gives
+// each back.
+TEST(StageDischarge, EveryStoredRatingGivesBackTheVisitsItKeeps) {
+  std::mt19937 random(21);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  constexpr std::array kShifts = {0.0f, 0.004f, -0.006f, 0.05f, -0.3f, 1.0f, 2.5f};
+  for (int trial = 0; trial < 400; ++trial) {
+    Study study = TrapezoidStudy();
+    study.Header.DualSdrMethod = trial % 2 == 0;
+    CrossSectionRecord& section = study.Sections[0];
+    const float a = uniform(2, 200);
+    const float b = uniform(1.2f, 3);
+    section.Szf = uniform(90, 110);
+    for (int set = 0; set < 3; ++set) {
+      const float height = uniform(0.3f, 5);
+      section.CalStage[set] = section.Szf + height;
+      section.GivenFlow[set] = a * std::pow(height, b);
+      section.CalcFlow[set] = section.GivenFlow[set];
+    }
+    RegressAllStageDischarge(study);
+    ASSERT_GT(section.LogLogStageA, 0);
+
+    const float shift = kShifts[trial % kShifts.size()];
+    section.Szf += shift;
+    const int dropped = std::uniform_int_distribution(0, 3)(random);
+    for (int set = 0; set < dropped; ++set) section.CalStage[set] = section.Szf - uniform(0, 1);
+    const RegressionOutcome outcome = RegressAllStageDischarge(study).Sections[0];
+
+    int above = 0;
+    for (const float stage : section.CalStage) above += stage > section.Szf ? 1 : 0;
+    const RatingFate expected = above >= 2 ? RatingFate::kFitted
+                                : above == 1 && std::abs(shift) < kKeptRatingTolerance
+                                    ? RatingFate::kKept
+                                    : RatingFate::kCleared;
+    SCOPED_TRACE(testing::Message()
+                 << "trial " << trial << " shift " << shift << " above " << above);
+    EXPECT_EQ(outcome.Given.Fate, expected);
+    EXPECT_EQ(outcome.Dual.Fate, study.Header.DualSdrMethod ? expected : RatingFate::kLeft);
+    if (expected == RatingFate::kCleared) {
+      EXPECT_EQ(section.LogLogStageA, 0);
+      EXPECT_EQ(section.LogLogFlowA, 0);
+      continue;
+    }
+    if (expected == RatingFate::kFitted && shift != 0) continue;  // a new least-squares line
+    for (int set = 0; set < 3; ++set) {
+      if (section.CalStage[set] <= section.Szf) continue;
+      const float level = RatingLevel(section, WslMethod::kLogLog, section.GivenFlow[set]);
+      EXPECT_NEAR(level, section.CalStage[set], kKeptRatingTolerance);
+    }
+  }
 }
 
 // The trapezoid's flows follow 25 (stage - 98) ^ 2; a visit without velocities has no calculated
@@ -85,17 +191,17 @@ TEST(StageDischarge, DualRatingPassesOverVisitsWithoutACalculatedFlow) {
   study.Header.DualSdrMethod = true;
   CrossSectionRecord& section = study.Sections[0];
   section.CalcFlow = {0, 100, 400};
-  EXPECT_FALSE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_EQ(RegressAllStageDischarge(study).Sections[0].Dual.Fate, RatingFate::kFitted);
   EXPECT_FLOAT_EQ(DualRatingFlow(section, 101), 225);
 
   section.CalcFlow = {0, 0, 400};
-  EXPECT_FALSE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_EQ(RegressAllStageDischarge(study).Sections[0].Dual.Fate, RatingFate::kKept);
   EXPECT_FLOAT_EQ(DualRatingFlow(section, 101), 225);  // kept as it was
 
   section.CalcFlow = {};
   study.Header.DualSdrMethod = false;
   section.DualLogLogFlowA = 0;
-  EXPECT_FALSE(RegressAllStageDischarge(study).DualFailed);
+  EXPECT_EQ(RegressAllStageDischarge(study).Sections[0].Dual.Fate, RatingFate::kLeft);
   EXPECT_EQ(section.DualLogLogFlowA, 0);
 }
 

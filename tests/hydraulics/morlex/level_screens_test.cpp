@@ -51,6 +51,18 @@ TEST_F(MorlexTest, RatingsInUseSurviveNewFlowsWhateverTheOrderOfTheSections) {
   EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
 }
 
+// 100 typed over the 10 of 10, 25, 100, 400 and 1000: refused whole, and nothing saved.
+TEST_F(MorlexTest, AFlowTypedTwiceIsRefusedWithItsRows) {
+  Save();
+  const std::string before = drive.Read("RIVER.VDK") + drive.Read("RIVER.YPD");
+  Drive(EditFlows, R"(
+      type 100
+      key Enter Esc Y
+      expect The flow 100.00 in row 3 is the one in row 1 again
+      key Enter Esc N N)");
+  EXPECT_EQ(drive.Read("RIVER.VDK") + drive.Read("RIVER.YPD"), before);
+}
+
 TEST_F(MorlexTest, NewFlowsThatEraseTheRatingsSaySo) {
   for (CrossSectionRecord& section : study.Sections) {
     section.WslMethod = WslMethod::kCalibrationStage;
@@ -88,10 +100,11 @@ CrossSectionRecord& RatedRectangle(CrossSectionRecord& rectangle) {
   return rectangle;
 }
 
-// Types a new SZF for XS 2 and saves: the rating cannot be fitted on it, and the models are reset.
-std::string SzfTypedAndRefused(const std::string& szf) {
-  return "key Down Down Down Down Down Tab Tab\ntype " + szf +
-         "\nkey Enter Esc Y\nexpect XS # 2 could not\nkey Enter\nexpect have been reset\nkey Enter";
+// Types a new SZF for XS 2 and saves: the rating cannot be fitted on it, which is told, and the
+// models are reset.
+std::string SzfTypedAndRefused(const std::string& szf, const std::string& told) {
+  return "key Down Down Down Down Down Tab Tab\ntype " + szf + "\nkey Enter Esc Y\nexpect XS # 2 " +
+         told + "\nkey Enter\nexpect have been reset\nkey Enter";
 }
 
 TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
@@ -118,7 +131,7 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
 
   // With the SZF moved to 102, the kept heights would stand on it: 160 cfs at 4 + 102 = 106, where
   // 104 was measured. Such a rating goes, and the user learns why.
-  Drive(EditStages, SzfTypedAndRefused("102"));
+  Drive(EditStages, SzfTypedAndRefused("102", "were"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
   EXPECT_EQ(Saved().Sections[1].LogLogStageA, 0);
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
@@ -129,8 +142,50 @@ TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
   CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
   rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
   rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
-  Drive(EditStages, SzfTypedAndRefused("103"));
+  Drive(EditStages, SzfTypedAndRefused("103", "could not"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
+}
+
+// Ratings that the next stage save of another section cannot fit anew, as a study may come from
+// the field-data program, whose stage worksheet fits none. Each is named with what became of it,
+// and the level settled at 10 cfs, from the trapezoid's rating before, follows the rating.
+TEST_F(MorlexTest, AStageSaveNamesEveryRatingThatItCouldNotFitAnew) {
+  struct Case {
+    std::function<void(CrossSectionRecord&)> Edit;
+    std::vector<std::string> Told;  // pieces of the box, which wraps its lines
+    float FlowA;
+    float Settled;
+  };
+  const std::vector<Case> cases = {
+      // Every visit at one stage: nothing to fit on.
+      {[](CrossSectionRecord& section) {
+         section.CalStage = {102, 102, 102};
+       },
+       {"XS # 2 could not", "stands at the same"},
+       0,
+       0},
+      // The SZF saved as 102: 160 cfs at 4 + 102 = 106, where 104 was measured.
+      {[](CrossSectionRecord& section) { section.Szf = 102; }, {"XS # 2 were", "cleared:"}, 0, 0},
+      // The two lower visits below the SZF: 160 cfs still at 104, so the rating stays.
+      {[](CrossSectionRecord& section) {
+         section.CalStage = {99.5f, 99, 104};
+       },
+       {"XS # 2 were not", "are kept"},
+       20,
+       100.62996f},  // 100 + (10 / 20) ^ (2/3)
+  };
+  for (const Case& c : cases) {
+    study.Sections[0].CalStage[0] = 99;  // which each case types as 99.1
+    CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
+    RegressAllStageDischarge(study);
+    ASSERT_NEAR(rectangle.LogLogFlowA, 20, 0.01);
+    c.Edit(rectangle);
+    std::string script = "type 99.1\nkey Enter Esc Y\n";
+    for (const std::string& told : c.Told) script += "expect " + told + "\n";
+    Drive(EditStages, script + "key Enter\nexpect have been reset\nkey Enter");
+    EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, c.FlowA, 0.01) << c.Told.front();
+    EXPECT_NEAR(Saved().Sections[1].DirectWsls[0], c.Settled, 1e-3) << c.Told.front();
+  }
 }
 
 TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {

@@ -85,6 +85,25 @@ TEST(Dop2vdk, GoesOnPastFaultyFilesUntilOneHasNoPoint) {
                                                        Pair("D.000", 2), Pair("E.000", 4)));
 }
 
+TEST(Dop2vdk, AFileWithANumberThatAFloatCannotHoldIsNotImported) {
+  ScratchDrive drive;
+  drive.Write("A.000", AdcpText(2, "ft"));
+  std::string second = AdcpText(2, "ft");
+  // The first bin of the second ensemble stands on line 3 + 10 + 7.
+  second.replace(second.rfind("0.6     40"), 10, "0.6 1" + std::string(100, '9'));
+  drive.Write("B.000", second);
+  drive.Write("C.000", AdcpText(3, "ft"));
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", kImportIntoNewStudy + R"(
+      key Enter Down Enter Down Enter Esc Y
+      expect File Error reading C:\B.000
+      expect Line 20 holds a number beyond 3.4E+38.
+      expect Nothing of this file was imported.
+      key Space
+      expect Number of Cross-Sections: 1)")
+                  .IsWaiting());
+  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 2)));
+}
+
 TEST(Dop2vdk, AfterSaveToNewTheFirstStudyIsLeftAlone) {
   ScratchDrive drive;
   CopySample(drive);

@@ -254,6 +254,38 @@ TEST(ReachManning, APoolAboveAChuteIsSolvedByEveryAverageThatCanReachItsLoss) {
   }
 }
 
+// The uniform reach at kUniformFlow, 2 ft deep at XS 1, with the datum of XS 2 moved. Raised 0.20,
+// a level 0.05 below the one downstream (1.85 deep) still leaves the reach a friction head of
+// H = 0.15 + (V^2 / 2g up - V^2 / 2g down) = 0.1662 ft; lowered 0.30, a rise of 0.10 (2 deep)
+// leaves H = -0.20: the water would flow uphill. Both methods judge the fall with the elevation
+// change.
+TEST(ReachManning, BothMethodsCountTheElevationChangeInTheFall) {
+  const double flow = kUniformFlow;
+  const auto unit_loss = [&](double depth) {
+    return std::pow(flow / (1.486 * 20 * std::pow(depth, 5.0 / 3)), 2) * 100;
+  };
+  const auto head = [&](double depth) { return flow * flow / (64.34862 * 400 * depth * depth); };
+  const double needed = 0.15 + head(1.85) - head(2);
+  const double lower_loss = 0.03 * 0.03 * unit_loss(2);
+  ASSERT_NEAR(needed, 0.1662, 5e-5);
+  ASSERT_GT(needed, lower_loss);  // so the combined average is the arithmetic mean
+
+  Study study = UniformReach();
+  study.Section(2).ElevationChange = 0.2F;
+  const MeasuredReach below{2, kUniformFlow, 102, 101.95F};
+  const ManningResult at = CalibrateManningAt(study, below, 0.03F);
+  ASSERT_TRUE(at) << static_cast<int>(at.Error());
+  EXPECT_NEAR(*at, std::sqrt((2 * needed - lower_loss) / unit_loss(1.85)), 1e-4);
+  const ManningResult between = CalibrateManningBetween(study, below);
+  ASSERT_TRUE(between);
+  EXPECT_NEAR(*between, std::sqrt(needed / ((unit_loss(2) + unit_loss(1.85)) / 2)), 1e-4);
+
+  study.Section(2).ElevationChange = -0.3F;
+  const MeasuredReach above{2, kUniformFlow, 102, 102.1F};
+  EXPECT_EQ(CalibrateManningAt(study, above, 0.03F).Error(), kFlowsUphill);
+  EXPECT_EQ(CalibrateManningBetween(study, above).Error(), kFlowsUphill);
+}
+
 TEST(ReachManning, RefusesWhatCannotBeCalibrated) {
   Study study = UniformReach();
   const auto at = [&](MeasuredReach reach, float manning = 0.03F) {

@@ -30,6 +30,25 @@ TEST_F(Vdkmsq, ProcessesTheActiveSectionsByEitherEquation) {
   EXPECT_EQ(SavedStudy().Section(2).ConveyanceFitA, 0);
 }
 
+// The levels settled from an earlier run give way to the new ones in the sections on the model's
+// methods; a section on another method keeps its own.
+TEST_F(Vdkmsq, SectionsOnChannelConveyanceTakeUpTheNewLevels) {
+  Study study = TwoVees();
+  study.Section(1).WslMethod = WslMethod::kDirectEntry;
+  study.Section(1).DirectWsls = {101, 102, 103};
+  study.Section(2).WslMethod = WslMethod::kConveyance;
+  study.Section(2).DirectWsls = {102, 102, 102};
+  hydraulics::WslTable table;
+  table.Conveyance[1] = {102, 102, 102};
+  table.DirectEntry[0] = {101, 102, 103};
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkmsq", "key Alt-P\n expect xs 2 OK.\n key Space Alt-X").IsWaiting());
+  const Study saved = SavedStudy();
+  EXPECT_NEAR(saved.Section(2).DirectWsls[0], 101.418, 0.007);
+  EXPECT_NEAR(saved.Section(2).DirectWsls[2], 103.363, 0.007);
+  EXPECT_EQ(saved.Section(1).DirectWsls, (FlowValues{101, 102, 103}));
+}
+
 TEST_F(Vdkmsq, ACancelledRunWritesNothing) {
   hydraulics::WslTable table;
   table.Conveyance[0][0] = 101;

@@ -143,5 +143,33 @@ TEST_F(Vdkreg, SectionsWithoutAFitAreNamedAndLeftOut) {
   EXPECT_TRUE(SavedStudy().Header.DualSdrMethod);
 }
 
+TEST_F(Vdkreg, VisitsAtOneStageAreNamedAsSuch) {
+  study_.Section(1).CalStage = {102, 102, 102};
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      expect REGRESSION ERROR at Cross-section FLUME. Every
+      expect Calibration Stage stands at the same level
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(1).LogLogFlowA, 0);
+}
+
+// Without graphics nothing refits afresh: a rating fitted on the SZF of 100 would put 100 cfs at
+// 4 + 102.5 where 104 was measured, so it goes, and the box says so.
+TEST_F(Vdkreg, WithoutGraphicsARatingThatNoLongerHoldsIsClearedAndNamed) {
+  hydraulics::RegressAllStageDischarge(study_);
+  ASSERT_GT(study_.Section(1).LogLogFlowA, 0);
+  study_.Section(1).Szf = 102.5F;
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      key Space
+      expect XS # 1 were
+      expect cleared:
+      key Space Esc Esc)",
+                  {{"VARDUNE_ADAPTER", "1"}})
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(1).LogLogFlowA, 0);
+}
+
 }  // namespace
 }  // namespace vardune::models

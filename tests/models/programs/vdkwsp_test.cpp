@@ -87,6 +87,49 @@ TEST_F(Vdkwsp, CalculatesAndTabulatesEveryFlow) {
   EXPECT_THAT(drive_.Read("SB-WSL.TXT"), HasSubstr("  3 FLUME        \xB3      102.20"));
 }
 
+// Section 2 runs 2 ft deep over its bed at 100.1 at both lower flows; at 400 the profile fails,
+// and its settled level goes with it.
+TEST_F(Vdkwsp, SectionsOnStepBackwaterTakeUpTheNewLevels) {
+  Study study = ThreeFlows();
+  study.Section(2).WslMethod = WslMethod::kBackwater;
+  study.Section(2).DirectWsls = {101, 101, 101};
+  hydraulics::WslTable table;
+  table.Backwater[1] = {101, 101, 101};
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C N
+      expect Flow: 400.00 Exceeds Critical Flow
+      key Space
+      expect Regression Error at XS # 1
+      key N)")
+                  .IsWaiting());
+  const FlowValues& settled = SavedStudy().Section(2).DirectWsls;
+  EXPECT_NEAR(settled[0], 102.1, 5e-4);
+  EXPECT_NEAR(settled[1], 102.1, 5e-4);
+  EXPECT_EQ(settled[2], 0);
+}
+
+// A riffle 20 ft wide whose bed lies at the water of the pool below, 0.5 ft deep, with the harmonic
+// mean of the friction losses: at 5 cfs no level of the riffle balances, at 200 cfs over a pool
+// 3 ft deep one does.
+TEST_F(Vdkwsp, AFlowThatNoLevelBalancesIsNamedAndGetsNoLevel) {
+  Study study = StudyOf({Rectangle(100, 40), Rectangle(100.5F, 20)}, {5, 200});
+  study.Header.FrictionLossMethod = 3;
+  study.Header.StartWsls = {100.5F, 103};
+  study.Section(2).ReachManning = 0.04F;
+  Give(study);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C N
+      expect Flow: 5.00 No convergence in BALCOM at XS 2
+      expect Flow: 200.00 OK
+      key Space)")
+                  .IsWaiting());
+  const hydraulics::WslTable saved = SavedLevels();
+  EXPECT_EQ(saved.Backwater[0][0], 100.5F);
+  EXPECT_EQ(saved.Backwater[1][0], 0);
+  EXPECT_GT(saved.Backwater[1][1], 102);
+}
+
 TEST_F(Vdkwsp, TrialsAndACancelledRunLeaveFitsAndLocksAlone) {
   Study study = ThreeFlows();
   study.Section(2).ManningLocked = true;
@@ -213,6 +256,29 @@ TEST_F(Vdkwsp, NewFlowsLoseTheOldLevels) {
   EXPECT_EQ(SavedStudy().Header.CalibrationFlows[0], 7);
   EXPECT_EQ(SavedStudy().Section(1).DirectWsls[0], 0);
   EXPECT_EQ(SavedLevels(), hydraulics::WslTable{});
+}
+
+// The calibration flow is number 2, 99.459, of the three.
+TEST_F(Vdkwsp, NewFlowsKeepTheCalibrationFlowOnItsFlowOrSayThatItWent) {
+  Give(ThreeFlows());
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E PgDn Down
+      type 10
+      key Enter Esc Y
+      expect have been reset
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[0], 10);
+  EXPECT_EQ(SavedStudy().Header.ManningCalibrationFlow, 3);
+
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-C E Down Down Ctrl-Del Esc Y
+      expect Calibration Flow to Use, 99.46, is no
+      expect so it has been cleared
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Header.CalibrationFlows[2], 400);
+  EXPECT_EQ(SavedStudy().Header.ManningCalibrationFlow, 0);
 }
 
 }  // namespace

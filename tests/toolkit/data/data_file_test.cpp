@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 
 #include "toolkit/data/derived_values.h"
 
@@ -57,6 +59,37 @@ TEST(DataFile, ClampsTheHeaderCountsAndRefusesOtherDamage) {
         Patched(bytes, kFirstSection + 12, short{-1}), Patched(bytes, kFirstSection + 94, short{6}),
         Patched(bytes, kFirstPoint, std::numeric_limits<float>::quiet_NaN())}) {
     EXPECT_EQ(DecodeStudy(damaged).Error(), ErrorCode::kDamagedFile);
+  }
+}
+
+// Studies of many shapes, each cut short and lengthened by every number of bytes up to more than a
+// point record, and by a cross-section record and more: a file is read only at the very length that
+// its own counts give, 478 + 50 x 306 bytes and 40 for each point.
+TEST(DataFile, ReadsAFileOnlyAtTheLengthThatItsCountsGive) {
+  std::vector<std::size_t> changes(45);
+  std::iota(changes.begin(), changes.end(), 1);
+  changes.insert(changes.end(), {305, 306, 307, 4000, 15778});
+  for (const int section_count : {0, 1, 3, 50}) {
+    for (const int most_points : {0, 1, 100}) {
+      Study study;
+      int point_count = 0;
+      for (int number = 1; number <= section_count; ++number) {
+        CrossSectionRecord& section = study.Sections.emplace_back();
+        // Every other cross-section has one point less, down to none.
+        section.Points.resize(std::max(most_points - number % 2, 0), {2, 100});
+        point_count += section.PointCount();
+      }
+      const std::string bytes = *EncodeStudy(study);
+      ASSERT_EQ(bytes.size(), kFirstPoint + 40U * point_count);
+      EXPECT_EQ(DecodeStudy(bytes).ValueOr({}), study);
+      for (const std::size_t change : changes) {
+        const std::string longer = bytes + std::string(change, '\x01');
+        EXPECT_EQ(DecodeStudy(longer).Error(), ErrorCode::kDamagedFile) << longer.size();
+        if (change > bytes.size()) continue;
+        const std::string shorter = bytes.substr(0, bytes.size() - change);
+        EXPECT_EQ(DecodeStudy(shorter).Error(), ErrorCode::kDamagedFile) << shorter.size();
+      }
+    }
   }
 }
 

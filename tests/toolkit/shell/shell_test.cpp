@@ -17,6 +17,10 @@ namespace {
 
 using testing::ElementsAre;
 
+// 53 characters with its backslash.
+const std::string kLongDirectory = "C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCD\\";
+const std::string kRefusalTold = "The data path is now C:\\.";
+
 class ShellTest : public testing::Test {
  protected:
   void HandOverRiver() {
@@ -35,18 +39,91 @@ TEST_F(ShellTest, ConfigurationIsReadInBothFormsAndMendedWhenDamaged) {
   const SuiteConfig stored = {"C:\\DATA\\", Units::kMetric, ColorScheme::kGray};
   const SuiteConfig defaults = {"C:\\", Units::kUs, ColorScheme::kColor};
   const std::pair<const char*, SuiteConfig> cases[] = {
-      {"\"C:\\DATA\\\"\r\n1\r\n2\r\n", stored},
-      {"\"A:\\\"\n\"C:\\DATA\\\"\n1\n2\n", stored},
-      {"\".\"\r\n1\r\n2\r\n", defaults},
-      {"\"C:\\DATA\\\"\r\n1\r\n3\r\n", defaults},
-      {"\"C:\\DATA\\\"\r\n", defaults},
-      {"\x94\"\"0\x0e\",,5\n,%\n", defaults},
-      // No file name would fit in this path: the full names are at most 64 characters.
-      {"\"C:\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABCD\\\"\r\n1\r\n2\r\n", defaults}};
+      {"\"C:\\DATA\\\"\r\n1\r\n2\r\n", stored}, {"\"A:\\\"\n\"C:\\DATA\\\"\n1\n2\n", stored},
+      {"\".\"\r\n1\r\n2\r\n", defaults},        {"\"C:\\DATA\\\"\r\n1\r\n3\r\n", defaults},
+      {"\"C:\\DATA\\\"\r\n", defaults},         {"\x94\"\"0\x0e\",,5\n,%\n", defaults}};
   for (const auto& [bytes, expected] : cases) {
     drive_.Write("VARDUNE.CFG", bytes);
     EXPECT_EQ(ReadConfig(ui_), expected) << bytes;
     EXPECT_EQ(*LoadConfig(), expected) << bytes;
+  }
+}
+
+// "C:\ABCDEFGH\ABCDEFGH\..." cut to `length` characters with its trailing backslash.
+std::string PathOfLength(std::size_t length) {
+  std::string path = "C:\\";
+  while (path.size() < length) path += "ABCDEFGH\\";
+  path.resize(length - 1);
+  if (path.back() == '\\') path.back() = 'X';
+  return path + "\\";
+}
+
+// A full name has at most 64 characters, so a data path with more than 52 leaves no room for an 8.3
+// name. Configurations of each path length, units and scheme in both forms: a path too long is
+// refused alone, named to the user, and C:\ stored in its place with the units and the scheme as
+// they were; every other path is taken as it stands, without a word.
+TEST_F(ShellTest, ADataPathTooLongForAFileNameIsRefusedAloneAndNamed) {
+  for (std::size_t length = 4; length <= 90; ++length) {
+    const std::string path = PathOfLength(length);
+    for (const int units : {0, 1}) {
+      for (const int scheme : {0, 1, 2}) {
+        for (const std::string& form : {std::string(), std::string("\"A:\\\"\r\n")}) {
+          const std::string numbers =
+              "\r\n" + std::to_string(units) + "\r\n" + std::to_string(scheme) + "\r\n";
+          drive_.Write("VARDUNE.CFG", form + "\"" + path + "\"" + numbers);
+          const bool refused = length > 52;
+          ScriptedUser user(refused ? "expect " + path.substr(0, 40) + "\n expect " + kRefusalTold +
+                                          "\n key Space"
+                                    : "");
+          SuiteConfig given;
+          std::string working_path;
+          const auto start_up = [&](const SuiteConfig& config) { given = config; };
+          EXPECT_THROW(RunProgram(ui_, {}, start_up, [&] { working_path = ui_.DataPath; }),
+                       ProgramEnded);
+          EXPECT_TRUE(user.IsDone()) << path;
+          const std::string taken = refused ? "C:\\" : path;
+          EXPECT_EQ(working_path, taken);
+          EXPECT_EQ(given, (SuiteConfig{taken, Units{units}, ColorScheme{scheme}})) << path;
+          if (refused) {
+            EXPECT_EQ(drive_.Read("VARDUNE.CFG"), "\"C:\\\"" + numbers);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ShellTest, AHandoffWithADataPathTooLongForAFileNameGivesAllButThePath) {
+  Study study;
+  study.Header.Title1 = "River";
+  drive_.Write("ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCDEFGH/ABCD/R.VDK", *EncodeStudy(study));
+  const std::string study_file = kLongDirectory + "R.VDK";
+  const std::string told = "expect " + kRefusalTold + "\n key Space";
+  drive_.Write("!VARD!.ACT", kLongDirectory + "\r\nR\r\n" + study_file + "\r\n 83 \r\n");
+  {
+    ScriptedUser user(told);
+    EXPECT_THAT(ReadHandOff(ui_, data_, {}).value().Position, ElementsAre(83));
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_EQ(data_.DataFileName, study_file);
+    EXPECT_EQ(data_.Study.Header.Title1.substr(0, 5), "River");
+    EXPECT_EQ(ui_.DataPath, "C:\\");
+  }
+  // From QUENTAL, with the data path alone.
+  drive_.Write("!VARD!.ACT", kLongDirectory + "\r\n\r\n\r\n");
+  {
+    ScriptedUser user(told);
+    EXPECT_FALSE(ReadHandOff(ui_, data_, {}));
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_EQ(ui_.DataPath, "C:\\");
+  }
+  // A side program that goes on without its data file, which is gone.
+  drive_.Write("!VARD!.ACT", kLongDirectory + "\r\nGONE\r\n" + kLongDirectory + "GONE.VDK\r\n");
+  {
+    ScriptedUser user("expect Cannot find\n key Space\n " + told);
+    const SideProgram program = {.GoesOnWithoutDataFile = true};
+    LoadHandedOverStudy(ui_, data_, program);
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_EQ(ui_.DataPath, "C:\\");
   }
 }
 
@@ -109,9 +186,19 @@ TEST_F(ShellTest, ASideProgramDoesNoWorkOnADamagedStudy) {
 
 TEST_F(ShellTest, TheLauncherTellsOfAMissingProgramAndLeavingRemovesTheHandoffs) {
   data_ = {.BaseName = "RIVER", .DataFileName = "C:\\RIVER.VDK"};
-  ScriptedUser user("key Left Enter\n expect TRAMBEL.EXE not found!\n key Space");
+  ScriptedUser user(R"(
+      key Left Enter
+      expect TRAMBEL.EXE not found!
+      expect There is none to obtain: TRAMBEL, the conversion
+      expect program, is not part of VARDUNE.
+      expect are in one system of units
+      key Space Right Right Enter
+      expect SOLVIGAN.EXE not found!
+      expect The maintainers, by way of the README of VARDUNE
+      key Space)");
   LauncherBar(ui_, data_);
   EXPECT_EQ(drive_.Read("!VARD!.ACT"), "C:\\\r\nRIVER\r\nC:\\RIVER.VDK\r\n");
+  LauncherBar(ui_, data_);
 
   drive_.Write("!CRIT!.ACT", "");
   drive_.Write("!HABACT!.ACT", "");

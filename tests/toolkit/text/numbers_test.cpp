@@ -37,6 +37,10 @@ TEST(Parsing, LeadingNumberStopsAtTheFirstStrangerAndParseNumberRefusesIt) {
       {"nan", 0},        {"0x10", 0},     {"-", 0},      {"", 0},      {" %.50", 0}};
   for (const auto& [text, value] : cases) EXPECT_EQ(LeadingNumber(text), value) << text;
   EXPECT_TRUE(std::isfinite(static_cast<float>(LeadingNumber("1e999"))));
+  EXPECT_EQ(LeadingNumberIfSingle("-3.4E38x"), -3.4E38);
+  for (const char* text : {"1e999", "-1e39", "3.5D38"}) {
+    EXPECT_FALSE(LeadingNumberIfSingle(text)) << text;
+  }
   EXPECT_EQ(ParseNumber(" +4.5e1 "), 45);
   for (const char* text : {"", "4x", "1 2", ".", "1e39"}) EXPECT_FALSE(ParseNumber(text)) << text;
 }

@@ -1,0 +1,278 @@
+// Studies under long names, 8.3 names of the alias form and names that differ only in case, and the
+// hidden memory of the aliases that a folder has given.
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "support/scratch_drive.h"
+#include "toolkit/lowlevel/files.h"
+
+namespace vardune {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kMemory = ".vardune.aliases";
+
+// What the user is told, in order.
+class Told {
+ public:
+  Told() {
+    SetDiskNoticeHandler([this](const std::string& text) { texts_.push_back(text); });
+  }
+  const std::vector<std::string>& Texts() const { return texts_; }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+// As it comes off an old disk: a study under plain 8.3 names that have the alias form.
+TEST(Aliases, AStudyUnderLiteralNamesOfTheAliasFormKeepsItsOwnRawFile) {
+  ScratchDrive drive;
+  drive.Write("tallow 2023.vdk", "2023");
+  drive.Write(kMemory, "TALLOW~1.VDK tallow 2023.vdk\n");
+  drive.Write("TALLOW~1.VDK", "copied study");
+  drive.Write("TALLOW~1.KWZ", "copied raw");
+  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.KWZ", "TALLOW~2.VDK"));
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+  EXPECT_FALSE(FileExists("TALLOW~1.KWZ"));
+  EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "copied study");
+  EXPECT_EQ(*ReadFile("TALLOW~2.KWZ"), "copied raw");
+
+  // A file made beside either takes its study's own host name.
+  ASSERT_TRUE(SaveFile("TALLOW~1.KWZ", "blank for 2023"));
+  ASSERT_TRUE(SaveFile("TALLOW~2.YPD", "levels of the copy"));
+  EXPECT_EQ(drive.Read("tallow 2023.KWZ"), "blank for 2023");
+  EXPECT_EQ(drive.Read("TALLOW~1.KWZ"), "copied raw");
+  EXPECT_EQ(drive.Read("TALLOW~1.YPD"), "levels of the copy");
+  EXPECT_EQ(*ReadFile("TALLOW~2.KWZ"), "copied raw");
+
+  // No host file is made under an alias that no study has, nor a folder.
+  EXPECT_EQ(SaveFile("TALLOW~7.KWZ", "x").Error(), ErrorCode::kBadFileName);
+  EXPECT_EQ(MakeDirectory("TALLOW~8").Error(), ErrorCode::kBadFileName);
+  EXPECT_EQ(ReadFile("TALLOW~7.KWZ").Error(), ErrorCode::kFileNotFound);
+  EXPECT_TRUE(RemoveFile("TALLOW~7.KWZ"));
+  EXPECT_THAT(drive.Names(), ElementsAre(kMemory, "TALLOW~1.KWZ", "TALLOW~1.VDK", "TALLOW~1.YPD",
+                                         "tallow 2023.KWZ", "tallow 2023.vdk"));
+}
+
+TEST(Aliases, ASideFileMadeUnderAnAliasByAnEarlierVersionBelongsToTheStudyThatLacksIt) {
+  ScratchDrive drive;
+  drive.Write("tallow 2023.vdk", "2023");
+  drive.Write("TALLOW~1.KWZ", "raw 2023");
+  drive.Write("tallow 2024.vdk", "2024");
+  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.KWZ", "TALLOW~1.VDK", "TALLOW~2.VDK"));
+  BindAliases("TALLOW~1.VDK");
+  drive.Write("tallow 2022.vdk", "2022");
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+  EXPECT_EQ(*ReadFile("TALLOW~1.KWZ"), "raw 2023");
+  EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
+  BindAliases("TALLOW~3.VDK");
+
+  // Where the study has a raw file of its own, the old one is a file of its own.
+  drive.Write("tallow 2023.kwz", "raw 2023 now");
+  EXPECT_EQ(*ReadFile("TALLOW~1.KWZ"), "raw 2023 now");
+  EXPECT_EQ(*ReadFile("TALLOW~4.KWZ"), "raw 2023");
+}
+
+TEST(Aliases, NamesThatDifferOnlyInCaseAreOneStudyOnlyWhereThatIsUnique) {
+  ScratchDrive drive;
+  drive.Write("tallow 2023.vdk", "lower");
+  drive.Write("tallow 2023.kwz", "lower raw");
+  drive.Write(kMemory, "TALLOW~1.KWZ tallow 2023.kwz\nTALLOW~1.VDK tallow 2023.vdk\n");
+  drive.Write("TALLOW 2023.VDK", "upper");
+  drive.Write("TALLOW 2023.KWZ", "upper raw");
+  EXPECT_THAT(*ListFiles("*.*"),
+              ElementsAre("TALLOW~1.KWZ", "TALLOW~1.VDK", "TALLOW~2.KWZ", "TALLOW~2.VDK"));
+  EXPECT_EQ(*ReadFile("TALLOW~2.KWZ"), "upper raw");
+
+  // Without its memory the folder numbers them anew, but each study keeps its own raw file.
+  fs::remove(drive.Root() / kMemory);
+  for (const char* stem : {"TALLOW~1", "TALLOW~2"}) {
+    const std::string study = *ReadFile(std::string(stem) + ".VDK");
+    EXPECT_EQ(*ReadFile(std::string(stem) + ".KWZ"), study + " raw") << stem;
+  }
+
+  // 8.3 names too.
+  drive.Write("river.vdk", "river");
+  drive.Write("river.kwz", "river raw");
+  drive.Write("RIVER.VDK", "RIVER");
+  EXPECT_EQ(*ReadFile("RIVER.VDK"), "RIVER");
+  EXPECT_FALSE(FileExists("RIVER.KWZ"));
+  EXPECT_EQ(*ReadFile("RIVER~1.KWZ"), "river raw");
+
+  // A side file whose case differs from its study's, from a folder carried from Windows, is the
+  // study's while no other could have it.
+  drive.Write("Brook Survey.vdk", "brook");
+  drive.Write("BROOK SURVEY.KWZ", "brook raw");
+  EXPECT_EQ(*ReadFile("BROOKS~1.KWZ"), "brook raw");
+  drive.Write("brook survey.VDK", "another brook");
+  EXPECT_THAT(*ListFiles("BROOKS~*.*"),
+              ElementsAre("BROOKS~1.KWZ", "BROOKS~2.VDK", "BROOKS~3.VDK"));
+}
+
+// Each memory says that 2023 is TALLOW~1 and 2022 TALLOW~2, against the order of the names.
+TEST(Aliases, AMemoryIsReadWithWindowsLineEndsTabsAndTrailingBlanks) {
+  const std::string forms[] = {
+      "TALLOW~1.VDK tallow 2023.vdk\r\nTALLOW~2.VDK tallow 2022.vdk\r\n",
+      "TALLOW~1.VDK\ttallow 2023.vdk\nTALLOW~2.VDK\ttallow 2022.vdk",
+      "TALLOW~1.VDK tallow 2023.vdk  \nTALLOW~2.VDK tallow 2022.vdk\t\n\n",
+      "\xEF\xBB\xBFtallow~1.vdk  tallow 2023.vdk\r\n\r\ntallow~2.vdk  tallow 2022.vdk \r\n",
+  };
+  for (const std::string& memory : forms) {
+    ScratchDrive drive;
+    const Told told;
+    drive.Write("tallow 2022.vdk", "2022");
+    drive.Write("tallow 2023.vdk", "2023");
+    drive.Write(kMemory, memory);
+    EXPECT_EQ(ReadFile("TALLOW~1.VDK").ValueOr(""), "2023") << memory;
+    EXPECT_EQ(ReadFile("TALLOW~2.VDK").ValueOr(""), "2022") << memory;
+    EXPECT_EQ(drive.Read(kMemory), memory);
+    EXPECT_THAT(told.Texts(), IsEmpty());
+  }
+}
+
+TEST(Aliases, AMemoryThatCannotBeReadIsKeptAsideAndToldOnce) {
+  for (const std::string& memory :
+       {std::string("TALLOW~1.VDK tallow 2023.vdk\nTALLOW~2.VDK"), std::string("\0\1\2", 3)}) {
+    ScratchDrive drive;
+    drive.Write("tallow 2022.vdk", "2022");
+    drive.Write("tallow 2023.vdk", "2023");
+    drive.Write(kMemory, memory);
+    std::vector<std::string> told;
+    SetDiskNoticeHandler([&](const std::string& text) { told.push_back(text); });
+    EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK"));
+    ASSERT_THAT(told, SizeIs(1));
+    EXPECT_THAT(told[0], HasSubstr("C:\\ remembers cannot be read"));
+    EXPECT_THAT(told[0], HasSubstr(".vardune.aliases.unread"));
+    EXPECT_EQ(drive.Read(".vardune.aliases.unread"), memory);
+    EXPECT_FALSE(drive.Has(kMemory));
+    EXPECT_THAT(*ListFiles("*.*"), SizeIs(2));
+    EXPECT_THAT(told, SizeIs(1));
+
+    // A second one is kept beside the first.
+    BindAliases("TALLOW~1.VDK");
+    drive.Write(kMemory, memory);
+    EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2022");
+    EXPECT_THAT(told, SizeIs(2));
+    EXPECT_EQ(drive.Read(".vardune.aliases.unread.2"), memory);
+  }
+}
+
+// Read only a regular file of a bounded size; say so once, go on without it, and leave it.
+TEST(Aliases, AMemoryThatIsNoFileIsToldAndLeftAsItIs) {
+  const std::function<void(const fs::path&)> makers[] = {
+      [](const fs::path& memory) { fs::create_directory(memory); },
+      [](const fs::path& memory) { mkfifo(memory.c_str(), 0600); },
+      [](const fs::path& memory) { fs::create_symlink("/dev/zero", memory); },
+      [](const fs::path& memory) {
+        std::ofstream(memory) << "TALLOW~1.VDK tallow 2023.vdk\n";
+        fs::resize_file(memory, std::uintmax_t{5} << 20);
+      },
+  };
+  for (const auto& make : makers) {
+    SCOPED_TRACE(&make - makers);
+    ScratchDrive drive;
+    const Told told;
+    drive.Write("tallow 2023.vdk", "2023");
+    drive.Write("tallow 2022.vdk", "2022");
+    make(drive.Root() / kMemory);
+    const fs::file_type type = fs::symlink_status(drive.Root() / kMemory).type();
+    EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK"));
+    EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2022");
+    BindAliases("TALLOW~1.VDK");
+    EXPECT_EQ(fs::symlink_status(drive.Root() / kMemory).type(), type);
+    ASSERT_THAT(told.Texts(), SizeIs(1));
+    EXPECT_THAT(told.Texts()[0], HasSubstr("C:\\.vardune.aliases is not a file that can be read"));
+  }
+}
+
+TEST(Aliases, OnlyAdoptingAPathBindsItsAliases) {
+  ScratchDrive drive;
+  drive.Write("field season 2023/tallow 2023.vdk", "2023");
+  EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
+  ASSERT_TRUE(SaveFile("FIELDS~1\\TALLOW~1.KWZ", "raw"));
+  EXPECT_TRUE(DirectoryExists("FIELDS~1") && FileExists("FIELDS~1\\TALLOW~1.KWZ"));
+  EXPECT_FALSE(drive.Has(kMemory) || drive.Has(std::string("field season 2023/") + kMemory));
+
+  BindAliases("C:\\FIELDS~1\\TALLOW~1.VDK");
+  EXPECT_EQ(drive.Read(kMemory), "FIELDS~1 field season 2023\n");
+  EXPECT_EQ(drive.Read(std::string("field season 2023/") + kMemory),
+            "TALLOW~1.KWZ tallow 2023.KWZ\nTALLOW~1.VDK tallow 2023.vdk\n");
+  drive.Write("field season 2022/tallow 2022.vdk", "2022");
+  EXPECT_EQ(*ReadFile("FIELDS~1\\TALLOW~1.VDK"), "2023");
+}
+
+TEST(Aliases, TheMemoryIsSavedThroughTheOneSafeSave) {
+  ScratchDrive drive;
+  const Told told;
+  drive.Write("tallow 2023.vdk", "2023");
+  drive.Write("tallow 2022.vdk", "2022");
+  std::vector<DiskStep> steps;
+  SetDiskFaultHook([&](DiskStep step, std::string_view path) {
+    EXPECT_EQ(path, "C:\\.vardune.aliases");
+    steps.push_back(step);
+    return ErrorCode::kDiskFull;
+  });
+  BindAliases("TALLOW~2.VDK");
+  EXPECT_THAT(steps, ElementsAre(DiskStep::kCreate));
+  EXPECT_THAT(drive.Names(), ElementsAre("tallow 2022.vdk", "tallow 2023.vdk"));
+  ASSERT_THAT(told.Texts(), SizeIs(1));
+  EXPECT_THAT(told.Texts()[0], HasSubstr("C:\\ cannot remember the aliases"));
+
+  SetDiskFaultHook({});
+  BindAliases("TALLOW~2.VDK");
+  EXPECT_EQ(drive.Read(kMemory), "TALLOW~1.VDK tallow 2022.vdk\nTALLOW~2.VDK tallow 2023.vdk\n");
+}
+
+// Another program binding in the same folder waits for this one to let go.
+TEST(Aliases, TheMemoryIsChangedUnderALockOnItsFolder) {
+  ScratchDrive drive;
+  drive.Write("tallow 2023.vdk", "2023");
+  const int folder = open(drive.Root().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    BindAliases("TALLOW~1.VDK");
+    _exit(0);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(drive.Has(kMemory));
+  flock(folder, LOCK_UN);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(folder);
+  EXPECT_EQ(drive.Read(kMemory), "TALLOW~1.VDK tallow 2023.vdk\n");
+}
+
+TEST(Aliases, AnEntryThatNoStudyCanUseIsLeftOut) {
+  ScratchDrive drive;
+  drive.Write("tallow 2022.vdk", "2022");
+  drive.Write("tallow 2023.vdk", "2023");
+  drive.Write("tallow 2023.kwz", "raw 2023");
+  // From another folder: the study's two files under two numbers.
+  drive.Write(kMemory, "TALLOW~2.VDK tallow 2023.vdk\nTALLOW~3.KWZ tallow 2023.kwz\n");
+  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.KWZ", "TALLOW~2.VDK"));
+  EXPECT_EQ(*ReadFile("TALLOW~2.KWZ"), "raw 2023");
+
+  drive.Write(kMemory, "TALLOW2023~12345678.VDK tallow 2023.vdk\nFOO~1.VDK tallow 2022.vdk\n");
+  EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK"));
+  BindAliases("TALLOW~2.VDK");
+  EXPECT_EQ(drive.Read(kMemory),
+            "TALLOW~1.VDK tallow 2022.vdk\nTALLOW~2.KWZ tallow 2023.kwz\nTALLOW~2.VDK tallow "
+            "2023.vdk\n");
+}
+
+}  // namespace
+}  // namespace vardune

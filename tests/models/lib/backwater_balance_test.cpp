@@ -1,0 +1,326 @@
+// Step-backwater profiles through generated riffle-pool reaches of rectangles, and reach Manning
+// values calibrated on rectangles, checked against the energy equation worked out here by hand.
+// In a rectangle y deep and b wide, whose walls carry no flow of their own, R = y, so that
+//   K' = 1.486 b y^(5/3),   velocity head = Q^2 / (2g b^2 y^2),   y_c = (Q^2 / (g b^2))^(1/3)
+// where the flow turns critical.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "models/lib/backwater.h"
+#include "models/lib/backwater_reports.h"
+#include "models/lib/reach_manning.h"
+#include "models/support/channels.h"
+
+namespace vardune::models {
+namespace {
+
+using enum BackwaterStatusCode;
+
+constexpr double kTwoG = 64.34862;
+constexpr double kManningConstant = 1.486;
+constexpr double kTolerance = 0.001;  // of head, as the run promises
+// The run works in single precision, this test in double.
+constexpr double kRounding = 2e-4;
+
+struct Rect {
+  double Bed = 0;
+  double Width = 0;
+};
+
+Rect RectOf(const CrossSectionRecord& section) {
+  return {section.Points[1].Elevation, section.Points[2].Station - section.Points[1].Station};
+}
+
+double CriticalDepth(const Rect& rect, double flow) {
+  return std::cbrt(flow * flow / (kTwoG / 2 * rect.Width * rect.Width));
+}
+
+double VelocityHead(const Rect& rect, double flow, double level) {
+  const double area = rect.Width * (level - rect.Bed);
+  return flow * flow / (kTwoG * area * area);
+}
+
+// Friction slope x reach length.
+double FrictionLoss(const Rect& rect, double manning, double flow, double level, double length) {
+  const double conveyance =
+      kManningConstant * rect.Width * std::pow(level - rect.Bed, 5.0 / 3) / manning;
+  return flow * flow / (conveyance * conveyance) * length;
+}
+
+double AverageLoss(int method, double down, double up) {
+  const double harmonic = down + up > 0 ? 2 * down * up / (down + up) : 0;
+  switch (method) {
+    case 1:
+      return up > down ? (down + up) / 2 : harmonic;
+    case 2:
+      return std::sqrt(down * up);
+    case 3:
+      return harmonic;
+    case 4:
+      return std::pow((std::sqrt(down) + std::sqrt(up)) / 2, 2);
+    case 5:
+      return up > down ? 0.215 * down + 0.785 * up : 0.785 * down + 0.215 * up;
+    default:
+      return (down + up) / 2;
+  }
+}
+
+// The level that the energy equation asks of section `number`, less `level`, with the section
+// below it at `below`.
+double EnergyResidual(const Study& study, int number, double flow, double below, double level) {
+  const CrossSectionRecord& lower = study.Section(number - 1);
+  const CrossSectionRecord& upper = study.Section(number);
+  const bool at_sections = study.Header.ManningMethod == ManningMethod::kAtSections;
+  const double length = upper.UpstreamDistance;
+  const double loss = AverageLoss(
+      study.Header.FrictionLossMethod,
+      FrictionLoss(RectOf(lower), (at_sections ? lower : upper).ReachManning, flow, below, length),
+      FrictionLoss(RectOf(upper), upper.ReachManning, flow, level, length));
+  const double gain =
+      VelocityHead(RectOf(lower), flow, below) - VelocityHead(RectOf(upper), flow, level);
+  const double eddy =
+      (gain >= 0 ? upper.ContractionCoefficient : upper.ExpansionCoefficient) * std::abs(gain);
+  return below + loss + gain + eddy - upper.ElevationChange - level;
+}
+
+// A subcritical level of section `number` that balances, found on a fine scan from its critical
+// depth up; 0 when there is none.
+double ScanForBalance(const Study& study, int number, double flow, double below) {
+  const Rect rect = RectOf(study.Section(number));
+  const double lowest = rect.Bed + CriticalDepth(rect, flow);
+  double last = EnergyResidual(study, number, flow, below, lowest);
+  for (double level = lowest; level < lowest + 30; level += 0.002) {
+    const double residual = EnergyResidual(study, number, flow, below, level);
+    if (std::abs(residual) <= kTolerance - kRounding || (residual > 0) != (last > 0)) return level;
+    last = residual;
+  }
+  return 0;
+}
+
+// The depth of the highest level below the critical depth that balances, on a fine scan.
+double SupercriticalDepth(const Study& study, int number, double flow, double below) {
+  const Rect rect = RectOf(study.Section(number));
+  double depth = CriticalDepth(rect, flow);
+  double last = EnergyResidual(study, number, flow, below, rect.Bed + depth);
+  for (; depth > 0.0005; depth -= 0.0005) {
+    const double residual = EnergyResidual(study, number, flow, below, rect.Bed + depth);
+    if ((residual > 0) != (last > 0)) return depth;
+    last = residual;
+  }
+  return 0;
+}
+
+// Riffles 12 to 45 ft wide with their beds up to 0.6 ft above the line of the reach, and pools 25
+// to 70 ft wide whose beds lie 0.5 to 2.5 ft below it, 40 to 200 ft apart. A riffle may stand above
+// the water of the pool below it at a low flow. About a third of the sections have their datum
+// moved a little.
+Study RifflePoolReach(unsigned seed, double slope) {
+  std::mt19937 random(seed);
+  const auto between = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  std::vector<CrossSectionRecord> sections;
+  double line = 100;
+  for (int index = 0; index < 8; ++index) {
+    const bool riffle = index % 2 == 1;
+    const double length = index == 0 ? 0 : between(40, 200);
+    line += slope * length;
+    const double bed = riffle ? line + between(0, 0.6) : line - between(0.5, 2.5);
+    CrossSectionRecord section = Rectangle(
+        static_cast<float>(bed), static_cast<float>(riffle ? between(12, 45) : between(25, 70)));
+    section.UpstreamDistance = static_cast<float>(length);
+    section.ReachManning = static_cast<float>(riffle ? between(0.035, 0.08) : between(0.025, 0.05));
+    section.ExpansionCoefficient = random() % 2 == 0 ? 0 : 0.3F;
+    section.ContractionCoefficient = random() % 2 == 0 ? 0 : 0.1F;
+    if (random() % 3 == 0) section.ElevationChange = static_cast<float>(between(-0.1, 0.1));
+    sections.push_back(section);
+  }
+  return StudyOf(sections, {});
+}
+
+// The start level: the normal depth of the reach's slope in the first rectangle with an n of
+// 0.04, or a little above the critical depth where that is lower.
+float StartLevel(const Study& study, double flow, double slope) {
+  const Rect rect = RectOf(study.Section(1));
+  const double normal =
+      std::pow(flow * 0.04 / (kManningConstant * rect.Width * std::sqrt(slope)), 0.6);
+  return static_cast<float>(rect.Bed + std::max(normal, 1.1 * CriticalDepth(rect, flow)));
+}
+
+struct Tally {
+  int Balanced = 0;
+  int Raised = 0;
+  int NoBalance = 0;
+  int Supercritical = 0;
+};
+
+void CheckProfile(const Study& study, const Profile& profile, Tally& tally) {
+  const int last = profile.Status == kOk ? study.Header.EndXs : profile.FailedSection - 1;
+  for (int number = study.Header.StartXs + 1; number <= last; ++number) {
+    const double below = profile.Levels[number - 2];
+    const double level = profile.Levels[number - 1];
+    const double residual = EnergyResidual(study, number, profile.Flow, below, level);
+    const Rect rect = RectOf(study.Section(number));
+    SCOPED_TRACE(testing::Message() << "XS " << number << " at " << level);
+    EXPECT_GE(level - rect.Bed, CriticalDepth(rect, profile.Flow) * (1 - 1e-4));
+    if (level == below) {
+      // Water never falls going upstream: the level balances lower, so its residual is negative.
+      EXPECT_LE(residual, kTolerance + kRounding);
+      ++tally.Raised;
+    } else {
+      EXPECT_NEAR(residual, 0, kTolerance + kRounding);
+      ++tally.Balanced;
+    }
+  }
+  if (profile.Status == kOk || profile.FailedSection == study.Header.StartXs) return;
+
+  const int failed = profile.FailedSection;
+  SCOPED_TRACE(testing::Message() << "refused at XS " << failed);
+  EXPECT_EQ(profile.Levels[failed - 1], 0);
+  EXPECT_EQ(ScanForBalance(study, failed, profile.Flow, profile.Levels[failed - 2]), 0);
+  if (profile.Status == kExceedsCriticalFlow) {
+    // The Froude number is that of the highest level that balances, below the critical depth.
+    const double depth = CriticalDepth(RectOf(study.Section(failed)), profile.Flow) /
+                         std::pow(profile.Critical.Froude, 2.0 / 3);
+    EXPECT_NEAR(depth, SupercriticalDepth(study, failed, profile.Flow, profile.Levels[failed - 2]),
+                0.002);
+    ++tally.Supercritical;
+  } else {
+    EXPECT_EQ(profile.Status, kNoConvergence);
+    ++tally.NoBalance;
+  }
+}
+
+// A pool 40 ft wide and 0.5 deep, with an n of 0.03, below a riffle 20 ft wide with an n of 0.04
+// whose bed lies at the pool's water, 100 ft upstream. At 5 cfs the pool loses hf1 = 0.0064 ft over
+// the reach and has a velocity head of 0.0010 ft; the riffle turns critical 0.125 ft deep. A
+// harmonic mean never exceeds 2 hf1, so the riffle could be no deeper than 2 hf1 + 0.0010 =
+// 0.0138 ft: no level balances. The arithmetic mean has no such bound.
+Study PoolBelowRiffle(int friction) {
+  Study study = StudyOf({Rectangle(100, 40), Rectangle(100.5F, 20)}, {5});
+  study.Header.FrictionLossMethod = friction;
+  study.Section(2).ReachManning = 0.04F;
+  return study;
+}
+
+TEST(BackwaterBalance, ARiffleThatNoLevelBalancesIsRefused) {
+  const Profile harmonic = StepBackwater(PoolBelowRiffle(3), 5, 100.5F);
+  EXPECT_EQ(harmonic.Status, kNoConvergence);
+  EXPECT_EQ(harmonic.FailedSection, 2);
+  EXPECT_EQ(harmonic.Levels, (std::vector<float>{100.5F, 0}));
+  EXPECT_EQ(RunFailureText(harmonic), " No convergence in BALCOM at XS 2");
+  const Lines report = CalculationReport({.Study = PoolBelowRiffle(3)}, "R", {{harmonic}});
+  EXPECT_EQ(report.back(), "No convergence in BALCOM at XS 2");
+
+  const Study study = PoolBelowRiffle(6);
+  const Profile arithmetic = StepBackwater(study, 5, 100.5F);
+  ASSERT_EQ(arithmetic.Status, kOk);
+  EXPECT_NEAR(EnergyResidual(study, 2, 5, 100.5, arithmetic.Levels[1]), 0, kTolerance);
+}
+
+// A riffle 20 ft wide whose bed lies 0.0003 ft above the water of the pool below, where the
+// friction slope of the pool puts the first trial 0.001 ft above the riffle's bed. At 14 cfs the
+// riffle turns critical 0.248 ft deep; its subcritical level balances a little above that.
+TEST(BackwaterBalance, TheSubcriticalLevelIsFoundWhereTheSearchStartsAtTheBed) {
+  Study study = StudyOf({Rectangle(100, 40), Rectangle(101.5003F, 20)}, {14});
+  study.Section(2).ReachManning = 0.04F;
+  const Profile profile = StepBackwater(study, 14, 101.5F);
+  ASSERT_EQ(profile.Status, kOk) << RunFailureText(profile);
+  const Rect riffle = RectOf(study.Section(2));
+  EXPECT_GT(profile.Levels[1] - riffle.Bed, CriticalDepth(riffle, 14));
+  EXPECT_NEAR(EnergyResidual(study, 2, 14, 101.5, profile.Levels[1]), 0, kTolerance);
+}
+
+TEST(BackwaterBalance, EveryStoredLevelBalancesAndEveryRefusedFlowHasNoSubcriticalLevel) {
+  Tally tally;
+  for (const double slope : {0.0008, 0.012}) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+      for (const ManningMethod method :
+           {ManningMethod::kAtSections, ManningMethod::kBetweenSections}) {
+        for (int friction = 1; friction <= 6; ++friction) {
+          Study study = RifflePoolReach(seed, slope);
+          study.Header.ManningMethod = method;
+          study.Header.FrictionLossMethod = friction;
+          PrepareStartingSection(study);
+          for (const double flow : {2.0, 6.0, 14.0, 35.0, 110.0, 320.0, 900.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << "slope " << slope << ", reach " << seed << ", friction-loss method "
+                         << friction << ", "
+                         << (method == ManningMethod::kAtSections ? "AT" : "BETWEEN") << ", "
+                         << flow << " cfs");
+            const Profile profile =
+                StepBackwater(study, static_cast<float>(flow), StartLevel(study, flow, slope));
+            CheckProfile(study, profile, tally);
+          }
+        }
+      }
+    }
+  }
+  // The table reaches every outcome, many times over.
+  EXPECT_GT(tally.Balanced, 2000);
+  EXPECT_GT(tally.Raised, 20);
+  EXPECT_GT(tally.NoBalance, 20);
+  EXPECT_GT(tally.Supercritical, 20);
+}
+
+// A rectangle 30 ft wide 2 ft deep below one of another width, its datum moved, standing a little
+// above or below it: the friction head that the reach needs is worked out here, and both methods
+// call the reach uphill exactly where it is not above 0. Where they calibrate, the n they give
+// averages the two ends' losses to that head.
+TEST(BackwaterBalance, BothCalibrationsRefuseExactlyTheReachesThatWouldFlowUphill) {
+  constexpr double kFlow = 80;
+  constexpr double kManningBelow = 0.035;
+  int uphill = 0;
+  int calibrated = 0;
+  for (const float change : {-0.3F, -0.1F, 0.0F, 0.1F, 0.3F}) {
+    for (const float rise : {-0.2F, -0.05F, 0.0F, 0.05F, 0.2F}) {
+      for (const float width : {12.0F, 20.0F, 45.0F}) {
+        for (int friction = 1; friction <= 6; ++friction) {
+          SCOPED_TRACE(testing::Message() << "change " << change << ", rise " << rise << ", width "
+                                          << width << ", friction-loss method " << friction);
+          Study study = StudyOf({Rectangle(100, 30), Rectangle(100.2F, width)}, {});
+          study.Header.FrictionLossMethod = friction;
+          CrossSectionRecord& upper = study.Section(2);
+          upper.ElevationChange = change;
+          upper.ExpansionCoefficient = 0.3F;
+          upper.ContractionCoefficient = 0.1F;
+          const float level = 102 + rise;
+          const double gain = VelocityHead(RectOf(study.Section(1)), kFlow, 102) -
+                              VelocityHead(RectOf(upper), kFlow, level);
+          const double eddy = (gain >= 0 ? 0.1 : 0.3) * std::abs(gain);
+          const double needed = static_cast<double>(level) + change - 102 - gain - eddy;
+          const double lower_unit = FrictionLoss(RectOf(study.Section(1)), 1, kFlow, 102, 100);
+          const double upper_unit = FrictionLoss(RectOf(upper), 1, kFlow, level, 100);
+
+          const MeasuredReach reach{2, static_cast<float>(kFlow), 102, level};
+          const ManningResult at = CalibrateManningAt(study, reach, kManningBelow);
+          const ManningResult between = CalibrateManningBetween(study, reach);
+          if (needed <= 0) {
+            EXPECT_EQ(at.Error(), kFlowsUphill);
+            EXPECT_EQ(between.Error(), kFlowsUphill);
+            ++uphill;
+            continue;
+          }
+          ASSERT_TRUE(between) << static_cast<int>(between.Error());
+          EXPECT_NEAR(*between * *between * AverageLoss(friction, lower_unit, upper_unit), needed,
+                      needed * 1e-3);
+          EXPECT_NE(at.Error(), kFlowsUphill);
+          if (!at) continue;
+          const double lower_loss = kManningBelow * kManningBelow * lower_unit;
+          EXPECT_NEAR(AverageLoss(friction, lower_loss, *at * *at * upper_unit), needed,
+                      needed * 1e-3);
+          ++calibrated;
+        }
+      }
+    }
+  }
+  EXPECT_GT(uphill, 50);
+  EXPECT_GT(calibrated, 100);
+}
+
+}  // namespace
+}  // namespace vardune::models
