@@ -27,7 +27,7 @@ DelimitedFlows DecodeDelimitedFlows(std::string_view bytes) {
       if (words.empty() && &item != &items.back()) read.Flows.push_back(kMissingFlow);
       for (const std::string& word : words) {
         const std::optional<double> number = ParseNumber(word);
-        const std::optional<float> flow = FlowOfNumber(number ? *number : LeadingNumber(word));
+        const std::optional<float> flow = LeadingFlow(word);
         if (number && flow) {
           read.Flows.push_back(*flow);
           continue;

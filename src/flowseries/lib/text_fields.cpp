@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
@@ -47,11 +48,13 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
   return bytes;
 }
 
-std::optional<float> FlowOfNumber(double number) {
-  const double size = std::abs(number);
-  if (!(size < std::numeric_limits<float>::max())) return std::nullopt;
+std::optional<float> LeadingFlow(std::string_view text) {
+  const std::optional<double> number = LeadingNumberIfSingle(text);
+  if (!number) return std::nullopt;
+  const double size = std::abs(*number);
+  if (size >= std::numeric_limits<float>::max()) return std::nullopt;
   if (size > 0 && size < std::numeric_limits<float>::min()) return std::nullopt;
-  return static_cast<float>(number);
+  return static_cast<float>(*number);
 }
 
 }  // namespace vardune::flowseries

@@ -22,8 +22,8 @@ bool HoldsControlCharacter(std::string_view text);
 // A text saved as UTF-8 may begin with a byte-order mark.
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 
-// The flow that a number is, when a float can hold it: not beyond its largest value, and not so
-// small that it would become 0.
-std::optional<float> FlowOfNumber(double number);
+// The flow that the number at the head of a text is, when a float can hold it: not beyond its
+// largest value, and not so small that it would become 0.
+std::optional<float> LeadingFlow(std::string_view text);
 
 }  // namespace vardune::flowseries

@@ -40,8 +40,7 @@ Result<float, UsgsFaultKind> CellOfValue(std::string_view text) {
   if (!ThousandsCommasOnly(number)) return UsgsFaultKind::kDecimalComma;
   std::erase(number, ',');
   const std::optional<double> value = ParseNumber(number);
-  // A number too large for ParseNumber leads the text all the same.
-  const std::optional<float> flow = FlowOfNumber(value ? *value : LeadingNumber(number));
+  const std::optional<float> flow = LeadingFlow(number);
   if (!flow) return UsgsFaultKind::kBeyondSingle;
   if (!value) {
     // "1O5" for 105 is a flow mistyped, not a word.
