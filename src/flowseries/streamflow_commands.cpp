@@ -1,8 +1,11 @@
 #include "flowseries/streamflow_commands.h"
 
+#include <algorithm>
+
 #include "flowseries/dialog_parts.h"
 #include "flowseries/lib/ascii_import.h"
 #include "flowseries/lib/reports.h"
+#include "flowseries/lib/text_fields.h"
 #include "flowseries/setup_commands.h"
 #include "flowseries/streamflow_setup.h"
 #include "flowseries/water_year_selection.h"
@@ -47,9 +50,13 @@ const Lines kAsciiExplanation = {
     "   You will also have to indicate how your data is ordered in the file.",
     "Your data sequence may be horizontal or vertical."};
 
-void ShowImportError(const Ui& ui, const std::string& path) {
-  ShowNotice(ui, {"ERROR loading ASCII Streamflow data file: " + path, 8, 60});
+// A file that could not be read, or that gave not a single flow.
+void ShowImportError(const Ui& ui, const std::string& path, const std::string& why = "") {
+  ShowNotice(ui, {"ERROR loading ASCII Streamflow data file: " + path + why, 8, 60});
 }
+
+const std::string kNoFlow =
+    "\xFE   Not a single flow in the data chosen.\xFE   Nothing was imported.";
 
 bool ConfirmLoading(const Ui& ui, const std::string& what) {
   return ShowNotice(ui, {"   Ready to load " + what +
@@ -95,19 +102,13 @@ UsgsImport LoadWaterYears(const Ui& ui, const std::string& path, const UsgsRecor
 }
 
 void ShowUsgsFault(const Ui& ui, const UsgsFault& fault) {
-  if (fault.Day > 0) {
-    ShowNotice(ui, {"   ERROR. Day" + NumberText(fault.Day) + " of water year" +
-                        NumberText(fault.WaterYear) +
-                        ": cannot tell which month each of its flows belongs to.\xFE"
-                        "   Nothing was imported.",
-                    8, 60});
-    return;
-  }
-  std::string text = "   ERROR. Cannot find line with \"WATER YEAR\" and year number.";
-  if (fault.WaterYear > 0) {
-    text += "\xFE   (the table after water year" + NumberText(fault.WaterYear) + ")";
-  }
-  ShowNotice(ui, {text, 8});
+  ShowNotice(ui, {UsgsFaultText(fault), 8, 68});
+}
+
+// Gap codes are stored as missing, which the summary does not show.
+std::string GapCodesText(int gap_codes) {
+  if (gap_codes == 0) return "";
+  return "\xFEGAP CODES (negative values) stored as missing =" + NumberText(gap_codes);
 }
 
 std::string UsgsOutcomeText(const UsgsImport& import) {
@@ -119,7 +120,7 @@ std::string UsgsOutcomeText(const UsgsImport& import) {
   }
   text += SizeText(import.Matrix) + "." + SummaryText(import.Matrix);
   if (import.MissingCount > 0) text += "\xFEMISSING DATA COUNT =" + NumberText(import.MissingCount);
-  return text;
+  return text + GapCodesText(import.GapCodes);
 }
 
 std::optional<FillOrder> AskFillOrder(const Ui& ui) {
@@ -159,14 +160,13 @@ std::string AsciiOutcomeText(FillOutcome outcome, FillOrder order, const FlowMat
 // The gap codes and the words of the file, which the summary does not show: a word may have put
 // the flows out of step with the matrix.
 std::string DoubtfulItemsText(int gap_codes, const DelimitedFlows& read) {
-  std::string text;
-  if (gap_codes > 0) {
-    text += "\xFEGAP CODES (negative values) stored as missing =" + NumberText(gap_codes);
-  }
+  std::string text = GapCodesText(gap_codes);
   if (read.WordCount > 0) {
     constexpr int kShownLength = 12;
-    text += "\xFEWORDS (not numbers) =" + NumberText(read.WordCount) + ", first \"" +
-            read.FirstWord.substr(0, kShownLength) + "\" on line" + NumberText(read.FirstWordLine) +
+    std::string word = read.FirstWord.substr(0, kShownLength);
+    std::ranges::replace_if(word, IsControlCharacter, '?');
+    text += "\xFEWORDS (not numbers) =" + NumberText(read.WordCount) + ", first \"" + word +
+            "\" on line" + NumberText(read.FirstWordLine) +
             ".\xFE   The matrix may be out of step with the file: check it.";
   }
   return text;
@@ -191,12 +191,12 @@ void ImportUsgsFlows(TimeSeries& app) {
   const UsgsImport import = LoadWaterYears(ui, *path, *record, *selection);
   // Tables without a single flow would replace the matrix with an empty one.
   if (PointCount(import.Matrix) == 0) {
-    if (!import.Canceled) ShowImportError(ui, *path);
+    if (!import.Canceled) ShowImportError(ui, *path, kNoFlow);
     return;
   }
   ShowNotice(ui, {UsgsOutcomeText(import), 8, 68, {}, NoticeStyle::kInfo});
   AdoptStreamflow(app, import.Matrix);
-  SaveSetupFile(app);
+  if (!SaveSetupFile(app)) app.Setup.StreamflowReadyFlag = false;
 }
 
 void ImportAsciiMatrix(TimeSeries& app) {
@@ -220,7 +220,7 @@ void ImportAsciiMatrix(TimeSeries& app) {
   const DelimitedFlows read = DecodeDelimitedFlows(*bytes);
   const FillOutcome outcome = FillMatrix(*matrix, read.Flows, *order);
   const int gap_codes = MarkGapCodesMissing(*matrix);
-  if (PointCount(*matrix) == 0) return ShowImportError(ui, *path);
+  if (PointCount(*matrix) == 0) return ShowImportError(ui, *path, kNoFlow);
   ShowNotice(ui, {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) +
                       SummaryText(*matrix) + DoubtfulItemsText(gap_codes, read),
                   8,

@@ -161,6 +161,7 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
   for (const char* name : {"0.YLK", "0.ZEP", "0.ZHA", "0.TAB"}) drive_.Write(name, "junk\n");
   drive_.Write("1.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  5 1005 1105 1205\n");
   drive_.Write("2.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  5  ---  Ice\n");  // Not one flow.
+  drive_.Write("3.TAB", "WATER YEAR 1999\nDAY OCT\n 1 5\nWATER YEAR 1999\nDAY OCT\n 1 5\n");
   const SeriesSetup setup = Processed(ExampleSeries());
   ASSERT_TRUE(RunWith(setup, R"(
       key Alt-F L Enter Enter
@@ -170,9 +171,14 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
       key Space Alt-G I U Enter Enter Enter
       expect Cannot find line
       key Space Alt-G I U Enter Enter Down Enter
-      expect Day 5 of water year 1999: cannot tell which month
+      expect Line 3, day 5 of water year 1999:
+      expect cannot tell which month each of its flows belongs to.
       key Space Alt-G I U Enter Enter Down Down Enter 1 Y Space
       expect ERROR loading ASCII Streamflow data file: C:\2.TAB
+      expect Not a single flow in the data chosen.
+      key Space Alt-G I U Enter Enter Down Down Down Enter
+      expect Water year 1999 is given twice, again at line 5.
+      expect Nothing was imported.
       key Space Alt-W I Down Enter Enter Enter Enter
       expect ERROR loading PHABSIM
       key Space Alt-G I S Enter Enter Enter V 4 Enter Y Space
@@ -180,6 +186,21 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
       key Space Alt-F S)" + kOverwrite)
                   .IsWaiting());
   EXPECT_EQ(Saved(), setup);
+}
+
+// A gap code in a USGS table is missing and counted; the flows are kept when the naming box is
+// cancelled, but no longer ready.
+TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsNotReady) {
+  drive_.Write("G.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  1   12   -5\n  2    0   14\n");
+  const ProgramRun run = RunEmpty(R"(
+      key Alt-G I U Enter Enter Enter 1 Y Space
+      expect COUNT = 3  MEAN = 8.67  MIN: 0  MAX: 14
+      expect GAP CODES (negative values) stored as missing = 1
+      picture outcome.png
+      key Space Esc
+      expect Streamflow Data Ready?  NO
+      expect Changed, not saved.)");
+  EXPECT_TRUE(run.IsWaiting());
 }
 
 TEST_F(Quental, HabitatTablesComeFromEitherFile) {

@@ -19,15 +19,21 @@ int ColumnsReached(int flow_count, int row_count, FillOrder order) {
 DelimitedFlows DecodeDelimitedFlows(std::string_view bytes) {
   DelimitedFlows read;
   int line_number = 0;
-  for (const std::string& line : SplitLines(bytes)) {
+  for (const std::string& line : SplitLines(WithoutByteOrderMark(bytes))) {
     ++line_number;
     const std::vector<std::string> items = SplitFields(line, ",");
     for (const std::string& item : items) {
       const std::vector<std::string> words = WordsOf(item);
       if (words.empty() && &item != &items.back()) read.Flows.push_back(kMissingFlow);
       for (const std::string& word : words) {
-        read.Flows.push_back(static_cast<float>(LeadingNumber(word)));
-        if (ParseNumber(word)) continue;
+        const std::optional<double> number = ParseNumber(word);
+        const std::optional<float> flow = LeadingFlow(word);
+        if (number && flow) {
+          read.Flows.push_back(*flow);
+          continue;
+        }
+        read.Flows.push_back(HoldsControlCharacter(word) ? kMissingFlow
+                                                         : flow.value_or(kMissingFlow));
         if (read.WordCount++ == 0) {
           read.FirstWord = word;
           read.FirstWordLine = line_number;
@@ -57,7 +63,7 @@ FillOutcome FillMatrix(FlowMatrix& matrix, const std::vector<float>& flows, Fill
 int MarkGapCodesMissing(FlowMatrix& matrix) {
   int count = 0;
   for (float& cell : matrix.Cells) {
-    if (cell >= 0 || cell == kMeasuredZero) continue;
+    if (!IsGapCode(cell)) continue;
     cell = kMissingFlow;
     ++count;
   }

@@ -11,13 +11,17 @@ namespace vardune::flowseries {
 
 struct DelimitedFlows {
   std::vector<float> Flows;
-  int WordCount = 0;  // Items that are no plain number, such as a heading or a date.
+  // Items that are no plain number, such as a heading or a date, or a number that a flow of single
+  // precision cannot hold.
+  int WordCount = 0;
   std::string FirstWord;
   int FirstWordLine = 0;  // From 1.
 };
 
 // Nothing between two commas is a missing flow that keeps its place. So is a word that does not
-// begin with a number; one that does, such as a date, is that number.
+// begin with a number, one that holds a control character (which joins nothing and separates
+// nothing) and a number beyond single precision; a word that begins with a number, such as a
+// date, is that number. A byte-order mark at the start is passed over.
 DelimitedFlows DecodeDelimitedFlows(std::string_view bytes);
 
 enum class FillOrder { kColumnAfterColumn, kRowAfterRow };

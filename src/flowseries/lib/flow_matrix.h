@@ -65,6 +65,9 @@ int PointCount(const FlowMatrix& matrix);
 
 constexpr float FlowOfCell(float cell) { return cell == kMeasuredZero ? 0 : cell; }
 
+// A negative value other than the measured zero, such as -999, is a code for a gap in a record.
+constexpr bool IsGapCode(float cell) { return cell < 0 && cell != kMeasuredZero; }
+
 // A series has one value for every cell of the matrix, in the same order.
 using Series = std::vector<float>;
 

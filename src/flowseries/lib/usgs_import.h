@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "flowseries/lib/flow_matrix.h"
+#include "flowseries/lib/usgs_fault.h"
 #include "platform/disk/result.h"
 
 namespace vardune::flowseries {
@@ -22,31 +24,31 @@ constexpr std::array<int, kMonthsInYear> kWaterYearMonths = {10, 11, 12, 1, 2, 3
 // February has 29.
 int LongestMonthLength(int month);
 
+// In the calendar year, which for February is the water year.
+int MonthLength(int month, int year);
+
 struct UsgsTable {
   int WaterYear = 0;
-  // By calendar month and day, both from 0; as cells of a flow matrix.
+  // By calendar month and day, both from 0; as cells of a flow matrix, but that a gap code keeps
+  // its negative value until it is imported.
   std::array<std::array<float, kMostDaysInMonth>, kMonthsInYear> Cells{};
 };
 
 struct UsgsRecord {
-  std::string Title;              // The beginning of the first table's header.
-  std::vector<UsgsTable> Tables;  // By water year; never empty.
+  std::string Title;             // The beginning of the first table's header.
+  std::deque<UsgsTable> Tables;  // By water year; never empty. Grows without moving them.
 
   int FirstWaterYear() const { return Tables.front().WaterYear; }
   int LastWaterYear() const { return Tables.back().WaterYear; }
 };
 
-// Why a text cannot be read. With a day: that day line of that water year, whose values cannot
-// all be placed under their months without doubt. Without one: a table whose heading holds no year
-// (or no table at all); the water year is that of the table before it, 0 for the first.
-struct UsgsFault {
-  int WaterYear = 0;
-  int Day = 0;
-  bool operator==(const UsgsFault&) const = default;
-};
-
-// A value that is absent or unreadable is missing; one with a qualifier letter, such as "e12" for
-// an estimate, is its number.
+// The whole text is judged before any of it is taken: each table's water year from its heading
+// (usgs_year.h), the layout of its values from its DAY line and all its day lines
+// (usgs_layout.h), and every value as it is written (usgs_values.h). A table's day lines run from
+// its DAY line to a line that begins with TOTAL, names a water year, begins with DAY or with a
+// word; empty lines are passed over. The first line that does not fit refuses the whole text:
+// a second table of one water year, a day given twice, a line of numbers inside a table that
+// begins with no day, or one that reads like a day line between two tables.
 Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes);
 
 // Days outside the range become missing.
@@ -67,6 +69,7 @@ struct UsgsImport {
   FlowMatrix Matrix;  // Without columns when the record has none of the selected years.
   // Days that the calendar has and the matrix lacks; the 29th of February is never counted.
   int MissingCount = 0;
+  int GapCodes = 0;  // Negative values but the measured zero, which became missing.
   bool Truncated = false;
   bool Canceled = false;
 };

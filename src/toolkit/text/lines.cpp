@@ -7,14 +7,25 @@
 
 namespace vardune {
 
-Lines SplitLines(std::string_view bytes) {
+LineCursor::LineCursor(std::string_view bytes) : rest_(bytes) {
   constexpr char kEndOfFileMark = '\x1A';
-  while (bytes.ends_with(kEndOfFileMark)) bytes.remove_suffix(1);
-  Lines lines = SplitFields(bytes, "\n");
-  if (lines.back().empty()) lines.pop_back();
-  for (std::string& line : lines) {
-    if (line.ends_with('\r')) line.pop_back();
-  }
+  while (rest_.ends_with(kEndOfFileMark)) rest_.remove_suffix(1);
+  Next();
+}
+
+void LineCursor::Next() {
+  at_end_ = rest_.empty();
+  if (at_end_) return;
+  const std::size_t end = std::min(rest_.find('\n'), rest_.size());
+  line_ = rest_.substr(0, end);
+  if (line_.ends_with('\r')) line_.remove_suffix(1);
+  rest_.remove_prefix(std::min(end + 1, rest_.size()));
+  ++number_;
+}
+
+Lines SplitLines(std::string_view bytes) {
+  Lines lines;
+  for (LineCursor reader(bytes); !reader.AtEnd(); reader.Next()) lines.emplace_back(reader.Line());
   return lines;
 }
 

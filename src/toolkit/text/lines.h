@@ -18,6 +18,24 @@ inline void AppendLines(Lines& lines, const Lines& more) {
 // Lines end in CR LF or LF; an end-of-file mark (1Ah) behind the last one is dropped.
 Lines SplitLines(std::string_view bytes);
 
+// The same lines one after another, each a view into the text, so that a long text is read in
+// the memory of one line.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view bytes);
+
+  bool AtEnd() const { return at_end_; }
+  std::string_view Line() const { return line_; }
+  int Number() const { return number_; }  // From 1.
+  void Next();
+
+ private:
+  std::string_view rest_;
+  std::string_view line_;
+  int number_ = 0;
+  bool at_end_ = false;
+};
+
 // Every line ends in CR LF, and the NULs of never-filled text fields become blanks.
 std::string JoinLines(const Lines& lines);
 

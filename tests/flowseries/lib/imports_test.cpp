@@ -5,6 +5,7 @@
 
 #include "flowseries/lib/ascii_import.h"
 #include "flowseries/lib/usgs_import.h"
+#include "flowseries/lib/usgs_values.h"
 #include "flowseries/lib/wua_table.h"
 #include "support/example_series.h"
 #include "support/scratch_drive.h"
@@ -15,6 +16,7 @@ namespace vardune::flowseries {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::string_literals;
 
 // Each flow is 100 x month + day, with single blanks between; the values do not stand under the
 // month names. `no_day` stands where a month is too short.
@@ -51,7 +53,7 @@ TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
 
 TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   const auto record = DecodeUsgsRecord(
-      "water year 2001\nDAY\npage 2\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\n2 9 9\n");
+      "water year 2001\nDAY\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\nMEAN 2 9 9\n");
   const UsgsImport import = ImportWaterYears(*record, {{2001}, WholeWaterYear()});
   std::vector<float> third_day;
   for (int month = 0; month < 7; ++month) third_day.push_back(import.Matrix.At(2, month));
@@ -59,16 +61,25 @@ TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   EXPECT_EQ(import.MissingCount, 365 - 10);
 }
 
-enum class Layout { kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin };
+enum class Layout {
+  kAnnualReport,
+  kBlankGaps,
+  kTabs,
+  kQuotedTabs,
+  kTabsAfterMargin,
+  kStrayTabs,
+  kIndented
+};
 
 // Days without a flow, as (month, day).
 const std::set<std::pair<int, int>> kGaps = {{10, 1}, {10, 12}, {1, 5}, {3, 20}, {4, 20}, {9, 30}};
 
-// Water year 1999, each flow 100 x month + day. An annual report leaves blank the days that a month
-// lacks and marks a gap "---"; a blank-aligned table can do the reverse; a spreadsheet leaves
-// both empty. The report's values carry thousands commas, and those of the 7th day an "e"; a
-// spreadsheet may save a number shown with a comma in quotes, and a sheet whose first column is
-// empty begins each line with a tab.
+// Water year 1999, each flow 100 x month + day. An annual report rules its heading off, leaves
+// blank the days that a month lacks and marks a gap "---"; a blank-aligned table can do the
+// reverse; a spreadsheet leaves both empty. The report's values carry thousands commas, and those
+// of the 7th day an "e"; a spreadsheet may save a number shown with a comma in quotes, and a sheet
+// whose first column is empty begins each line with a tab. Text pasted from elsewhere may carry a
+// stray tab at either end of some lines, or begin every line with one.
 std::string LayoutTable(Layout layout) {
   const bool margin = layout == Layout::kTabsAfterMargin;
   const bool tabs = layout == Layout::kTabs || layout == Layout::kQuotedTabs || margin;
@@ -82,7 +93,7 @@ std::string LayoutTable(Layout layout) {
   text += margin ? "\t" : "";
   text += tabs ? "DAY" : "DAY ";
   for (const int month : kWaterYearMonths) text += cell(MonthAbbreviation(month));
-  text += "\n\n";
+  text += layout == Layout::kAnnualReport ? "\n ---  ------  ------\n" : "\n\n";
   for (int day = 1; day <= 31; ++day) {
     text += margin ? "\t" : "";
     text += tabs ? std::to_string(day) : PadLeft(std::to_string(day), 3);
@@ -101,14 +112,22 @@ std::string LayoutTable(Layout layout) {
         text += cell(std::to_string(flow));
       }
     }
+    if (layout == Layout::kStrayTabs && day % 3 == 0) text += day % 2 == 0 ? "\t" : " \t ";
     text += "\r\n";
+  }
+  if (layout == Layout::kStrayTabs) text.insert(text.find("\n  5 ") + 1, "\t");
+  if (layout == Layout::kIndented) {
+    for (std::size_t at = 0; at != std::string::npos; at = text.find('\n', at + 1)) {
+      text.insert(at == 0 ? 0 : at + 1, "\t");
+    }
   }
   return text + "TOTAL\n";
 }
 
 TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   using enum Layout;
-  for (const Layout layout : {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin}) {
+  for (const Layout layout :
+       {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin, kStrayTabs, kIndented}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
     ASSERT_TRUE(record) << static_cast<int>(layout);
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
@@ -179,27 +198,173 @@ TEST(UsgsImport, WhatCannotBeReadWithoutDoubtIsRefused) {
   for (const int month : kWaterYearMonths) {
     aligned_first += PadLeft(month == 1 ? "" : std::to_string(100 * month + 1), 8);
   }
-  const UsgsFault day_five{.WaterYear = 1999, .Day = 5};
+  using enum UsgsFaultKind;
+  const UsgsFault day_five{.Kind = kMonthInDoubt, .Line = 3, .WaterYear = 1999, .Day = 5};
+  const UsgsFault tab_five{.Kind = kTabAmongBlanks, .Line = 3, .WaterYear = 1999, .Day = 5};
   const std::pair<std::string, UsgsFault> cases[] = {
-      {"DAY OCT\n1 5\n", {}},
-      {"WATER YEAR (PROVISIONAL)\nDAY\n1 5\n", {}},
-      {WaterYearTable(1999) + "SUMMARY FOR 1999 WATER YEAR\n" + second_table, {.WaterYear = 1999}},
+      {"DAY OCT\n1 5\n", {.Kind = kNoYear, .Line = 1}},
+      {"WATER YEAR (PROVISIONAL)\nDAY\n1 5\n", {.Kind = kNoYear, .Line = 2}},
+      {WaterYearTable(1999) + "SUMMARY FOR 1999 WATER YEAR\n" + second_table,
+       {.Kind = kNoYear, .Line = 39, .WaterYear = 1999}},
       {"WATER YEAR 1999\nDAY\n5 1 2 3\n", day_five},
       {"WATER YEAR 1999\n" + heading + "\n  5           7\n", day_five},  // As far from OCT as NOV.
       {"WATER YEAR 1999\n" + heading + "\n  5      123456789\n", day_five},  // Under both.
       {"WATER YEAR 1999\n" + heading + "\n  5      12 3\n", day_five},       // Two under OCT.
       {"WATER YEAR 1999\n" + heading + "\n  5 1 2 3 4 5 6 7 8 9 10 11 12 13\n", day_five},
-      {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", day_five},
-      {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", day_five},
-      {typed, {.WaterYear = 1999, .Day = 31}},
+      {"WATER YEAR 1999\n" + heading + "\n5\t1005 1105\t1205\n", tab_five},
+      {"WATER YEAR 1999\n" + heading + "\n5" + all_months + "\t13\n", tab_five},
+      {typed, {.Kind = kMonthInDoubt, .Line = 35, .WaterYear = 1999, .Day = 31}},
       {"WATER YEAR 1999\n" + heading + "\n" + aligned_first + "\n2 1 2 3 4 5 6 7 8 9 10 11 12\n",
-       {.WaterYear = 1999, .Day = 1}},
+       {.Kind = kMonthInDoubt, .Line = 3, .WaterYear = 1999, .Day = 1}},
   };
   for (const auto& [text, fault] : cases) {
     const auto record = DecodeUsgsRecord(text);
     EXPECT_FALSE(record) << text;
     EXPECT_EQ(record.Error(), fault) << text;
   }
+}
+
+// The cells of day `day` of a one-table record, by calendar month (January first).
+std::vector<float> DayByCalendarMonth(const UsgsRecord& record, int day) {
+  std::vector<float> cells;
+  for (int month = 1; month <= 12; ++month)
+    cells.push_back(record.Tables[0].Cells[month - 1][day - 1]);
+  return cells;
+}
+
+// A spreadsheet saves the first half of water year 1999 as text in columns of 9: the names at the
+// left, the numbers at the right, and names over the empty columns too.
+TEST(UsgsImport, NamesAtTheLeftOfTheirColumnsPlaceAPartialYear) {
+  const std::string text =
+      "WATER YEAR 1999\n"
+      "DAY      OCT      NOV      DEC      JAN      FEB      MAR      APR      MAY      JUN"
+      "      JUL      AUG      SEP\n"
+      "        1     1001     1101     1201      101      201      301\n"
+      "        2              1102     1202      102      202      302\n"
+      "       31     1031              1231      131               331\n";
+  const auto record = DecodeUsgsRecord(text);
+  ASSERT_TRUE(record);
+  EXPECT_THAT(DayByCalendarMonth(*record, 1),
+              ElementsAre(101, 201, 301, 0, 0, 0, 0, 0, 0, 1001, 1101, 1201));
+  EXPECT_THAT(DayByCalendarMonth(*record, 2),
+              ElementsAre(102, 202, 302, 0, 0, 0, 0, 0, 0, 0, 1102, 1202));
+  EXPECT_THAT(DayByCalendarMonth(*record, 31),
+              ElementsAre(131, 0, 331, 0, 0, 0, 0, 0, 0, 1031, 0, 1231));
+}
+
+TEST(UsgsImport, MonthsNamedInCalendarOrderKeepTheirValues) {
+  for (const std::string separator : {"    ", "\t"}) {
+    std::string text = "WATER YEAR 1999\nDAY";
+    std::string line = "  5";
+    for (int month = 1; month <= 12; ++month) {
+      text += separator + MonthAbbreviation(month);
+      line += separator + PadLeft(std::to_string(100 * month + 5), 3);
+    }
+    const auto record = DecodeUsgsRecord(text + "\n" + line + "\n");
+    ASSERT_TRUE(record) << separator;
+    EXPECT_THAT(DayByCalendarMonth(*record, 5),
+                ElementsAre(105, 205, 305, 405, 505, 605, 705, 805, 905, 1005, 1105, 1205));
+  }
+}
+
+// The heading above a one-line table, and the year that it gives.
+TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
+  const std::pair<std::string, int> cases[] = {
+      {"DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999 (REVISED MARCH 2003)", 1999},
+      {"DISCHARGE, WATER YEAR OCTOBER 1998 TO\n     SEPTEMBER 1999", 1999},
+      {"REMARKS.--RECORDS FAIR SINCE WATER YEAR 1963.\n"
+       "DISCHARGE, IN CUBIC FEET PER SECOND, YEAR ENDING SEPTEMBER 30, 1966",
+       1966},
+      {"DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999  STATION 0123", 1999},
+      {"water year 2001 (provisional)", 2001},
+  };
+  for (const auto& [heading, year] : cases) {
+    const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
+    ASSERT_TRUE(record) << heading;
+    EXPECT_EQ(record->FirstWaterYear(), year) << heading;
+  }
+  const std::pair<std::string, UsgsFaultKind> refused[] = {
+      {"WATER YEAR OCTOBER 1998 TO SEPTEMBER 2000", UsgsFaultKind::kYearsDisagree},
+      {"SINCE WATER YEAR 1963.\nDISCHARGE, WATER YEAR OCTOBER 1965 TO", UsgsFaultKind::kNoYear},
+      {"WATER YEARS 1950 - 1999", UsgsFaultKind::kNoYear},
+  };
+  for (const auto& [heading, kind] : refused) {
+    const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
+    EXPECT_EQ(record.Error().Kind, kind) << heading;
+  }
+}
+
+// Read a year early, the 29th line of a leap year would slide February 29 and the months after it.
+TEST(UsgsImport, AWrappedHeadingKeepsFebruaryTheTwentyNinth) {
+  std::string text = WaterYearTable(2000, "");
+  text.replace(text.find(" TO SEPTEMBER 2000"), 18, " TO\n   SEPTEMBER 2000");
+  const auto record = DecodeUsgsRecord(text);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->FirstWaterYear(), 2000);
+  EXPECT_THAT(DayByCalendarMonth(*record, 29),
+              ElementsAre(129, 229, 329, 429, 529, 629, 729, 829, 929, 1029, 1129, 1229));
+}
+
+TEST(UsgsImport, ValuesAreReadAsWritten) {
+  using enum UsgsFaultKind;
+  const std::pair<std::string, Result<float, UsgsFaultKind>> cases[] = {
+      {"1,234.5", 1234.5F},    {"\"12,345,678\"", 12345678.0F}, {"e12", 12.0F},
+      {"Ice", kMissingFlow},   {"---", kMissingFlow},           {"0.00", kMeasuredZero},
+      {"-5", -5.0F},           {"12,5", kDecimalComma},         {"1.234,5", kDecimalComma},
+      {"1,23", kDecimalComma}, {"1e39", kBeyondSingle},         {"1O5", kNotANumber},
+      {"12.5.1", kNotANumber}, {"1e-50", kBeyondSingle},
+  };
+  for (const auto& [text, cell] : cases) {
+    const Result<float, UsgsFaultKind> read = CellOfValue(text);
+    EXPECT_EQ(bool(read), bool(cell)) << text;
+    EXPECT_EQ(read.Error(), cell.Error()) << text;
+    if (read && cell) {
+      EXPECT_EQ(*read, *cell) << text;
+    }
+  }
+}
+
+TEST(UsgsImport, WhatIsGivenTwiceOrCannotBeAFlowIsRefused) {
+  using enum UsgsFaultKind;
+  std::string twice_day = WaterYearTable(1999);
+  const std::size_t fifteenth = twice_day.find("15 1015");
+  std::string again = twice_day.substr(fifteenth, twice_day.find('\n', fifteenth) + 1 - fifteenth);
+  twice_day.insert(twice_day.find("16 1016"), again.replace(3, 4, "999"));
+  std::string stray_day = WaterYearTable(1999);
+  stray_day.insert(stray_day.find("STATISTICS"), "15 999 1115\n");
+  std::string joined = "WATER YEAR 1999\nDAY\tOCT\tNOV\tDEC\n5\t1005\t1105\t1205\n";
+  const std::pair<std::string, UsgsFault> cases[] = {
+      {WaterYearTable(1999) + WaterYearTable(1999),
+       {.Kind = kRepeatedYear, .Line = 40, .WaterYear = 1999}},
+      {twice_day, {.Kind = kRepeatedDay, .Line = 20, .WaterYear = 1999, .Day = 15}},
+      {stray_day, {.Kind = kDayOutsideTable, .Line = 37, .WaterYear = 1999}},
+      {"WATER YEAR 1999\nDAY OCT\n 1 5\n 1.5 7\n",
+       {.Kind = kNotADayLine, .Line = 4, .WaterYear = 1999}},
+      {joined.replace(joined.find("\t1105"), 1, "\x19"),
+       {.Kind = kControlCharacter, .Line = 3, .WaterYear = 1999, .Day = 5}},
+      {"WATER YEAR 1999\nDAY OCT\n 5 37\0"
+       "0\n"s,
+       {.Kind = kControlCharacter, .Line = 3, .WaterYear = 1999, .Day = 5}},
+      {"WATER YEAR 1999\nDAY OCT\n 5 12,5\n",
+       {.Kind = kDecimalComma, .Line = 3, .WaterYear = 1999, .Day = 5}},
+      {"WATER YEAR 1999\nDAY OCT NOV OCT\n 5 1 2 3\n",
+       {.Kind = kMonthNamedTwice, .Line = 2, .WaterYear = 1999}},
+  };
+  for (const auto& [text, fault] : cases) {
+    const auto record = DecodeUsgsRecord(text);
+    EXPECT_FALSE(record) << text;
+    EXPECT_EQ(record.Error(), fault) << text;
+  }
+}
+
+TEST(UsgsImport, ANegativeValueIsAGapCodeAndCounted) {
+  std::string text = WaterYearTable(1999);
+  text.replace(text.find(" 1103 "), 6, " -5 ");
+  const UsgsImport import = ImportWaterYears(*DecodeUsgsRecord(text), {{1999}, WholeWaterYear()});
+  EXPECT_EQ(import.Matrix.At(2, 1), kMissingFlow);
+  EXPECT_EQ(import.GapCodes, 1);
+  EXPECT_EQ(import.MissingCount, 1);
+  EXPECT_EQ(FlowDataSummary(import.Matrix).Minimum, 101);
 }
 
 TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
@@ -235,6 +400,19 @@ TEST(AsciiImport, EveryItemKeepsItsPlaceAndWordsAreCounted) {
   EXPECT_EQ(worded.FirstWord, "DATE");
   EXPECT_EQ(worded.FirstWordLine, 1);
   EXPECT_EQ(DecodeDelimitedFlows("3\n\n4 1995-10-01 x").FirstWordLine, 3);
+}
+
+// A control character joins nothing, and a number beyond single precision is no flow: each is a
+// word, missing and counted. A byte-order mark is no word.
+TEST(AsciiImport, WhatCannotBeAFlowIsAMissingWord) {
+  const DelimitedFlows read = DecodeDelimitedFlows(
+      "\xEF\xBB\xBF"
+      "12 370\x19"
+      "0,37\0"
+      "0\n1e39 1e-50 -1e39 5\n"s);
+  EXPECT_THAT(read.Flows, ElementsAre(12, 0, 0, 0, 0, 0, 5));
+  EXPECT_EQ(read.WordCount, 5);
+  EXPECT_EQ(read.FirstWordLine, 1);
 }
 
 TEST(AsciiImport, ANegativeFlowButTheMeasuredZeroIsAGap) {

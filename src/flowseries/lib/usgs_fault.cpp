@@ -1,0 +1,84 @@
+#include "flowseries/lib/usgs_fault.h"
+
+#include "toolkit/text/numbers.h"
+
+namespace vardune::flowseries {
+namespace {
+
+constexpr std::string_view kNewLine = "\xFE";
+
+std::string WhatIsWrong(UsgsFaultKind kind) {
+  using enum UsgsFaultKind;
+  switch (kind) {
+    case kRepeatedDay:
+      return "this day is given twice";
+    case kMonthInDoubt:
+      return "cannot tell which month each of its flows belongs to";
+    case kTabAmongBlanks:
+      return "a tab stands among values aligned with blanks";
+    case kControlCharacter:
+      return "it holds a control character";
+    case kDecimalComma:
+      return "a comma that is no thousands separator, such as a decimal comma";
+    case kBeyondSingle:
+      return "a number beyond single precision";
+    case kNotANumber:
+      return "a value with digits that is no number";
+    case kNotADayLine:
+      return "a line of the table that begins with no day";
+    default:
+      return "it reads like a day line, but stands outside a table";
+  }
+}
+
+std::string WhereItIs(const UsgsFault& fault) {
+  std::string text = "Line" + NumberText(fault.Line);
+  if (fault.Day > 0) text += ", day" + NumberText(fault.Day);
+  if (fault.WaterYear > 0) {
+    text +=
+        (fault.Kind == UsgsFaultKind::kDayOutsideTable ? ", after water year" : " of water year") +
+        NumberText(fault.WaterYear);
+  }
+  return text;
+}
+
+std::string YearFaultText(const UsgsFault& fault) {
+  std::string text = "   ERROR. Cannot find line with \"WATER YEAR\" and year number.";
+  if (fault.Kind == UsgsFaultKind::kNoTable) return text;
+  text += std::string(kNewLine) + "   (the table at line" + NumberText(fault.Line);
+  if (fault.WaterYear > 0) text += ", after water year" + NumberText(fault.WaterYear);
+  const std::string line(kNewLine);
+  return text + ")" + line + "   A heading gives its year as WATER YEAR 1999, as" + line +
+         "   WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999, or as" + line +
+         "   YEAR ENDING SEPTEMBER 30, 1999.";
+}
+
+}  // namespace
+
+std::string UsgsFaultText(const UsgsFault& fault) {
+  using enum UsgsFaultKind;
+  std::string text;
+  switch (fault.Kind) {
+    case kNoTable:
+    case kNoYear:
+      text = YearFaultText(fault);
+      break;
+    case kYearsDisagree:
+      text = "   ERROR. The heading of the table at line" + NumberText(fault.Line) +
+             std::string(kNewLine) + "   names an October and a September of two water years.";
+      break;
+    case kRepeatedYear:
+      text = "   ERROR. Water year" + NumberText(fault.WaterYear) +
+             " is given twice, again at line" + NumberText(fault.Line) + ".";
+      break;
+    case kMonthNamedTwice:
+      text = "   ERROR. The DAY line at line" + NumberText(fault.Line) + " names a month twice.";
+      break;
+    default:
+      text = "   ERROR. " + WhereItIs(fault) + ":" + std::string(kNewLine) + "   " +
+             WhatIsWrong(fault.Kind) + ".";
+  }
+  return text + std::string(kNewLine) + "   Nothing was imported.";
+}
+
+}  // namespace vardune::flowseries

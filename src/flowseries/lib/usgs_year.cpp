@@ -1,0 +1,84 @@
+#include "flowseries/lib/usgs_year.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flowseries/lib/text_fields.h"
+
+namespace vardune::flowseries {
+namespace {
+
+constexpr std::string_view kWaterYear = "WATER YEAR";
+constexpr std::string_view kYearEnding = "YEAR ENDING";
+
+// Where the text last names a water year, and the words after that.
+struct YearPlace {
+  std::size_t At = std::string_view::npos;
+  bool Ending = false;
+};
+
+YearPlace LastYearPlace(std::string_view text) {
+  YearPlace place;
+  for (std::size_t at = 0; (at = text.find(kWaterYear, at)) != std::string_view::npos; ++at) {
+    const std::size_t end = at + kWaterYear.size();
+    if (end < text.size() && text[end] == 'S') continue;
+    place = {.At = at};
+  }
+  const std::size_t ending = text.rfind(kYearEnding);
+  if (ending != std::string_view::npos &&
+      (place.At == std::string_view::npos || ending > place.At)) {
+    place = {.At = ending, .Ending = true};
+  }
+  return place;
+}
+
+// A year of four digits, with the punctuation that may follow it.
+std::optional<int> YearOfWord(const std::vector<std::string>& words, std::size_t index) {
+  if (index >= words.size()) return std::nullopt;
+  std::string word = words[index];
+  while (!word.empty() && std::string_view(",.;:)").find(word.back()) != std::string_view::npos) {
+    word.pop_back();
+  }
+  if (word.size() != 4 || word.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoi(word);
+}
+
+bool WordIs(const std::vector<std::string>& words, std::size_t index, std::string_view text) {
+  return index < words.size() && words[index] == text;
+}
+
+}  // namespace
+
+bool NamesWaterYear(std::string_view line) {
+  return LastYearPlace(line).At != std::string_view::npos;
+}
+
+Result<int, UsgsFaultKind> WaterYearOfHeading(std::string_view heading) {
+  const YearPlace place = LastYearPlace(heading);
+  if (place.At == std::string_view::npos) return UsgsFaultKind::kNoYear;
+  const std::vector<std::string> words =
+      WordsOf(heading.substr(place.At + (place.Ending ? kYearEnding : kWaterYear).size()));
+  if (place.Ending) {
+    const bool thirtieth = WordIs(words, 1, "30") || WordIs(words, 1, "30,");
+    const std::optional<int> year = YearOfWord(words, 2);
+    if (WordIs(words, 0, "SEPTEMBER") && thirtieth && year) return *year;
+    return UsgsFaultKind::kNoYear;
+  }
+  if (!WordIs(words, 0, "OCTOBER")) {
+    const std::optional<int> year = YearOfWord(words, 0);
+    if (year) return *year;
+    return UsgsFaultKind::kNoYear;
+  }
+  const std::optional<int> october = YearOfWord(words, 1);
+  const std::optional<int> september = YearOfWord(words, 4);
+  if (!october || !WordIs(words, 2, "TO") || !WordIs(words, 3, "SEPTEMBER") || !september) {
+    return UsgsFaultKind::kNoYear;
+  }
+  if (*september != *october + 1) return UsgsFaultKind::kYearsDisagree;
+  return *september;
+}
+
+}  // namespace vardune::flowseries

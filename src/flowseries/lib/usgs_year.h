@@ -1,0 +1,24 @@
+// The water year that the heading of a daily-values table names.
+#pragma once
+
+#include <string_view>
+
+#include "flowseries/lib/usgs_fault.h"
+#include "platform/disk/result.h"
+
+namespace vardune::flowseries {
+
+// Whether a line of upper-case text speaks of a water year: it holds WATER YEAR (not WATER YEARS,
+// which speaks of a period, as the statistics under a table do) or YEAR ENDING.
+bool NamesWaterYear(std::string_view line);
+
+// `heading` is the text above a table's DAY line since the table before, in upper case, its lines
+// joined by blanks, so that a heading wrapped over two lines reads as one. The year is read where
+// the heading last names one, in one of the forms "WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999",
+// "YEAR ENDING SEPTEMBER 30, 1999" and "WATER YEAR 1999"; whatever follows, such as
+// "(REVISED MARCH 2003)", is a remark. A remark above that names another year does not count.
+// Refused with kNoYear when that place holds none of the forms, and with kYearsDisagree when its
+// October and September are not of one water year.
+Result<int, UsgsFaultKind> WaterYearOfHeading(std::string_view heading);
+
+}  // namespace vardune::flowseries

@@ -1,0 +1,332 @@
+// Many records whose every flow is known, written in every layout that the imports read or should
+// refuse: each import must put every flow under its own date or refuse the whole text, never
+// misplace a flow or drop one without a word.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "flowseries/lib/ascii_import.h"
+#include "flowseries/lib/usgs_import.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::flowseries {
+namespace {
+
+constexpr std::array kWaterYearOrder = {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr std::array kAbbreviations = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+int DaysIn(int month, int water_year) {
+  constexpr std::array kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = water_year % 4 == 0 && (water_year % 100 != 0 || water_year % 400 == 0);
+  return month == 2 && leap ? 29 : kLengths[month - 1];
+}
+
+std::string Pad(const std::string& text, int width, int place) {  // 0 left, 1 centre, 2 right
+  const int room = std::max(0, width - static_cast<int>(text.size()));
+  const int before = place == 0 ? 0 : place == 1 ? room / 2 : room;
+  return std::string(before, ' ') + text + std::string(room - before, ' ');
+}
+
+using Date = std::tuple<int, int, int>;  // Water year, calendar month, day.
+
+enum class Kind { kAligned, kSingleBlanks, kTabs };
+enum class Heading { kPlain, kRevised, kWrapped, kOld, kStation, kBare };
+enum class Fault { kNone, kRepeatedTables, kRepeatedDay, kControlByte, kDecimalComma, kNegative };
+enum class Expect { kRead, kRefused, kEither };
+
+// One record and the way it is written. Each flow is 100 x month + day.
+struct Case {
+  std::vector<int> Years;
+  std::vector<int> Months;      // The columns of the tables, in their order.
+  bool NamesAllMonths = false;  // The heading names all twelve, the data fill `Months`.
+  std::set<Date> Gaps;
+  Kind Layout = Kind::kAligned;
+  int Width = 8;  // Of a column aligned with blanks.
+  int DayWidth = 3;
+  int NamePlace = 2;         // 0 left, 1 centred, 2 right; the numbers stand at the right.
+  bool Margin = false;       // A spreadsheet whose first column is empty.
+  std::string Gap = "---";   // What a day without a flow shows.
+  std::string Lacking = "";  // What a day that the month lacks shows.
+  Heading Title = Heading::kPlain;
+  int StrayTabs = 0;  // 1: some lines end or begin with a tab; 2: every line does.
+  Fault Trouble = Fault::kNone;
+  std::map<Date, float> Written;  // Flows written otherwise than 100 x month + day.
+  Expect Outcome = Expect::kRead;
+};
+
+std::string HeadingOf(const Case& record, int year) {
+  const std::string span = "WATER YEAR OCTOBER " + std::to_string(year - 1) + " TO";
+  const std::string september = "SEPTEMBER " + std::to_string(year);
+  switch (record.Title) {
+    case Heading::kRevised:
+      return " DISCHARGE, CUBIC FEET PER SECOND, " + span + " " + september + " (REVISED MARCH " +
+             std::to_string(year + 4) + ")\n";
+    case Heading::kWrapped:
+      return " DISCHARGE, CUBIC FEET PER SECOND, " + span + "\n          " + september + "\n";
+    case Heading::kOld:
+      return " REMARKS.--RECORDS GOOD SINCE WATER YEAR 1963.\n"
+             " DISCHARGE, IN CUBIC FEET PER SECOND, YEAR ENDING SEPTEMBER 30, " +
+             std::to_string(year) + "\n";
+    case Heading::kStation:
+      return " DISCHARGE, " + span + " " + september + "  STATION 0123\n";
+    case Heading::kBare:
+      return " WATER YEAR " + std::to_string(year) + "\n";
+    default:
+      return " DISCHARGE, CUBIC FEET PER SECOND, " + span + " " + september + "\n";
+  }
+}
+
+std::string ValueText(const Case& record, const Date& date) {
+  const auto& [year, month, day] = date;
+  if (day > DaysIn(month, year)) return record.Lacking;
+  if (record.Gaps.contains(date)) return record.Gap;
+  const auto written = record.Written.find(date);
+  if (written == record.Written.end()) return std::to_string(100 * month + day);
+  if (written->second < 0) return std::to_string(static_cast<int>(written->second));
+  std::string text = std::to_string(written->second);  // 1012.500000 as "1012,5"
+  text = text.substr(0, text.find('.')) + "," + text.substr(text.find('.') + 1, 1);
+  return text;
+}
+
+std::vector<std::string> Cells(const std::string& day, const std::vector<std::string>& values) {
+  std::vector<std::string> cells{day};
+  cells.insert(cells.end(), values.begin(), values.end());
+  return cells;
+}
+
+// The cells of a line, joined in the layout's way.
+std::string Joined(const Case& record, const std::vector<std::string>& cells, bool heading) {
+  std::string line = record.Margin ? "\t" : "";
+  for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+    const std::string& text = cells[cell];
+    switch (record.Layout) {
+      case Kind::kTabs:
+        line += (cell > 0 ? "\t" : "") + text;
+        break;
+      case Kind::kSingleBlanks:
+        if (!text.empty()) line += (cell > 0 ? " " : "") + text;
+        break;
+      case Kind::kAligned:
+        line +=
+            Pad(text, cell == 0 ? record.DayWidth : record.Width, heading ? record.NamePlace : 2);
+    }
+  }
+  return line;
+}
+
+std::string DayLine(const Case& record, int year, int day) {
+  std::vector<std::string> values;
+  for (const int month : record.Months) values.push_back(ValueText(record, {year, month, day}));
+  std::string line = Joined(record, Cells(std::to_string(day), values), false);
+  if (record.Trouble == Fault::kControlByte && day == 10) {
+    // In place of the separator between the first two flows.
+    const std::size_t second = line.find(std::to_string(100 * record.Months[1] + day));
+    line[second - 1] = year % 2 == 0 ? '\x19' : '\0';
+  }
+  if (record.StrayTabs == 2 || (record.StrayTabs == 1 && day % 7 == 3)) {
+    line = day % 2 == 0 ? line + "\t" : "\t" + line;
+  }
+  return line;
+}
+
+std::string TableText(const Case& record, int year) {
+  std::string text = "  MILL CREEK NEAR NOWHERE\n" + HeadingOf(record, year) + "\n";
+  std::vector<std::string> names;
+  const std::vector<int> named =
+      record.NamesAllMonths ? std::vector<int>(kWaterYearOrder.begin(), kWaterYearOrder.end())
+                            : record.Months;
+  for (const int month : named) names.push_back(kAbbreviations[month - 1]);
+  text += (record.StrayTabs == 2 ? "\t" : "") + Joined(record, Cells("DAY", names), true) + "\n\n";
+  for (int day = 1; day <= 31; ++day) {
+    text += DayLine(record, year, day) + "\r\n";
+    if (record.Trouble == Fault::kRepeatedDay && day == 15) {
+      std::string again = DayLine(record, year, day);
+      const std::string first = std::to_string(100 * record.Months[0] + day);
+      again.replace(again.find(first), first.size(), std::string(first.size(), '9'));
+      text += again + "\r\n";
+    }
+  }
+  return text + "\nTOTAL    9999\nMEAN      999\nSUMMARY STATISTICS FOR " + std::to_string(year) +
+         " WATER YEAR     WATER YEARS 1950 - " + std::to_string(year) + "\n\n";
+}
+
+std::string FileText(const Case& record) {
+  std::string text;
+  for (const int year : record.Years) text += TableText(record, year);
+  return record.Trouble == Fault::kRepeatedTables ? text + text : text;
+}
+
+// What the import should hold for a date, 0 for missing.
+float Truth(const Case& record, const Date& date) {
+  const auto& [year, month, day] = date;
+  if (day > DaysIn(month, year) || record.Gaps.contains(date)) return kMissingFlow;
+  if (std::ranges::find(record.Months, month) == record.Months.end()) return kMissingFlow;
+  const auto written = record.Written.find(date);
+  if (written == record.Written.end()) return static_cast<float>(100 * month + day);
+  return written->second < 0 ? kMissingFlow : written->second;
+}
+
+// Empty when every flow stands under its own date; else what is wrong.
+std::string CheckImport(const Case& record, const std::string& text) {
+  const auto decoded = DecodeUsgsRecord(text);
+  if (!decoded) return record.Outcome == Expect::kRead ? "refused" : "";
+  if (record.Outcome == Expect::kRefused) return "not refused";
+  const UsgsImport import = ImportWaterYears(*decoded, {record.Years, WholeWaterYear()});
+  const FlowMatrix& matrix = import.Matrix;
+  if (matrix.ColumnCount() != 12 * Count(record.Years)) {
+    return "columns:" + std::to_string(matrix.ColumnCount());
+  }
+  for (int column = 0; column < matrix.ColumnCount(); ++column) {
+    const int year = record.Years[column / 12];
+    const int month = kWaterYearOrder[column % 12];
+    const std::string name =
+        kAbbreviations[month - 1] + std::to_string(month >= 10 ? year - 1 : year);
+    if (matrix.ColumnNames[column] != name) return "column " + matrix.ColumnNames[column];
+    for (int day = 1; day <= 31; ++day) {
+      const float cell = matrix.At(day - 1, column);
+      if (cell != Truth(record, {year, month, day})) {
+        return name + " day " + std::to_string(day) + ": " + std::to_string(cell);
+      }
+    }
+  }
+  return "";
+}
+
+// A record of one to three water years (2000 is a leap year) with a few gaps, in a layout drawn
+// at random, as a user's tables come.
+Case DrawCase(std::mt19937& random) {
+  const auto draw = [&](int count) { return static_cast<int>(random() % count); };
+  Case record;
+  const int first = 1998 + draw(3);
+  for (int year = first; year < first + 1 + draw(3); ++year) record.Years.push_back(year);
+  record.Months.assign(kWaterYearOrder.begin(), kWaterYearOrder.end());
+  for (int gap = draw(8); gap > 0; --gap) {
+    const int month = 1 + draw(12);
+    record.Gaps.insert({record.Years[draw(Count(record.Years))], month, 1 + draw(28)});
+  }
+  record.Layout = static_cast<Kind>(draw(3));
+  record.Width = 7 + draw(4);
+  record.NamePlace = draw(3);
+  record.DayWidth = draw(2) == 0 ? 4 : record.Width;
+  record.Margin = record.Layout == Kind::kTabs && draw(2) == 0;
+  record.Gap = draw(2) == 0 ? "---" : "";
+  record.Lacking = draw(2) == 0 ? "---" : "";
+  record.Title = static_cast<Heading>(draw(6));
+  if (record.Layout == Kind::kAligned) record.StrayTabs = draw(3);
+  switch (draw(4)) {
+    case 0:  // A partial year, October to April, as a spreadsheet saves it.
+      record.Months.resize(7);
+      record.NamesAllMonths = draw(2) == 0;
+      break;
+    case 1:  // Months in calendar order.
+      record.Months = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+      break;
+    default:
+      break;
+  }
+  record.Trouble = static_cast<Fault>(draw(12) < 6 ? 0 : draw(6));
+  const int year = record.Years.front();
+  switch (record.Trouble) {
+    case Fault::kDecimalComma:
+      record.Gaps.erase({year, 10, 12});
+      record.Written[{year, 10, 12}] = 1012.5F;
+      record.Outcome = Expect::kRefused;
+      break;
+    case Fault::kNegative:
+      record.Gaps.erase({year, 11, 3});
+      record.Written[{year, 11, 3}] = -5;
+      break;
+    case Fault::kControlByte:
+      for (const int any : record.Years) record.Gaps.erase({any, record.Months[0], 10});
+      for (const int any : record.Years) record.Gaps.erase({any, record.Months[1], 10});
+      record.Outcome = Expect::kRefused;
+      break;
+    case Fault::kRepeatedTables:
+    case Fault::kRepeatedDay:
+      for (const int any : record.Years) record.Gaps.erase({any, record.Months[0], 15});
+      record.Outcome = Expect::kRefused;
+      break;
+    default:
+      break;
+  }
+  // Layouts that a reader cannot place without doubt may be refused: lines that leave out a
+  // value, typed with single blanks, or aligned with names that do not stand at the right of their
+  // columns, where the days do not show how the names stand.
+  const bool short_lines = (!record.Gaps.empty() && record.Gap.empty()) || record.Lacking.empty() ||
+                           record.NamesAllMonths;
+  const bool unplaceable =
+      record.Layout == Kind::kAligned && record.NamePlace != 2 && record.DayWidth != record.Width;
+  if (record.Outcome == Expect::kRead && short_lines &&
+      (unplaceable || record.Layout == Kind::kSingleBlanks)) {
+    record.Outcome = Expect::kEither;
+  }
+  return record;
+}
+
+TEST(ImportGenerator, EveryUsgsFlowStandsUnderItsOwnDateOrTheTextIsRefused) {
+  std::mt19937 random(22);
+  std::map<std::string, int> outcomes;
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Case record = DrawCase(random);
+    const std::string text = FileText(record);
+    const std::string wrong = CheckImport(record, text);
+    ASSERT_EQ(wrong, "") << "case " << trial << "\n" << text;
+    outcomes[DecodeUsgsRecord(text) ? "read" : "refused"]++;
+  }
+  // Both kinds of answer occur, and reading is the common one.
+  EXPECT_GT(outcomes["read"], outcomes["refused"]);
+}
+
+// Days by months, column after column, separated by blanks, commas or tabs. Some flows are gap
+// codes, written as a control byte inside a number, too large for single precision, or follow a
+// byte-order mark: each of those cells must be missing and counted, every other one right.
+TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
+  std::mt19937 random(5);
+  for (int trial = 0; trial < 500; ++trial) {
+    const auto draw = [&](int count) { return static_cast<int>(random() % count); };
+    const std::string separator = std::array{" ", ",", "\t", "  "}[draw(4)];
+    std::string text = draw(2) == 0 ? "\xEF\xBB\xBF" : "";
+    std::vector<float> truth;
+    int counted = 0;
+    for (int column = 0; column < 12; ++column) {
+      for (int row = 0; row < 31; ++row) {
+        const int flow = 100 * (column + 1) + row + 1;
+        std::string written = std::to_string(flow);
+        truth.push_back(static_cast<float>(flow));
+        switch (draw(40)) {
+          case 0:
+            written = "-999";
+            break;
+          case 1:
+            written.insert(2, 1, std::array{'\x19', '\0', '\x01', '\x7F'}[draw(4)]);
+            break;
+          case 2:
+            written = std::array{"1e39", "-1e39", "1e-50"}[draw(3)];
+            break;
+          default:
+            break;
+        }
+        if (written != std::to_string(flow)) {
+          truth.back() = kMissingFlow;
+          ++counted;
+        }
+        text += written + (row == 30 ? "\r\n" : separator);
+      }
+    }
+    const DelimitedFlows read = DecodeDelimitedFlows(text);
+    FlowMatrix matrix;
+    DimensionFlowMatrix(matrix, Orientation::kDaysByMonths, 12);
+    ASSERT_EQ(FillMatrix(matrix, read.Flows, FillOrder::kColumnAfterColumn), FillOutcome::kExact)
+        << trial;
+    const int gap_codes = MarkGapCodesMissing(matrix);
+    EXPECT_EQ(matrix.Cells, truth) << trial;
+    EXPECT_EQ(read.WordCount + gap_codes, counted) << trial;
+  }
+}
+
+}  // namespace
+}  // namespace vardune::flowseries
