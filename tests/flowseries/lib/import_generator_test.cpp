@@ -47,10 +47,10 @@ struct Case {
   Kind Layout = Kind::kAligned;
   int Width = 8;  // Of a column aligned with blanks.
   int DayWidth = 3;
-  int NamePlace = 2;         // 0 left, 1 centred, 2 right; the numbers stand at the right.
-  bool Margin = false;       // A spreadsheet whose first column is empty.
-  std::string Gap = "---";   // What a day without a flow shows.
-  std::string Lacking = "";  // What a day that the month lacks shows.
+  int NamePlace = 2;        // 0 left, 1 centred, 2 right; the numbers stand at the right.
+  bool Margin = false;      // A spreadsheet whose first column is empty.
+  std::string Gap = "---";  // What a day without a flow shows.
+  std::string Lacking;      // What a day that the month lacks shows.
   Heading Title = Heading::kPlain;
   int StrayTabs = 0;  // 1: some lines end or begin with a tab; 2: every line does.
   Fault Trouble = Fault::kNone;

@@ -257,10 +257,11 @@ TEST(UsgsImport, MonthsNamedInCalendarOrderKeepTheirValues) {
     std::string text = "WATER YEAR 1999\nDAY";
     std::string line = "  5";
     for (int month = 1; month <= 12; ++month) {
-      text += separator + MonthAbbreviation(month);
-      line += separator + PadLeft(std::to_string(100 * month + 5), 3);
+      text.append(separator).append(MonthAbbreviation(month));
+      line.append(separator).append(PadLeft(std::to_string(100 * month + 5), 3));
     }
-    const auto record = DecodeUsgsRecord(text + "\n" + line + "\n");
+    text.append("\n").append(line).append("\n");
+    const auto record = DecodeUsgsRecord(text);
     ASSERT_TRUE(record) << separator;
     EXPECT_THAT(DayByCalendarMonth(*record, 5),
                 ElementsAre(105, 205, 305, 405, 505, 605, 705, 805, 905, 1005, 1105, 1205));
