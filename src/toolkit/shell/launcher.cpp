@@ -26,12 +26,9 @@ struct MainProgram {
 };
 
 constexpr std::array kMainPrograms = {
-    MainProgram{
-        Program::kTrambel, "TRAMBEL",
-        " File conversions (VARDUNE \x1D PHABSIM \x1D ASCII), convert units",
-        "There is none to obtain: TRAMBEL, the conversion program, is not part of VARDUNE. A "
-        "study, its curve library and its flow record are in one system of units "
-        "throughout, U.S. or metric, chosen when the study is new."},
+    MainProgram{Program::kTrambel, "TRAMBEL",
+                " File conversions (VARDUNE \x1D PHABSIM \x1D ASCII), convert units",
+                kNoTrambelToObtain},
     MainProgram{Program::kTanbrik, "TANBRIK",
                 " Field data (bottom profile X/Y/Vel/Attribute) entry"},
     MainProgram{Program::kMorlex, "MORLEX",

@@ -41,6 +41,7 @@ TEST(Dop2vdk, AppendsTheSampleTransectsAndHandsTheStudyToTanbrik) {
       expect Accept 2 ASCII Doppler files
       key Y Alt-D Enter + H Space Q Alt-X R
       expect TRAMBEL.EXE not found!
+      expect TRAMBEL, the conversion program, is not part of
       key Space Alt-X T
       expect TANBRIK - Field Data Entry Module
       expect Number of Cross-Sections: 10)")
