@@ -13,7 +13,7 @@ namespace vardune {
 namespace {
 
 constexpr int kGlyphWidth = 8;
-constexpr int kMostShift = 2;  // Rows that a line moves to keep clear of another.
+constexpr int kMostShift = 3;  // Rows that a line moves to keep clear of another.
 
 // What a cell of a line shows: a character, a blank between characters, or nothing.
 struct Letter {
