@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace vardune {
@@ -66,6 +67,25 @@ struct Cursor {
   bool operator==(const Cursor&) const = default;
 };
 
+// A line of text that a font 8 pixels wide wrote on the picture. The pixels are what a window, a
+// picture file and the printer show; where they are too fine for a host's cells (the terminal's
+// preview), the host shows the characters instead, as long as their pixels are as the text left
+// them (picture_text.h).
+struct PictureText {
+  std::string Characters;  // Code page 437, a glyph each.
+  int Left = 0;            // Of the first glyph.
+  int Top = 0;
+  int StepX = 8;  // From one glyph to the next: to the right, or up or down a column.
+  int StepY = 0;
+  int Height = 8;
+  std::uint8_t Color = 0;  // The palette index of its pixels.
+  // For each character, its rows of 8 pixels, the leftmost in the highest bit: which of them the
+  // text drew. None are set for a blank.
+  std::vector<std::uint8_t> Glyphs;
+
+  bool operator==(const PictureText&) const = default;
+};
+
 struct Display {
   ScreenMode Mode = ScreenMode::kText;
   std::array<ScreenCell, kScreenRows * kScreenColumns> Cells;  // Row after row.
@@ -75,6 +95,7 @@ struct Display {
   int BorderColor = 0;               // An EGA colour number.
   std::vector<std::uint8_t> Pixels;  // Row after row, palette indices; empty on the text screen.
   std::array<Rgb, 16> Palette;       // Live: a change recolours what is already drawn.
+  std::vector<PictureText> Texts;    // In the order in which they were written.
 
   bool operator==(const Display&) const = default;
 };

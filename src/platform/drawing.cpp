@@ -24,19 +24,12 @@ PixelBox OnPicture(PixelBox box) {
 
 std::uint8_t& Stored(int x, int y) { return TheDisplay().Pixels[y * kPictureWidth + x]; }
 
-std::uint8_t PaletteIndex(int color) {
-  const ScreenMode mode = TheDisplay().Mode;
-  if (color != 0 && mode == ScreenMode::kVgaMono) return 1;
-  if (color != 0 && mode == ScreenMode::kEgaMono) return 3;
-  return static_cast<std::uint8_t>(color & 15);
-}
-
 // Takes reals so that a position far off the picture is judged before it becomes an int.
 void SetNearestPixel(double x, double y, int color, PixelBox visible) {
   x = std::floor(x + 0.5);
   y = std::floor(y + 0.5);
   if (x < visible.Left || x > visible.Right || y < visible.Top || y > visible.Bottom) return;
-  Stored(static_cast<int>(x), static_cast<int>(y)) = PaletteIndex(color);
+  Stored(static_cast<int>(x), static_cast<int>(y)) = StoredColor(color);
 }
 
 LinePattern Advanced(LinePattern pattern, std::int64_t pixels) {
@@ -58,6 +51,13 @@ std::uint8_t Combined(std::uint8_t old, std::uint8_t color, RasterOp operation) 
 }
 
 }  // namespace
+
+std::uint8_t StoredColor(int color) {
+  const ScreenMode mode = TheDisplay().Mode;
+  if (color != 0 && mode == ScreenMode::kVgaMono) return 1;
+  if (color != 0 && mode == ScreenMode::kEgaMono) return 3;
+  return static_cast<std::uint8_t>(color & 15);
+}
 
 PixelBox BoxBetween(Pixel first, Pixel second) {
   return {std::min(first.X, second.X), std::min(first.Y, second.Y), std::max(first.X, second.X),
@@ -124,7 +124,7 @@ void DrawCircle(Pixel center, int radius, int color, PixelBox clip) {
 void FillBox(PixelBox box, int color, RasterOp operation, PixelBox clip) {
   const PixelBox visible = OnPicture(Intersection(box, clip));
   if (visible.Right < visible.Left) return;
-  const std::uint8_t index = PaletteIndex(color);
+  const std::uint8_t index = StoredColor(color);
   for (int y = visible.Top; y <= visible.Bottom; ++y) {
     for (std::uint8_t& pixel : std::span(&Stored(visible.Left, y), &Stored(visible.Right, y) + 1)) {
       pixel = Combined(pixel, index, operation);
@@ -136,7 +136,7 @@ void HatchBox(PixelBox box, int color, PixelBox clip) {
   const PixelBox visible = OnPicture(Intersection(box, clip));
   for (int y = visible.Top; y <= visible.Bottom; ++y) {
     for (int x = visible.Left; x <= visible.Right; ++x) {
-      if ((x + y) % kHatchSpacing == kHatchSpacing - 1) Stored(x, y) = PaletteIndex(color);
+      if ((x + y) % kHatchSpacing == kHatchSpacing - 1) Stored(x, y) = StoredColor(color);
     }
   }
 }

@@ -44,6 +44,9 @@ struct Pen {
 
 enum class RasterOp { kReplace = 0, kAnd = 1, kOr = 2, kXor = 3 };
 
+// The palette index that drawing in `color` stores.
+std::uint8_t StoredColor(int color);
+
 // Returns the pattern as it goes on from `to`, so that dashes can run through a chain of lines.
 LinePattern DrawLine(Pixel from, Pixel to, Pen pen, PixelBox clip = kWholePicture);
 void DrawOutline(PixelBox box, Pen pen, PixelBox clip = kWholePicture);

@@ -4,6 +4,7 @@
 
 #include "hosts/watching.h"
 #include "support/probe.h"
+#include "support/sample.h"
 #include "support/scratch_drive.h"
 
 namespace vardune {
@@ -79,6 +80,26 @@ TEST_F(Terminal, PreviewsAGraphAndFollowsADrag) {
   EXPECT_TRUE(ComesToHold([this] { return drive_.Read("STATE.TXT"); }, "Pointer: 8x20."));
   Press({"t"});
   EXPECT_TRUE(Shows("Mouse: 84,110,1 324,250,0."));
+}
+
+// A graph of the suite, in a second window: its title, axis numbers and key lines read as text.
+TEST_F(Terminal, ShowsTheTextOfAGraphAsText) {
+  CopySample(drive_);
+  const std::string program = (BuildFolder() / "bin/tanbrik").string();
+  Tmux({"new-session", "-d", "-s", "graph", "-x", "80", "-y", "25", program});
+  const auto shows = [this](const std::string& text) {
+    return ComesToHold([this] { return Tmux({"capture-pane", "-p", "-t", "graph"}); }, text);
+  };
+  ASSERT_TRUE(shows("Data file path"));
+  Tmux({"send-keys", "-t", "graph", "M-f", "l", "Enter", "Enter"});
+  ASSERT_TRUE(shows("Number of Cross-Sections: 8"));
+  Tmux({"send-keys", "-t", "graph", "M-d", "p", "g"});
+  ASSERT_TRUE(shows("The full picture is in SCREEN.PNG"));
+  EXPECT_TRUE(shows("Tallow Creek below Miller's Ford (an invented sample study)"));
+  EXPECT_TRUE(shows("CROSS-SECTION 1 Riffle 1"));
+  EXPECT_TRUE(shows(" 101.7"));
+  EXPECT_TRUE(shows("DISTANCE (feet)"));
+  EXPECT_TRUE(shows("<S>cale  <W>ater  <V>ELs"));
 }
 
 TEST_F(Terminal, KeepsTheBottomRowWhenALineIsMissing) {

@@ -10,6 +10,8 @@ class ScriptedUser::TestHost : public ScriptHost {
 
   Input Wait(std::optional<Duration> limit) override {
     user_.seen_.push_back(TheDisplay());
+    if (const auto action = user_.actions_.find(user_.seen_.size()); action != user_.actions_.end())
+      action->second();
     return ScriptHost::Wait(limit);
   }
 

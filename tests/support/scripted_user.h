@@ -5,6 +5,8 @@
 //   EXPECT_TRUE(user.IsDone());
 #pragma once
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,12 +49,19 @@ class ScriptedUser {
   // The display at each wait so far, for looking at what was gone when the call returned.
   const std::vector<Display>& Seen() const { return seen_; }
 
+  // Runs `action` at the `wait`-th wait from now (1 is the next), after its display is seen and
+  // before it takes its key: for changing a file while a screen shows it.
+  void AtWait(std::size_t wait, std::function<void()> action) {
+    actions_[seen_.size() + wait] = std::move(action);
+  }
+
  private:
   class TestHost;
 
   TestHost* host_ = nullptr;
   std::vector<Tone> tones_;
   std::vector<Display> seen_;
+  std::map<std::size_t, std::function<void()>> actions_;
 };
 
 // Row 1..25 of the text screen: 80 characters of code page 437.

@@ -55,6 +55,12 @@ std::string DosNameOf(const fs::path& host, std::string_view path) {
   return found == entries.end() ? "" : found->DosName;
 }
 
+template <typename Stamp>
+Stamp StampOf(const struct stat& status) {
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+          status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
 bool HasType(const Result<fs::path>& host, fs::file_type type) {
   std::error_code ignored;
   return host && fs::status(*host, ignored).type() == type;
@@ -76,17 +82,33 @@ Result<FileReader> FileReader::Open(std::string_view path) {
   if (info->IsDirectory) return ErrorCode::kAccessDenied;
   const int number = open(host->c_str(), O_RDONLY | O_CLOEXEC);
   if (number < 0) return ErrorOfHost(errno);
-  return FileReader(number);
+  struct stat status {};
+  if (fstat(number, &status) != 0) {
+    const int error = errno;
+    close(number);
+    return ErrorOfHost(error);
+  }
+  return FileReader(number, host->string(), StampOf<Stamp>(status));
 }
 
-FileReader::FileReader(FileReader&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+FileReader::FileReader(FileReader&& other) noexcept
+    : number_(std::exchange(other.number_, -1)),
+      host_(std::move(other.host_)),
+      stamp_(other.stamp_) {}
 
 FileReader& FileReader::operator=(FileReader&& other) noexcept {
   if (this != &other) {
     if (number_ >= 0) close(number_);
     number_ = std::exchange(other.number_, -1);
+    host_ = std::move(other.host_);
+    stamp_ = other.stamp_;
   }
   return *this;
+}
+
+bool FileReader::HasChanged() const {
+  struct stat status {};
+  return stat(host_.c_str(), &status) != 0 || StampOf<Stamp>(status) != stamp_;
 }
 
 FileReader::~FileReader() {

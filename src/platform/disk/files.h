@@ -38,10 +38,28 @@ class FileReader {
   // Up to `count` bytes from `offset`; fewer at the end of the file.
   Result<std::string> Read(std::int64_t offset, std::size_t count) const;
 
+  // Whether its path no longer leads to the file as it was opened: another file has taken the name,
+  // the file is gone, or its size or time of change differ.
+  bool HasChanged() const;
+
  private:
-  explicit FileReader(int number) : number_(number) {}
+  // What tells one state of a file from another.
+  struct Stamp {
+    std::uint64_t Device = 0;
+    std::uint64_t Node = 0;
+    std::int64_t Size = 0;
+    std::int64_t Seconds = 0;
+    std::int64_t Nanoseconds = 0;
+
+    bool operator==(const Stamp&) const = default;
+  };
+
+  FileReader(int number, std::string host, Stamp stamp)
+      : number_(number), host_(std::move(host)), stamp_(stamp) {}
 
   int number_ = -1;
+  std::string host_;  // The host path it was opened by.
+  Stamp stamp_;
 };
 
 // One file of a save: its new contents, or none to remove the file if it exists.

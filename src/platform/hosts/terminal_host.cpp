@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "platform/code_page.h"
@@ -20,6 +21,7 @@
 #include "platform/hosts/terminal_modes.h"
 #include "platform/hosts/terminal_picture.h"
 #include "platform/hosts/terminal_rescue.h"
+#include "platform/hosts/terminal_text.h"
 #include "platform/rendering.h"
 
 namespace vardune {
@@ -106,8 +108,10 @@ class TerminalHost : public LiveHost {
   void ShowTooSmall();
   void ShowText(const Display& display);
   void ShowPreview(const Display& display);
-  void ShowDots(const Image& picture, const ColorNumbers& colors);
-  void ShowHalfBlocks(const Image& picture, const ColorNumbers& colors);
+  void ShowDots(const Image& picture, std::span<const PictureText> texts,
+                const ColorNumbers& colors);
+  void ShowHalfBlocks(const Image& picture, std::span<const PictureText> texts,
+                      const ColorNumbers& colors);
   void FollowSize();
   bool ReadBytes(std::optional<Duration> limit);
 
@@ -203,39 +207,51 @@ void TerminalHost::ShowPreview(const Display& display) {
   const Image picture = RenderDisplay(display);
   top_ = 0;
   if (has_braille_) {
-    ShowDots(picture, NumbersOf(display.Palette));
+    ShowDots(picture, display.Texts, NumbersOf(display.Palette));
   } else {
-    ShowHalfBlocks(picture, NumbersOf(display.Palette));
+    ShowHalfBlocks(picture, display.Texts, NumbersOf(display.Palette));
   }
   const bool kept = static_cast<bool>(SaveFile(kPictureFile, EncodePng(picture)));
   mvprintw(LINES - 1, 0, "Preview. The full picture %s %s", kept ? "is in" : "could not be kept as",
            kPictureFile);
 }
 
-// Each cell shows 2 x 4 dots in one colour on its own ground.
-void TerminalHost::ShowDots(const Image& picture, const ColorNumbers& colors) {
+// Each cell shows 2 x 4 dots in one colour on its own ground, or a character of a text.
+void TerminalHost::ShowDots(const Image& picture, std::span<const PictureText> texts,
+                            const ColorNumbers& colors) {
   columns_ = std::clamp(COLS, 1, picture.Width / 2);
   rows_ = std::clamp(LINES - 1, 1, picture.Height / 4);
-  const std::vector<DotCell> dots = ToDots(picture, columns_, rows_);
+  const std::vector<DotCell> dots = ToDots(WithoutTexts(picture, texts), columns_, rows_);
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
       const DotCell cell = dots[row * columns_ + column];
       PutCell(row, column, cell.Character, colors[cell.Color], colors[cell.Background], A_NORMAL);
     }
   }
+  for (const TextCell& text : PlaceTexts(picture, texts, columns_, rows_)) {
+    const int background = dots[text.Row * columns_ + text.Column].Background;
+    PutCell(text.Row, text.Column, text.Character, colors[text.Color], colors[background],
+            A_NORMAL);
+  }
 }
 
-// Where braille may be missing: each cell shows two dots, one above the other.
-void TerminalHost::ShowHalfBlocks(const Image& picture, const ColorNumbers& colors) {
+// Where braille may be missing: each cell shows two dots, one above the other, or a character.
+void TerminalHost::ShowHalfBlocks(const Image& picture, std::span<const PictureText> texts,
+                                  const ColorNumbers& colors) {
   columns_ = std::clamp(COLS, 1, picture.Width);
   rows_ = std::clamp(LINES - 1, 1, picture.Height / 2);
-  const Image dots = ShrinkImage(picture, columns_, 2 * rows_);
+  const Image dots = ShrinkImage(WithoutTexts(picture, texts), columns_, 2 * rows_);
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
       const int upper = dots.Pixels[2 * row * columns_ + column];
       const int lower = dots.Pixels[(2 * row + 1) * columns_ + column];
       PutCell(row, column, upper == lower ? U' ' : U'▀', colors[upper], colors[lower], A_NORMAL);
     }
+  }
+  for (const TextCell& text : PlaceTexts(picture, texts, columns_, rows_)) {
+    const int background = dots.Pixels[(2 * text.Row + 1) * columns_ + text.Column];
+    PutCell(text.Row, text.Column, text.Character, colors[text.Color], colors[background],
+            A_NORMAL);
   }
 }
 

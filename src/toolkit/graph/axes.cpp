@@ -79,7 +79,7 @@ void DrawAxisTitle(PixelBox area, Side side, const Axis& axis) {
   const int top =
       std::max(std::min(middle - length * pitch / 2, area.Bottom + 1 - height), area.Top);
   if (axis.StackedTitle) {
-    PlanarText(axis.Title, {x, top}, {font::kSmall, {0, pitch}, VisibleColor(axis.Color)});
+    DrawStackedText(axis.Title, {x, top}, pitch, axis.Color);
   } else {
     const int bottom = std::max(middle + length * pitch / 2 - 8, top + height - 8);
     DrawVectorText(axis.Title, {x, std::min(bottom, area.Bottom - 7)}, {0, pitch}, axis.Color);

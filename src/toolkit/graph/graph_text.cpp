@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "platform/picture_text.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
 
@@ -25,7 +26,17 @@ int DrawText(std::string_view text, Pixel at, const TextStyle& style) {
     }
   }
   lettering.Color = VisibleColor(style.Color);
-  return PlanarText(text, {left, at.Y}, lettering).X;
+  const int end = PlanarText(text, {left, at.Y}, lettering).X;
+  // Of an outlined text only the letters themselves; a wide font is left to the pixels.
+  if (GlyphWidth(style.Font) == 8) {
+    NoteText(text, {left, at.Y}, {style.Pitch, 0}, GlyphHeight(style.Font), lettering.Color);
+  }
+  return end;
+}
+
+void DrawStackedText(std::string_view text, Pixel at, int pitch, int color) {
+  PlanarText(text, at, {font::kSmall, {0, pitch}, VisibleColor(color)});
+  NoteText(text, at, {0, pitch}, GlyphHeight(font::kSmall), VisibleColor(color));
 }
 
 bool TakePlace(std::vector<PixelBox>& taken, PixelBox bounds, int gap) {
@@ -45,6 +56,7 @@ void DrawTitle(std::string_view text, int y, TextStyle style) {
 }
 
 void DrawVectorText(std::string_view text, Pixel at, Pixel step, int color) {
+  const Pixel first = at;
   for (char character : text) {
     int x = at.X;
     for (std::uint8_t row : Glyph(character, 8)) {
@@ -53,6 +65,7 @@ void DrawVectorText(std::string_view text, Pixel at, Pixel step, int color) {
     }
     at = {at.X + step.X, at.Y - step.Y};
   }
+  NoteText(text, first, {step.X, -step.Y}, 8, VisibleColor(color));
 }
 
 std::string GraphNumber(double value, std::string_view mask) {

@@ -46,6 +46,10 @@ bool TakePlace(std::vector<PixelBox>& taken, PixelBox bounds, int gap);
 // Trimmed and centred on the screen; set closer when it would not fit.
 void DrawTitle(std::string_view text, int y, TextStyle style = {font::kMedium});
 
+// Upright, one character under the other, each `pitch` pixels below the one before, in the small
+// font. `at` is the top left of the first.
+void DrawStackedText(std::string_view text, Pixel at, int pitch, int color);
+
 // Turned to read upward. `at` is the top left of the first character; the next is `step.X` to the
 // right and `step.Y` higher.
 void DrawVectorText(std::string_view text, Pixel at, Pixel step, int color);

@@ -89,6 +89,10 @@ Pixel PlanarText(std::string_view text, Pixel at, const Lettering& lettering) {
 
 int GlyphHeight(GlyphVariant variant) { return ShapeOf(variant).Rows * ShapeOf(variant).RowRepeat; }
 
+int GlyphWidth(GlyphVariant variant) {
+  return ShapeOf(variant).Widened || ShapeOf(variant).Rows == kFont24Rows ? 16 : 8;
+}
+
 std::uint16_t DoubleBits(std::uint8_t bits) {
   unsigned doubled = 0;
   for (int bit = 0; bit < 8; ++bit) {

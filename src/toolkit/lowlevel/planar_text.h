@@ -42,6 +42,7 @@ struct Lettering {
 Pixel PlanarText(std::string_view text, Pixel at, const Lettering& lettering);
 
 int GlyphHeight(GlyphVariant variant);
+int GlyphWidth(GlyphVariant variant);
 
 // Each of the eight bits twice.
 std::uint16_t DoubleBits(std::uint8_t bits);

@@ -13,14 +13,22 @@ constexpr std::size_t kBlock = std::size_t{1} << 16;
 Result<TextFile> TextFile::Open(std::string_view path, int most_lines, int longest_line) {
   Result<FileReader> file = FileReader::Open(path);
   if (!file) return file.Error();
-  TextFile text(*std::move(file));
-  if (const Status indexed = text.Index(most_lines, longest_line); !indexed) return indexed.Error();
+  TextFile text(*std::move(file), path, most_lines, longest_line);
+  if (const Status indexed = text.Index(); !indexed) return indexed.Error();
   return text;
+}
+
+Result<bool> TextFile::Refresh() {
+  if (!file_.HasChanged()) return false;
+  Result<TextFile> again = Open(path_, most_lines_, longest_line_);
+  if (!again) return again.Error();
+  *this = *std::move(again);
+  return true;
 }
 
 // One pass over the file in blocks. A line's length counts neither its CR LF nor the end-of-file
 // marks behind the last line.
-Status TextFile::Index(int most_lines, int longest_line) {
+Status TextFile::Index() {
   std::int64_t start = 0;    // Of the line being read.
   std::int64_t content = 0;  // Behind its last character that is not an end-of-file mark.
   std::int64_t offset = 0;
@@ -32,7 +40,7 @@ Status TextFile::Index(int most_lines, int longest_line) {
     for (const char character : *block) {
       ++offset;
       if (character == kEndOfFileMark) continue;
-      if (Count() == most_lines) {
+      if (Count() == most_lines_) {
         is_cut_ = true;
         return {};
       }
@@ -42,7 +50,7 @@ Status TextFile::Index(int most_lines, int longest_line) {
         continue;
       }
       content = offset;
-      if (content - start - (character == '\r' ? 1 : 0) > longest_line) {
+      if (content - start - (character == '\r' ? 1 : 0) > longest_line_) {
         has_long_line_ = true;
         return {};
       }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kMaxLines = 16384;
 constexpr Tone kViewerTone{200, 2};
-constexpr int kWaitColumn = 63;  // Of the notice on the name row while a page is read.
-constexpr int kWaitWidth = 16;
 
 // The lines first .. first + count - 1 of a text, fewer at its end.
 using LineReader = std::function<Lines(int first, int count)>;
@@ -30,6 +28,12 @@ LineReader LinesIn(const Lines& lines) {
     return Lines(begin, lines.begin() + std::clamp(first + count, 0, Count(lines)));
   };
 }
+
+struct Page;
+
+// Before each key: brings the page's count of lines up to date with its text, and tells whether
+// the text can still be shown (when not, it has said why).
+using TextFollower = std::function<bool(Page& page)>;
 
 // A window on a text, which holds only the lines in sight; Line and Column are the indices of its
 // top left character.
@@ -42,7 +46,7 @@ struct Page {
   int Line = 0;
   int Column = 0;
   Lines Shown;
-  bool HasNameRow = false;  // Where the jumps to either end say that they read.
+  TextFollower Follow = [](Page&) { return true; };
 
   int Rows() const { return Window.Bottom - Window.Top + 1; }
   int LastLine() const { return std::max(0, LineCount - Rows()); }
@@ -67,10 +71,7 @@ void Move(Page& page, KeyCode code) {
   if (code == key::kLeft) --page.Column;
   if (code == key::kHome || code == key::kCtrlHome || code == key::kCtrlEnd) page.Column = 0;
   page.Line = std::clamp(page.Line, 0, page.LastLine());
-  const bool jumps = page.HasNameRow && (code == key::kCtrlHome || code == key::kCtrlEnd);
-  if (jumps) FastPrint(" Please wait... ", 1, kWaitColumn, 7);
   page.Shown = page.Read(page.Line, page.Rows());
-  if (jumps) FastPrint(Repeat(kRuleCharacter, kWaitWidth), 1, kWaitColumn, kDarkGray);
   if (code == key::kEnd) {
     page.Column = LongestLine(page.Shown, 0, page.Rows()) - page.EndWidth;
   }
@@ -85,7 +86,7 @@ void Browse(Page page, std::initializer_list<KeyCode> exit_keys) {
   while (true) {
     Draw(page);
     const KeyCode code = WaitForKey();
-    if (std::ranges::count(exit_keys, code) > 0) return;
+    if (std::ranges::count(exit_keys, code) > 0 || !page.Follow(page)) return;
     Move(page, code);
   }
 }
@@ -114,12 +115,37 @@ void ReportTooManyLines(const ViewerStyle& style) {
 }
 
 Page PageOf(LineReader read, int line_count, const ViewerStyle& style) {
-  return {.Read = std::move(read),
-          .LineCount = line_count,
-          .Window = FullRows(2, kScreenRows),
-          .LastColumn = style.LongestLine - 76,
-          .EndWidth = 77,
-          .HasNameRow = true};
+  return {std::move(read), line_count, FullRows(2, kScreenRows), style.LongestLine - 76, 77};
+}
+
+// Whether a file that has been opened or indexed again can be shown; if not, the box says why.
+bool CanShow(const Result<TextFile>& file, std::string_view path, const ViewerStyle& style) {
+  if (!file) {
+    Refuse("   Error opening " + std::string(path) + (style.SaysHitKey ? ". Hit key..." : ""));
+    return false;
+  }
+  if (file->HasLongLine()) RefuseBinary(style);
+  return !file->HasLongLine();
+}
+
+// A file that has changed since it was indexed is indexed again, and the page goes on where it was
+// as far as the file now reaches. Lines that can no longer be reached are told once.
+TextFollower FollowFile(Result<TextFile>& file, std::string_view path, const ViewerStyle& style) {
+  return [&file, path, &style, was_cut = file->IsCut()](Page& page) mutable {
+    const Result<bool> changed = file->Refresh();
+    if (changed && !*changed) return true;
+    if (!changed) file = changed.Error();
+    if (!CanShow(file, path, style)) return false;
+    page.LineCount = file->Count();
+    if (file->IsCut() && !was_cut) {
+      page.Line = std::clamp(page.Line, 0, page.LastLine());
+      page.Shown = page.Read(page.Line, page.Rows());
+      Draw(page);
+      ReportTooManyLines(style);
+    }
+    was_cut = file->IsCut();
+    return true;
+  };
 }
 
 // A text of more lines than the viewer reaches shows its first page before it says so.
@@ -138,16 +164,14 @@ void BrowseText(Page page, bool is_cut, const ViewerStyle& style) {
 void ViewTextFile(const Ui& ui, std::string_view path) {
   const ViewerStyle& style = VariantOf(ui.Owner).Viewer;
   ShowNameRow(path);
-  const Result<TextFile> file = TextFile::Open(path, kMaxLines, style.LongestLine);
-  if (!file) {
-    return Refuse("   Error opening " + std::string(path) +
-                  (style.SaysHitKey ? ". Hit key..." : ""));
-  }
-  if (file->HasLongLine()) return RefuseBinary(style);
+  Result<TextFile> file = TextFile::Open(path, kMaxLines, style.LongestLine);
+  if (!CanShow(file, path, style)) return;
   const LineReader read = [&file](int first, int count) {
     return file->Read(first, count).ValueOr({});
   };
-  BrowseText(PageOf(read, file->Count(), style), file->IsCut(), style);
+  Page page = PageOf(read, file->Count(), style);
+  page.Follow = FollowFile(file, path, style);
+  BrowseText(std::move(page), file->IsCut(), style);
 }
 
 void ViewLines(const Ui& ui, std::string_view name, Lines lines) {

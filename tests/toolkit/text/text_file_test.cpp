@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/scratch_drive.h"
 
 namespace vardune {
@@ -87,6 +89,22 @@ TEST(TextFile, ReadsWhatIsLeftOfAFileThatShrankWhileItWasOpen) {
   EXPECT_THAT(file->Read(0, 24).ValueOr({}), ElementsAre("one", "tw", "", ""));
   drive.Write("T.TXT", "");
   EXPECT_THAT(file->Read(2, 24).ValueOr({}), ElementsAre("", ""));
+}
+
+TEST(TextFile, IndexesAgainOnlyAFileThatHasChanged) {
+  const ScratchDrive drive;
+  drive.Write("T.TXT", "one\r\ntwo\r\nthree\r\nfour");
+  Result<TextFile> file = TextFile::Open("T.TXT", 100, 10);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Refresh().ValueOr(true), false);
+  drive.Write("T.TXT", "five\r\nsix");
+  EXPECT_EQ(file->Refresh().ValueOr(false), true);
+  EXPECT_THAT(file->Read(0, 24).ValueOr({}), ElementsAre("five", "six"));
+  EXPECT_EQ(file->Refresh().ValueOr(true), false);
+  // One that cannot be opened again is kept as it was.
+  std::filesystem::remove(drive.Root() / "T.TXT");
+  EXPECT_EQ(file->Refresh().Error(), ErrorCode::kFileNotFound);
+  EXPECT_EQ(file->Count(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
 
 #include "platform/disk/files.h"
 #include "support/scratch_drive.h"
@@ -152,17 +156,17 @@ TEST_F(Dialogs, TheViewerStaysWithinTheText) {
   ViewTextFile(ui_, "NONE.TXT");
 }
 
-std::string NumberedLines(int count) {
+std::string NumberedLines(int count, std::string_view text = "Line ") {
   std::string bytes;
   for (int number = 1; number <= count; ++number)
-    bytes += "Line " + std::to_string(number) + "\r\n";
+    bytes += std::string(text) + std::to_string(number) + "\r\n";
   return bytes;
 }
 
 // The page from row 2 down: "Line <first>" to "Line <first + 23>".
-void ExpectPageFrom(int first) {
+void ExpectPageFrom(int first, std::string_view text = "Line ") {
   for (int row = 2; row <= kScreenRows; ++row) {
-    EXPECT_EQ(TrimText(ScreenRow(row)), "Line " + std::to_string(first + row - 2)) << row;
+    EXPECT_EQ(TrimText(ScreenRow(row)), std::string(text) + std::to_string(first + row - 2)) << row;
   }
 }
 
@@ -171,9 +175,6 @@ TEST_F(Dialogs, TheViewerPagesThroughAFileOfAnySizeFromDisk) {
   Script("key Ctrl-End Esc");
   ViewTextFile(ui_, "SHORT.TXT");
   ExpectPageFrom(977);
-  // The jump's notice on the name row is gone again once the page is read.
-  EXPECT_THAT(ScreenRow(1), Not(HasSubstr("Please wait")));
-  EXPECT_THAT(ScreenRow(1), EndsWith(Repeat(kRuleCharacter, 18)));
   Script("key Ctrl-End PgUp Up Up Down Esc");
   ViewTextFile(ui_, "SHORT.TXT");
   ExpectPageFrom(952);
@@ -188,6 +189,169 @@ TEST_F(Dialogs, TheViewerPagesThroughAFileOfAnySizeFromDisk) {
   Script("key Ctrl-End Ctrl-Home Down PgDn Esc");
   ViewTextFile(ui_, "BIG.TXT");
   ExpectPageFrom(26);
+}
+
+// The jumps to either end read a page only, and leave the name row as it was drawn.
+TEST_F(Dialogs, TheViewerKeepsALongNameWhole) {
+  const std::string name = "C:\\RIVERS\\TALLOW\\SEASON23\\REPORTS\\JUNE\\PROBLEM.TXT";
+  ASSERT_GE(Count(name), 47);
+  ASSERT_TRUE(MakeDirectory("C:\\RIVERS") && MakeDirectory("C:\\RIVERS\\TALLOW") &&
+              MakeDirectory("C:\\RIVERS\\TALLOW\\SEASON23") &&
+              MakeDirectory("C:\\RIVERS\\TALLOW\\SEASON23\\REPORTS") &&
+              MakeDirectory("C:\\RIVERS\\TALLOW\\SEASON23\\REPORTS\\JUNE"));
+  ASSERT_TRUE(SaveFile(name, NumberedLines(100)));
+  Script("key Ctrl-End Ctrl-Home Esc");
+  ViewTextFile(ui_, name);
+  const std::string name_row = ScreenRow(1, user_.Seen().front());
+  EXPECT_THAT(name_row, HasSubstr(" " + name + " "));
+  for (const Display& seen : user_.Seen()) EXPECT_EQ(ScreenRow(1, seen), name_row);
+  EXPECT_EQ(ScreenRow(1), name_row);
+  ExpectPageFrom(1);
+}
+
+// A file that changes while it is shown is indexed again at the next key: the page shows the
+// file as it now is, from where it was as far as the file now reaches.
+TEST_F(Dialogs, TheViewerFollowsAFileThatChangesWhileItIsShown) {
+  const std::filesystem::path host = drive_.Root() / "RUN.TXT";
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+    const char* Keys;
+    int First;  // Of the page then shown, in the lines "Now <n>"
+  } cases[] = {
+      {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "Down", 2},
+      {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "PgDn PgDn", 7},
+      {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "Ctrl-Home", 1},
+      {"grows", [&] { drive_.Write("RUN.TXT", NumberedLines(300, "Now ")); }, "Ctrl-End", 277},
+      {"is put in its place", [&] { ASSERT_TRUE(SaveFile("RUN.TXT", NumberedLines(90, "Now "))); },
+       "Ctrl-End", 67},
+      // "Line" and "Now " are as long: only the time of change tells.
+      {"keeps its size",
+       [&] {
+         const auto time = std::filesystem::last_write_time(host);
+         drive_.Write("RUN.TXT", NumberedLines(100, "Now "));
+         std::filesystem::last_write_time(host, time + std::chrono::seconds(1));
+       },
+       "Down", 2},
+  };
+  for (const auto& [change, make, keys, first] : cases) {
+    drive_.Write("RUN.TXT", NumberedLines(100));
+    std::filesystem::last_write_time(
+        host, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Script("key " + std::string(keys) + " Esc");
+    user_.AtWait(1, make);
+    ViewTextFile(ui_, "RUN.TXT");
+    SCOPED_TRACE(change);
+    ExpectPageFrom(first, "Now ");
+  }
+
+  // One that can no longer be shown ends the viewer with the box that says why.
+  drive_.Write("RUN.TXT", NumberedLines(100));
+  Script("key Down\nexpect Error opening RUN.TXT\nkey Enter");
+  user_.AtWait(1, [&] { std::filesystem::remove(host); });
+  ViewTextFile(ui_, "RUN.TXT");
+  drive_.Write("RUN.TXT", NumberedLines(100));
+  Script("key Down\nexpect File is binary\nkey Enter");
+  user_.AtWait(1, [&] { drive_.Write("RUN.TXT", std::string(3000, 'x')); });
+  ViewTextFile(ui_, "RUN.TXT");
+}
+
+// The first line of `lines` that a page showing them from row 2 down starts with, if it is one.
+std::optional<int> PageStart(const Display& display, const Lines& lines) {
+  const int last = std::max(0, Count(lines) - (kScreenRows - 1));
+  for (int first = 0; first <= last; ++first) {
+    bool matches = true;
+    for (int row = 2; row <= kScreenRows && matches; ++row) {
+      const int line = first + row - 2;
+      matches =
+          TrimText(ScreenRow(row, display)) == (line < Count(lines) ? TrimText(lines[line]) : "");
+    }
+    if (matches) return first;
+  }
+  return std::nullopt;
+}
+
+// Files of any length that change at random keys, in place or by another file put in their place,
+// or go: after every key the page is the file's lines as they then are, from a line that the
+// viewer reaches (line 1 after Ctrl-Home, the last page after Ctrl-End), or the box that says that
+// the file is gone. Never another page.
+TEST_F(Dialogs, EveryPageOfAChangingFileIsAPageOfTheFileAsItIs) {
+  const std::vector<std::string> kKeys = {"Down",     "Up",   "PgDn", "PgUp", "Ctrl-Home",
+                                          "Ctrl-End", "Home", "End",  "x"};
+  const std::filesystem::path host = drive_.Root() / "RUN.TXT";
+  const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::mt19937 random(23);
+  const auto below = [&random](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random);
+  };
+  const auto bytes_of = [](const Lines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+  };
+  for (int trial = 0; trial < 150; ++trial) {
+    SCOPED_TRACE(trial);
+    int version = 0;
+    const auto make_version = [&] {
+      Lines lines(below(80));
+      for (int line = 0; line < Count(lines); ++line) {
+        lines[line] = std::to_string(version) + "." + std::to_string(line) + " " +
+                      std::string(below(40), 'x');
+      }
+      return lines;
+    };
+    // The keys, and the lines in force when each is taken; a file that is gone has none.
+    std::vector<std::string> keys;
+    std::vector<std::optional<Lines>> in_force{make_version()};
+    drive_.Write("RUN.TXT", bytes_of(*in_force[0]));
+    std::filesystem::last_write_time(host, start);
+    const int key_count = 1 + below(12);
+    const bool goes = below(5) == 0;
+    for (int key = 1; key <= key_count; ++key) {
+      keys.push_back(kKeys[below(Count(kKeys))]);
+      std::optional<Lines> lines = in_force.back();
+      if (goes && key == key_count) {
+        user_.AtWait(key, [&host] { std::filesystem::remove(host); });
+        lines.reset();
+      } else if (below(3) == 0) {
+        ++version;
+        lines = make_version();
+        const bool in_place = below(2) == 0;
+        user_.AtWait(key, [&, in_place, bytes = bytes_of(*lines), version] {
+          if (!in_place) {
+            ASSERT_TRUE(SaveFile("RUN.TXT", bytes));
+            return;
+          }
+          std::ofstream(host, std::ios::binary | std::ios::trunc) << bytes;
+          std::filesystem::last_write_time(host, start + std::chrono::seconds(version));
+        });
+      }
+      in_force.push_back(lines);
+    }
+    std::string script;
+    for (const std::string& key : keys) script += "key " + key + "\n";
+    Script(script + "key Esc");
+    const std::size_t first_wait = user_.Seen().size();
+    ViewTextFile(ui_, "RUN.TXT");
+    ASSERT_TRUE(user_.IsDone()) << script;
+    // The display at the wait after each key shows what that key did.
+    for (int key = 1; key <= key_count; ++key) {
+      const Display& seen = user_.Seen().at(first_wait + key);
+      if (!in_force[key]) {
+        EXPECT_TRUE(ScreenHolds("Error opening RUN.TXT", seen)) << script;
+        continue;
+      }
+      const std::optional<int> first = PageStart(seen, *in_force[key]);
+      ASSERT_TRUE(first) << script << "at key " << key;
+      const int last = std::max(0, Count(*in_force[key]) - (kScreenRows - 1));
+      if (keys[key - 1] == "Ctrl-Home") {
+        EXPECT_EQ(*first, 0) << script << "at key " << key;
+      }
+      if (keys[key - 1] == "Ctrl-End") {
+        EXPECT_EQ(*first, last) << script << "at key " << key;
+      }
+    }
+  }
 }
 
 TEST(FindHelpTopic, MatchesTheBeginningInEitherCase) {

@@ -1,0 +1,261 @@
+#include "platform/hosts/terminal_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <tuple>
+
+#include "platform/code_page.h"
+#include "platform/picture_text.h"
+
+namespace vardune {
+namespace {
+
+constexpr int kGlyphWidth = 8;
+constexpr int kMostShift = 3;  // Rows that a line moves to keep clear of another.
+
+// What a cell of a line shows: a character, a blank between characters, or nothing.
+struct Letter {
+  char Character = '\0';
+  int Color = 0;
+};
+
+// The texts written across the picture from one place, as one line: a key line and its keys.
+struct Line {
+  int Left = 0;
+  int Top = 0;
+  int Height = 0;
+  int Step = 0;
+  std::vector<Letter> Letters;  // From the first place.
+  std::vector<int> Columns;     // The cell of each letter.
+  int Nearest = 0;              // The row nearest its middle.
+  int Row = 0;
+};
+
+// The pixels of a character's glyph that still have its colour, and the commonest colour of the
+// others under it.
+struct GlyphPixels {
+  std::vector<std::size_t> Places;
+  int Around = 0;
+};
+
+GlyphPixels PixelsOf(const Image& picture, const PictureText& text, int index) {
+  const Pixel corner = GlyphCorner(text, index);
+  std::array<int, 16> counts{};
+  GlyphPixels glyph;
+  for (int row = 0; row < text.Height; ++row) {
+    for (int column = 0; column < kGlyphWidth; ++column) {
+      const int x = corner.X + column;
+      const int y = corner.Y + row;
+      if (x < 0 || x >= picture.Width || y < 0 || y >= picture.Height) continue;
+      const std::size_t place = static_cast<std::size_t>(y) * picture.Width + x;
+      const bool is_glyph = text.Glyphs[index * text.Height + row] & 0x80 >> column;
+      if (is_glyph && picture.Pixels[place] == text.Color) {
+        glyph.Places.push_back(place);
+      } else {
+        ++counts[picture.Pixels[place] & 15];
+      }
+    }
+  }
+  glyph.Around = static_cast<int>(std::ranges::max_element(counts) - counts.begin());
+  return glyph;
+}
+
+// The characters still drawn and to be seen: not of the colour around them.
+std::vector<int> ShownCharacters(const Image& picture, const PictureText& text) {
+  std::vector<int> shown;
+  for (int index = 0; index < static_cast<int>(text.Characters.size()); ++index) {
+    if (IsStillDrawn(picture, text, index) && PixelsOf(picture, text, index).Around != text.Color) {
+      shown.push_back(index);
+    }
+  }
+  return shown;
+}
+
+// A character wins over a blank, a later one over an earlier one; blanks only come between the
+// characters of a text.
+void Merge(const PictureText& text, const std::vector<int>& shown, std::vector<Letter>& letters) {
+  if (letters.size() < text.Characters.size()) letters.resize(text.Characters.size());
+  for (int index = shown.front(); index <= shown.back(); ++index) {
+    Letter& letter = letters[index];
+    if (std::ranges::binary_search(shown, index)) {
+      letter = {text.Characters[index], text.Color};
+    } else if (text.Characters[index] == ' ' && letter.Character == '\0') {
+      letter = {' ', text.Color};
+    }
+  }
+}
+
+int NearestCell(double pixel, double size, int cells) {
+  return std::clamp(static_cast<int>(std::floor(pixel / size)), 0, cells - 1);
+}
+
+// From the cell of its left edge, a cell a letter. What would run past the last column takes a
+// blank out of the longest runs of blanks first, then moves left.
+std::vector<int> LineColumns(const Line& line, double cell_width, int columns) {
+  int first = 0;
+  while (line.Letters[first].Character == '\0') ++first;
+  int last = static_cast<int>(line.Letters.size()) - 1;
+  while (line.Letters[last].Character == '\0') --last;
+  std::vector<int> widths(line.Letters.size(), 1);  // Of the letters that stay, 1.
+  int start = static_cast<int>(std::lround((line.Left + first * line.Step) / cell_width));
+  int excess = start + (last - first + 1) - columns;
+  while (excess > 0) {
+    // The last blank of the longest run of two or more.
+    int best = -1;
+    int best_run = 1;
+    for (int index = first, run = 0; index <= last; ++index) {
+      run = line.Letters[index].Character == ' ' && widths[index] == 1 ? run + 1
+            : widths[index] == 0                                       ? run
+                                                                       : 0;
+      if (run > best_run) {
+        best_run = run;
+        best = index;
+      }
+    }
+    if (best < 0) break;
+    widths[best] = 0;
+    --excess;
+  }
+  start = std::max(0, start - std::max(excess, 0));
+  std::vector<int> cells(line.Letters.size(), -1);
+  for (int index = first, column = start; index <= last; ++index) {
+    if (widths[index] == 0) continue;
+    if (column < columns) cells[index] = column;
+    ++column;
+  }
+  return cells;
+}
+
+// Whether two lines would share a cell or touch, so that they read as one. Lines on one row of
+// pixels were set side by side: the entries of a legend.
+bool Meet(const Line& first, const Line& second) {
+  if (first.Top == second.Top) return false;
+  for (int column : first.Columns) {
+    if (column < 0) continue;
+    for (int other : second.Columns) {
+      if (other >= 0 && std::abs(column - other) <= 1) return true;
+    }
+  }
+  return false;
+}
+
+// From the top down each line goes below those above that it meets; from the bottom up those
+// above go higher where that went past the last row.
+void Stack(std::vector<Line>& lines, int rows) {
+  for (std::size_t later = 0; later < lines.size(); ++later) {
+    Line& line = lines[later];
+    for (std::size_t earlier = 0; earlier < later; ++earlier) {
+      if (Meet(lines[earlier], line)) line.Row = std::max(line.Row, lines[earlier].Row + 1);
+    }
+    if (line.Row > line.Nearest + kMostShift) line.Row = line.Nearest;
+  }
+  for (std::size_t earlier = lines.size(); earlier-- > 0;) {
+    Line& line = lines[earlier];
+    int row = std::min(line.Row, rows - 1);
+    for (std::size_t later = earlier + 1; later < lines.size(); ++later) {
+      if (Meet(line, lines[later])) row = std::min(row, lines[later].Row - 1);
+    }
+    if (row >= std::max(0, line.Nearest - kMostShift)) line.Row = row;
+    line.Row = std::clamp(line.Row, 0, rows - 1);
+  }
+}
+
+// The cells of the preview that texts take: a character wins over a blank, a later one over an
+// earlier one.
+class TextGrid {
+ public:
+  TextGrid(int columns, int rows) : columns_(columns), rows_(rows), cells_(columns * rows) {}
+
+  void Put(int column, int row, Letter letter) {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
+    if (letter.Character == '\0') return;
+    std::optional<TextCell>& cell = cells_[row * columns_ + column];
+    if (letter.Character == ' ' && cell) return;
+    cell = TextCell{column, row, ToCodePoint(letter.Character), letter.Color};
+  }
+
+  std::vector<TextCell> Cells() const {
+    std::vector<TextCell> cells;
+    for (const std::optional<TextCell>& cell : cells_) {
+      if (cell) cells.push_back(*cell);
+    }
+    return cells;
+  }
+
+ private:
+  int columns_;
+  int rows_;
+  std::vector<std::optional<TextCell>> cells_;
+};
+
+// A text up or down a column: from the top down in its reading order, centred where it stands.
+void PutColumn(const Image& picture, const PictureText& text, const std::vector<int>& shown,
+               int columns, int rows, TextGrid& grid) {
+  const int count = static_cast<int>(text.Characters.size());
+  const int column = NearestCell(text.Left + kGlyphWidth / 2.0,
+                                 static_cast<double>(picture.Width) / columns, columns);
+  const double middle = text.Top + ((count - 1) * text.StepY + text.Height) / 2.0;
+  const double cell_height = static_cast<double>(picture.Height) / rows;
+  const int start = std::clamp(static_cast<int>(std::lround(middle / cell_height - count / 2.0)), 0,
+                               std::max(0, rows - count));
+  std::vector<Letter> letters;
+  Merge(text, shown, letters);
+  for (int index = 0; index < count; ++index) grid.Put(column, start + index, letters[index]);
+}
+
+}  // namespace
+
+std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureText> texts,
+                                 int columns, int rows) {
+  TextGrid grid(columns, rows);
+  std::vector<Line> lines;
+  for (const PictureText& text : texts) {
+    const std::vector<int> shown = ShownCharacters(picture, text);
+    if (shown.empty()) continue;
+    if (text.StepY != 0) {
+      PutColumn(picture, text, shown, columns, rows, grid);
+      continue;
+    }
+    const auto same_place = [&text](const Line& line) {
+      return std::tie(line.Left, line.Top, line.Step) == std::tie(text.Left, text.Top, text.StepX);
+    };
+    auto line = std::ranges::find_if(lines, same_place);
+    if (line == lines.end()) {
+      line = lines.insert(lines.end(), {text.Left, text.Top, text.Height, text.StepX});
+    }
+    line->Height = std::max(line->Height, text.Height);
+    Merge(text, shown, line->Letters);
+  }
+  const double cell_width = static_cast<double>(picture.Width) / columns;
+  const double cell_height = static_cast<double>(picture.Height) / rows;
+  for (Line& line : lines) {
+    line.Columns = LineColumns(line, cell_width, columns);
+    line.Nearest = line.Row = NearestCell(line.Top + line.Height / 2.0, cell_height, rows);
+  }
+  std::ranges::stable_sort(lines, {}, &Line::Top);
+  Stack(lines, rows);
+  for (const Line& line : lines) {
+    for (std::size_t index = 0; index < line.Letters.size(); ++index) {
+      grid.Put(line.Columns[index], line.Row, line.Letters[index]);
+    }
+  }
+  return grid.Cells();
+}
+
+Image WithoutTexts(Image picture, std::span<const PictureText> texts) {
+  // Each glyph is judged on the picture as it was, before any of them is taken out.
+  const Image drawn = picture;
+  for (const PictureText& text : texts) {
+    for (const int index : ShownCharacters(drawn, text)) {
+      const GlyphPixels glyph = PixelsOf(drawn, text, index);
+      for (const std::size_t place : glyph.Places) {
+        picture.Pixels[place] = static_cast<std::uint8_t>(glyph.Around);
+      }
+    }
+  }
+  return picture;
+}
+
+}  // namespace vardune

@@ -1,0 +1,33 @@
+// A graph's texts in the terminal's preview: characters over the dots, so that titles, axis numbers
+// and key lines read as text.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace vardune {
+
+struct TextCell {
+  int Column = 0;
+  int Row = 0;
+  char32_t Character = U' ';
+  int Color = 0;  // A palette index.
+};
+
+// The characters of the picture's texts that are still drawn, and the blanks between them, on
+// columns x rows cells over the picture. A text takes the row nearest its middle and a cell a
+// character from the cell where it starts; texts written from one place stay in line, and one that
+// would run past the last column moves left. A text that would meet one above it goes lower, by at
+// most three rows, and at the bottom the ones above it go higher, so that stacked lines keep their
+// order. A text written up or down a column takes the column nearest it and reads from the top
+// down, centred where it stands. A character wins over a blank, a later text over an earlier one.
+std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureText> texts,
+                                 int columns, int rows);
+
+// The picture without the pixels of those characters, which take the commonest other colour under
+// each glyph, so that they leave no dots beside the characters.
+Image WithoutTexts(Image picture, std::span<const PictureText> texts);
+
+}  // namespace vardune

@@ -1,0 +1,138 @@
+// A graph's texts as the terminal's preview shows them: characters in the cells nearest their
+// places. The preview here has 80 x 24 cells of 8 x 20 pixels over the 640 x 480 picture, so a
+// text whose left edge is at x stands from column x / 8, and one whose middle is at y on row
+// y / 20.
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "platform/code_page.h"
+#include "platform/hosts/terminal_text.h"
+#include "platform/rendering.h"
+#include "toolkit/graph/graph_text.h"
+#include "toolkit/graph/page.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune {
+namespace {
+
+using testing::ElementsAreArray;
+
+constexpr int kColumns = 80;
+constexpr int kRows = 24;
+
+// The rows of cells that the texts take, in code page 437, trimmed; '.' where a cell is a blank
+// that a text writes.
+std::vector<std::string> TextRows() {
+  const Image picture = RenderDisplay(TheDisplay());
+  std::vector<std::string> rows(kRows, std::string(kColumns, ' '));
+  for (const TextCell& cell : PlaceTexts(picture, TheDisplay().Texts, kColumns, kRows)) {
+    const char character = FromCodePoint(cell.Character).value_or('?');
+    rows[cell.Row][cell.Column] = character == ' ' ? '.' : character;
+  }
+  for (std::string& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+  return rows;
+}
+
+class PreviewText : public testing::Test {
+  void SetUp() override { SetScreenMode(ScreenMode::kVgaColor); }
+};
+
+// The long line is set 7 pixels a character, 89 of them: its runs of blanks lose a blank each
+// until it fits, and what still does not fit is cut.
+TEST_F(PreviewText, KeyLinesKeepTheirKeysInTheirGapsAndTheirOrder) {
+  const KeyLine lines[] = {
+      {"<  >Left/Right Rotation   <  >Up/Down Pitch   <  to  >CalStage   < >abels  < >Equal Dist.",
+       " \x1B\x1A                        \x18\x19                  1    5             L         *"},
+      {"< >cale  < >uit", " S        Q"},
+      {"< >rint", " P"}};
+  DrawKeyLines({}, lines);
+  const std::vector<std::string> rows = TextRows();
+  // The lines stand at y 451, 461 and 471: rows 22, 23 and 23, so the first two go up a row.
+  EXPECT_EQ(rows[21],
+            "<\x1B\x1A>Left/Right.Rotation.<\x18\x19>Up/Down.Pitch.<1.to.5>CalStage.<L>abels.<*>"
+            "Equal.Dis");
+  EXPECT_EQ(rows[22], "<S>cale..<Q>uit");
+  EXPECT_EQ(rows[23], "<P>rint");
+  EXPECT_EQ(rows[20], "");
+}
+
+TEST_F(PreviewText, TitlesNumbersAndLabelsStandWhereTheyAreDrawn) {
+  DrawTitle("Tallow Creek", 1, {font::kTall});             // 12 at 8: from x 272, middle y 9
+  DrawText("101.7", {16, 96}, {font::kSmall});             // middle y 100
+  DrawText("3 VEL", {200, 101}, {font::kMedium, 3, 7});    // middle y 108
+  DrawLine({0, 105}, {639, 105}, {2});                     // a curve through the label
+  DrawStackedText("DEPTH", {0, 200}, 9, ink::kGray);       // y 200 to 244: middle row 11.1
+  DrawVectorText("FLOW", {632, 300}, {0, 8}, ink::kGray);  // y 276 to 308: middle row 14.6
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[0], std::string(34, ' ') + "Tallow.Creek");
+  EXPECT_EQ(rows[5], "  101.7" + std::string(18, ' ') + "3.VEL");
+  // Up or down a column, a text reads from the top down, centred on its middle.
+  for (int row = 9; row <= 13; ++row) EXPECT_EQ(rows[row].at(0), "DEPTH"[row - 9]) << row;
+  for (int row = 13; row <= 16; ++row) EXPECT_EQ(rows[row].at(79), "FLOW"[row - 13]) << row;
+}
+
+TEST_F(PreviewText, WhatLaterDrawingHidesIsNotShown) {
+  DrawText("gone", {80, 100}, {font::kSmall});
+  FillBox({80, 100, 111, 107}, ink::kDark);
+  DrawText("old", {80, 200}, {font::kSmall});
+  DrawText("new", {80, 200}, {font::kSmall, ink::kWhite});
+  DrawText("erased", {80, 300}, {font::kSmall, ink::kGray});
+  DrawText("erased", {80, 300}, {font::kSmall, ink::kBlack});
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[5], "");
+  EXPECT_EQ(rows[10], std::string(10, ' ') + "new");
+  EXPECT_EQ(rows[15], "");
+}
+
+// A text leaves no dots beside its characters: its pixels take the colour around them.
+TEST_F(PreviewText, TheDotsUnderATextAreTakenOut) {
+  FillBox(kWholePicture, ink::kDark);
+  DrawText("Q = 12.5", {100, 100}, {font::kMedium, ink::kWhite});
+  const Image plain = WithoutTexts(RenderDisplay(TheDisplay()), TheDisplay().Texts);
+  EXPECT_TRUE(std::ranges::all_of(plain.Pixels, [](std::uint8_t pixel) { return pixel == 8; }));
+}
+
+// Texts of random words at random places, some of them hidden again by a box or drawn over by
+// another: every text that is still drawn stands whole on its own row, from the cell of its left
+// edge; nothing else is shown.
+TEST_F(PreviewText, EveryTextStillDrawnReadsWholeAndNothingElseIs) {
+  std::mt19937 random(11);
+  const auto below = [&random](int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random);
+  };
+  for (int trial = 0; trial < 300; ++trial) {
+    SCOPED_TRACE(trial);
+    SetScreenMode(ScreenMode::kVgaColor);
+    // One text on each of some rows, far enough apart not to meet, in the middle of the row.
+    std::vector<std::string> expected(kRows);
+    for (int row = 0; row < kRows; row += 2 + below(3)) {
+      std::string word;
+      for (int length = 1 + below(12); length > 0; --length) {
+        word += "ABCXYZabcxyz0123456789.-()"[below(26)];
+      }
+      const int column = below(kColumns - Count(word));
+      const int color = 1 + below(15);
+      const Pixel at{8 * column + below(4) - 1, 20 * row + 6};
+      for (int line = below(3); line > 0; --line) {
+        DrawLine({0, at.Y + below(8)}, {639, at.Y + below(8)}, {color == 9 ? 10 : 9});
+      }
+      DrawText(word, at, {font::kSmall, color});
+      switch (below(4)) {
+        case 0:  // Hidden by a box.
+          FillBox(TextBounds(word, at, {}), 0);
+          break;
+        case 1:  // Replaced by another text at its place.
+          word = std::string(Count(word), 'W');
+          DrawText(word, at, {font::kSmall, color});
+          [[fallthrough]];
+        default:
+          expected[row] = std::string(column, ' ') + word;
+      }
+    }
+    EXPECT_THAT(TextRows(), ElementsAreArray(expected));
+  }
+}
+
+}  // namespace
+}  // namespace vardune
