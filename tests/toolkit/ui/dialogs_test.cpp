@@ -21,9 +21,7 @@ namespace vardune {
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
-using testing::Not;
 using testing::Optional;
 using testing::StartsWith;
 
