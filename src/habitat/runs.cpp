@@ -9,7 +9,6 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/text/numbers.h"
-#include "toolkit/text/wrap.h"
 #include "toolkit/ui/report_dialog.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/viewer.h"
@@ -78,25 +77,11 @@ bool AcceptsSectionsWithoutLevels(const HabitatApp& app) {
   constexpr int kWidth = 72;
   constexpr int kMostRows = 14;
   const RunInputs inputs = app.Inputs();
-  const std::vector<SectionWithoutLevel> sections = FindSectionsWithoutLevels(inputs);
-  if (sections.empty()) return true;
-  const Lines named = SectionsWithoutLevelsLines(inputs.Job, sections);
-  std::string text = "   WARNING: These cross-sections have no WSL at these flows:\xFE";
-  int rows = 0;
-  for (auto line = named.begin(); line != named.end(); ++line) {
-    const std::string indented = "      " + *line;
-    rows += Count(WrapText(indented, kWidth, kMostRows));
-    if (rows > kMostRows) {
-      text += "      ... and" + NumberText(static_cast<int>(named.end() - line)) +
-              " more, which the WUA table will name\xFE";
-      break;
-    }
-    text += indented + kLineBreak;
-  }
-  text +=
-      "   The run would count them as dry, adding no habitat there.\xFE"
-      "   Continue anyway, <Y>es or <N>o?";
-  return AskNotice(app.Ui, {text, 3, kWidth, kErrorTone}) == Answer::kYes;
+  const std::string question =
+      WithoutLevelsQuestion(inputs.Job, FindSectionsWithoutLevels(inputs),
+                            "   The run would count them as dry, adding no habitat there.",
+                            ", which the WUA table will name", kWidth, kMostRows);
+  return question.empty() || AskNotice(app.Ui, {question, 3, kWidth, kErrorTone}) == Answer::kYes;
 }
 
 bool AcceptsLongTable(const HabitatApp& app) {

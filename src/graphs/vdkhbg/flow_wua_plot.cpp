@@ -1,6 +1,7 @@
 #include "flowseries/graphs/flow_wua_graph.h"
 #include "graphs/vdkhbg/graph_help.h"
 #include "graphs/vdkhbg/graphs.h"
+#include "habitat/lib/missing_levels.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
@@ -31,10 +32,23 @@ Result<habitat::WuaRun> ComputeWuaTable(const Ui& ui, const Project& project) {
   return habitat::ComputeWua(project.Inputs(), show_progress);
 }
 
+// A cross-section without a level at a flow would add no habitat there, as if it were dry; the
+// user says whether the table may be worked out so.
+bool AcceptsSectionsWithoutLevels(const Ui& ui, const Project& project) {
+  constexpr int kWidth = 72;
+  constexpr int kMostRows = 14;
+  const habitat::RunInputs inputs = project.Inputs();
+  const std::string question = habitat::WithoutLevelsQuestion(
+      inputs.Job, habitat::FindSectionsWithoutLevels(inputs),
+      "   The graph would count them as dry, showing no habitat there.", "", kWidth, kMostRows);
+  return question.empty() || AskNotice(ui, {question, 3, kWidth, Tone{200, 2}}) == Answer::kYes;
+}
+
 // False when the user cancelled, or has been told that there can be no table.
 bool ProvideTable(const Ui& ui, Project& project) {
   if (project.HasSomethingToGraph()) {
     if (project.FlowWuaTable) return true;
+    if (!AcceptsSectionsWithoutLevels(ui, project)) return false;
     if (const Result<habitat::WuaRun> run = ComputeWuaTable(ui, project)) {
       if (!run->Cancelled) project.FlowWuaTable = run->Table;
       return !run->Cancelled;

@@ -2,6 +2,8 @@
 
 #include "habitat/lib/habitat_hydraulics.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
+#include "toolkit/text/wrap.h"
 
 namespace vardune::habitat {
 namespace {
@@ -48,6 +50,32 @@ Lines SectionsWithoutLevelsLines(const Job& job, std::span<const SectionWithoutL
     first = last + 1;
   }
   return lines;
+}
+
+std::string WithoutLevelsQuestion(const Job& job, std::span<const SectionWithoutLevel> sections,
+                                  std::string_view consequence, std::string_view more_said,
+                                  int width, int most_rows) {
+  if (sections.empty()) return {};
+  const Lines named = SectionsWithoutLevelsLines(job, sections);
+  std::string text = "   WARNING: These cross-sections have no WSL at these flows:";
+  text += kLineBreak;
+  int rows = 0;
+  for (auto line = named.begin(); line != named.end(); ++line) {
+    const std::string indented = "      " + *line;
+    rows += Count(WrapText(indented, width, most_rows));
+    if (rows > most_rows) {
+      text += "      ... and" + NumberText(static_cast<int>(named.end() - line)) + " more";
+      text += more_said;
+      text += kLineBreak;
+      break;
+    }
+    text += indented;
+    text += kLineBreak;
+  }
+  text += consequence;
+  text += kLineBreak;
+  text += "   Continue anyway, <Y>es or <N>o?";
+  return text;
 }
 
 Lines CountedAsDryLines(const RunInputs& inputs) {

@@ -70,6 +70,18 @@ TEST_F(HabitatGraphs, TheTableIsComputedOnceAndNeverDrawnInPart) {
   EXPECT_TRUE(Shows(0, "4321"));
 }
 
+// The middle section without a level at either flow, as a stage edit leaves it: the graph names it
+// before it works out a table, No leaves it without one, Yes works it out with the section dry.
+TEST_F(HabitatGraphs, TheSectionsWithoutALevelAreNamedBeforeTheTableIsWorkedOut) {
+  project_.Data.Study.Sections[1].DirectWsls = {};
+  Play(FlowWuaGraph, "expect have no WSL at these flows\n expect XS #2 at every flow\n key N");
+  EXPECT_FALSE(project_.FlowWuaTable);
+  EXPECT_EQ(TheDisplay().Mode, ScreenMode::kText);
+
+  Play(FlowWuaGraph, "expect XS #2 at every flow\n key Y q");
+  EXPECT_TRUE(project_.FlowWuaTable);
+}
+
 TEST_F(HabitatGraphs, TheFlowGraphPagesThroughTheUsedSetsAndTheGrossArea) {
   AddDace();
   Play(FlowWuaGraph, "key l g PgUp PgUp PgUp PgUp t Esc");
