@@ -6,8 +6,7 @@ namespace vardune::fielddata {
 namespace {
 
 float SignedArea(const PointRecord& left, const PointRecord& right, float stage) {
-  const float area = hydraulics::ComputeWetInterval(left, right, stage).Area;
-  return right.Station < left.Station ? -area : area;
+  return static_cast<float>(hydraulics::ComputeSignedWetInterval(left, right, stage).Area);
 }
 
 }  // namespace

@@ -23,37 +23,53 @@ WetInterval HalfCell(const PointRecord& vertical, const PointRecord& neighbour, 
 
 }  // namespace
 
-WetInterval ComputeWetInterval(const PointRecord& left, const PointRecord& right, float wsl) {
-  const auto [low, high] = std::minmax(left.Elevation, right.Elevation);
-  if (low >= wsl) return {};
-  const float span = std::abs(right.Station - left.Station);
-  if (high < wsl) {
-    const float mean_depth = ((wsl - low) + (wsl - high)) / 2;
-    return {span, mean_depth * span, Slant(span, high - low)};
+SignedWetInterval ComputeSignedWetInterval(const PointRecord& left, const PointRecord& right,
+                                           double wsl) {
+  const double low_depth = wsl - std::min(left.Elevation, right.Elevation);
+  const double high_depth = wsl - std::max(left.Elevation, right.Elevation);
+  if (low_depth <= 0) return {};
+  const double span = static_cast<double>(right.Station) - left.Station;
+  const double rise = low_depth - high_depth;
+  if (high_depth > 0) {
+    return {span, (low_depth + high_depth) / 2 * span, std::hypot(span, rise)};
   }
-  const float depth = wsl - low;
-  const float width = depth * span / (high - low);
-  return {width, depth / 2 * width, Slant(width, depth)};
+  const double width = low_depth * span / rise;
+  return {width, low_depth / 2 * width, std::hypot(width, low_depth)};
+}
+
+WetInterval ComputeWetInterval(const PointRecord& left, const PointRecord& right, float wsl) {
+  const SignedWetInterval wet = ComputeSignedWetInterval(left, right, wsl);
+  return {static_cast<float>(std::abs(wet.Width)), static_cast<float>(std::abs(wet.Area)),
+          static_cast<float>(wet.Perimeter)};
 }
 
 HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, float wsl,
                                            RadiusKind radius) {
   const bool weighted = radius == RadiusKind::kConveyanceWeighted;
   HydraulicGeometry wet;
-  float conveyance = 0;
+  double area = 0;
+  double top_width = 0;
+  double perimeter = 0;
+  double conveyance = 0;
   for (int i = 0; i + 1 < Count(points); ++i) {
     if (points[i].Elevation < wsl) ++wet.WetCount;
-    const WetInterval interval = ComputeWetInterval(points[i], points[i + 1], wsl);
-    wet.TopWidth += interval.Width;
-    wet.Area += interval.Area;
-    wet.WettedPerimeter += interval.Perimeter;
+    const SignedWetInterval interval = ComputeSignedWetInterval(points[i], points[i + 1], wsl);
+    top_width += interval.Width;
+    area += interval.Area;
+    perimeter += interval.Perimeter;
     if (weighted && interval.Area != 0 && interval.Perimeter != 0) {
-      conveyance += std::pow(interval.Area, 5.0f / 3) / std::pow(interval.Perimeter, 2.0f / 3);
+      conveyance += std::copysign(std::pow(std::abs(interval.Area), 5.0 / 3), interval.Area) /
+                    std::pow(interval.Perimeter, 2.0 / 3);
     }
   }
+  wet.Area = static_cast<float>(area);
+  wet.TopWidth = static_cast<float>(top_width);
+  wet.WettedPerimeter = static_cast<float>(perimeter);
   if (wet.TopWidth != 0) wet.MeanDepth = wet.Area / wet.TopWidth;
   if (wet.WettedPerimeter != 0) wet.HydraulicRadius = wet.Area / wet.WettedPerimeter;
-  if (weighted && wet.Area != 0) wet.HydraulicRadius = std::pow(conveyance / wet.Area, 1.5f);
+  if (weighted && area != 0) {
+    wet.HydraulicRadius = static_cast<float>(std::pow(conveyance / area, 1.5));
+  }
   return wet;
 }
 

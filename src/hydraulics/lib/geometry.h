@@ -17,6 +17,20 @@ struct WetInterval {
 
 WetInterval ComputeWetInterval(const PointRecord& left, const PointRecord& right, float wsl);
 
+// The same water worked out in double precision from the depths below the level, so that it does
+// not hang on how large the elevations are, and signed: where the stations run backwards the bank
+// overhangs, and the water under the overhang is counted once, by taking this interval's width
+// and area off the neighbours that cover the same stations. The perimeter is the wet bed's length.
+struct SignedWetInterval {
+  double Width = 0;
+  double Area = 0;
+  double Perimeter = 0;
+};
+
+SignedWetInterval ComputeSignedWetInterval(const PointRecord& left, const PointRecord& right,
+                                           double wsl);
+
+// The area and top width are those of the water bounded by the bed, an overhang taken off.
 struct HydraulicGeometry {
   int WetCount = 0;  // points below the level; the last point is never counted
   float Area = 0;

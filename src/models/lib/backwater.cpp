@@ -21,7 +21,7 @@ struct March {
 
   float Manning(int number) const { return Study.Section(number).ReachManning * RoughnessModifier; }
   bool AtSections() const { return Study.Header.ManningMethod == ManningMethod::kAtSections; }
-  SectionFlow FlowAt(int number, float level) const {
+  SectionFlow FlowAt(int number, double level) const {
     return ComputeConveyance(Study.Section(number), Study.Header.UnitsFlag, Profile.Flow, level);
   }
 };
@@ -47,8 +47,8 @@ FrictionLoss LossFromBelow(const March& march, int number, const SectionFlow& he
       {here, march.Manning(number)}, march.Study.Section(number).UpstreamDistance);
 }
 
-// The level that the energy equation asks for, less the trial level.
-EnergyTrial EnergyBalanceError(const March& march, int number, float trial_level) {
+// The level that the energy equation asks for, less the trial level, in double precision.
+EnergyTrial EnergyBalanceError(const March& march, int number, double trial_level) {
   const CrossSectionRecord& section = march.Study.Section(number);
   const SectionFlow& below = march.Profile.Steps.back().Flow;
   const SectionFlow here = march.FlowAt(number, trial_level);
@@ -60,39 +60,43 @@ EnergyTrial EnergyBalanceError(const March& march, int number, float trial_level
 
 // The level of the next cross-section, or why there is none.
 struct Balance {
-  float Level = 0;
+  double Level = 0;
   BackwaterStatusCode Status = kOk;
   CriticalCheck Refused;  // of the highest level that balanced, where none was subcritical
 };
 
 // The highest level at which the energy balances with the flow subcritical, sought first from
 // where the friction slope of the section below would put it. Where only supercritical levels
-// balance, the flow exceeds the critical flow; where none does, the profile cannot go on.
+// balance, the flow exceeds the critical flow; where none does, the profile cannot go on. The
+// search goes by the depth above the section's thalweg.
 Balance BalanceEnergy(const March& march, int number) {
   const CrossSectionRecord& section = march.Study.Section(number);
   const ProfileStep& below = march.Profile.Steps.back();
   const Units units = march.Study.Header.UnitsFlag;
-  const auto critical = [&](float level) {
-    return CheckCriticalFlow(section, units, march.Profile.Flow, level);
+  const double thalweg = section.Thalweg;
+  const auto critical = [&](double depth) {
+    return CheckCriticalFlow(section, units, march.Profile.Flow, thalweg + depth);
   };
+  const double first_level =
+      static_cast<double>(below.FrictionSlope) * section.UpstreamDistance + below.Flow.Level;
   const std::optional<BalancedLevel> balanced = FindBalancedLevel({
-      .Residual = [&](float level) { return EnergyBalanceError(march, number, level); },
-      .Accepts = [&](float level) { return critical(level).Status == kOk; },
-      .Thalweg = section.Thalweg,
-      .FirstTrial = below.FrictionSlope * section.UpstreamDistance + below.Flow.Level,
+      .Residual = [&](double depth) { return EnergyBalanceError(march, number, thalweg + depth); },
+      .Accepts = [&](double depth) { return critical(depth).Status == kOk; },
+      .FirstDepth = first_level - thalweg,
       .EddyCoefficient = std::max(section.ContractionCoefficient, section.ExpansionCoefficient),
   });
-  if (balanced && balanced->Accepted) return {.Level = balanced->Level};
-  if (march.FlowAt(number, std::max(section.HighPoint, below.Flow.Level)).UnitConveyance <= 0) {
+  if (balanced && balanced->Accepted) return {.Level = thalweg + balanced->Depth};
+  if (march.FlowAt(number, std::max<double>(section.HighPoint, below.Flow.Level)).UnitConveyance <=
+      0) {
     return {.Status = kNoConveyance};
   }
   if (!balanced) return {.Status = kNoConvergence};
-  const CriticalCheck refused = critical(balanced->Level);
+  const CriticalCheck refused = critical(balanced->Depth);
   return {.Status = refused.Status, .Refused = refused};
 }
 
 // Takes `level` as the level of the next cross-section, if the flow can pass there.
-BackwaterStatusCode TakeStep(March& march, int number, float level) {
+BackwaterStatusCode TakeStep(March& march, int number, double level) {
   Profile& profile = march.Profile;
   const bool first = profile.Steps.empty();
   // Between cross-sections the starting section has no n of its own and borrows the one above.
@@ -114,15 +118,24 @@ BackwaterStatusCode TakeStep(March& march, int number, float level) {
                                        profile.Flow, level);
   if (profile.Critical.Status != kOk) return profile.Critical.Status;
   step.CriticalFlow = profile.Critical.CriticalFlow;
-  profile.Levels[number - 1] = level;
+  profile.Levels[number - 1] = static_cast<float>(level);
   profile.Steps.push_back(step);
   return kOk;
 }
 
-Profile StillPools(March& march, float level) {
-  for (int number = march.Study.Header.StartXs; number <= march.Study.Header.EndXs; ++number) {
-    level = std::max(level, march.Study.Section(number).Thalweg);
-    march.Profile.Levels[number - 1] = level;
+// The level of section `number` in its own datum that stands level with `below` downstream.
+double LevelWith(const Study& study, int number, double below) {
+  return below - study.Section(number).ElevationChange;
+}
+
+// Each pool stands level with the one below it, or dry at its thalweg.
+Profile StillPools(March& march, float start_level) {
+  const Study& study = march.Study;
+  double level = start_level;
+  for (int number = study.Header.StartXs; number <= study.Header.EndXs; ++number) {
+    if (number > study.Header.StartXs) level = LevelWith(study, number, level);
+    level = std::max<double>(level, study.Section(number).Thalweg);
+    march.Profile.Levels[number - 1] = static_cast<float>(level);
   }
   return std::move(march.Profile);
 }
@@ -130,7 +143,7 @@ Profile StillPools(March& march, float level) {
 }  // namespace
 
 CriticalCheck CheckCriticalFlow(const CrossSectionRecord& section, Units units, float flow,
-                                float level) {
+                                double level) {
   const float critical = CriticalFlow(section, units, level);
   if (critical <= 0) return {.Status = kNoWettedArea};
   return {.Status = flow > critical ? kExceedsCriticalFlow : kOk,
@@ -147,7 +160,7 @@ Profile StepBackwater(const Study& study, float flow, float start_level, float r
   }
   if (flow <= kStillFlow) return StillPools(march, start_level);
 
-  float level = start_level;
+  double level = start_level;
   for (int number = header.StartXs; number <= header.EndXs; ++number) {
     if (number > header.StartXs) {
       const Balance balanced = BalanceEnergy(march, number);
@@ -155,7 +168,8 @@ Profile StepBackwater(const Study& study, float flow, float start_level, float r
         march.Profile.Critical = balanced.Refused;
         return Failed(march, balanced.Status, number);
       }
-      level = std::max(level, balanced.Level);  // The surface never falls going upstream.
+      // The surface never falls going upstream, the two levels taken in one datum.
+      level = std::max(balanced.Level, LevelWith(study, number, level));
     }
     const BackwaterStatusCode status = TakeStep(march, number, level);
     if (status != kOk) return Failed(march, status, number);

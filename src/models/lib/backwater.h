@@ -37,7 +37,7 @@ struct CriticalCheck {
 };
 
 CriticalCheck CheckCriticalFlow(const CrossSectionRecord& section, Units units, float flow,
-                                float level);
+                                double level);
 
 // The working of one cross-section, for the calculation reports.
 struct ProfileStep {

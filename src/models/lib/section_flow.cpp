@@ -12,8 +12,10 @@ double ManningConstant(Units units) { return units == Units::kMetric ? 1.0 : 1.4
 double TwiceGravity(Units units) { return units == Units::kMetric ? 19.6135 : 64.34862; }
 
 // The sums over subsections are kept in double: their cubes and fourth powers leave the range of a
-// float in a trickle and in a great river alike.
+// float in a trickle and in a great river alike. A subsection under an overhanging bank counts
+// against the others (Sign -1); its sizes are kept as magnitudes.
 struct Subsection {
+  double Sign;
   double Area;
   double TopWidth;
   double Perimeter;
@@ -21,29 +23,31 @@ struct Subsection {
   double RadiusTerm;  // R^(2/3)
 };
 
-void ForEachWetSubsection(const CrossSectionRecord& section, float level, auto visit) {
+void ForEachWetSubsection(const CrossSectionRecord& section, double level, auto visit) {
   for (std::size_t i = 1; i < section.Points.size(); ++i) {
-    const hydraulics::WetInterval wet =
-        hydraulics::ComputeWetInterval(section.Points[i - 1], section.Points[i], level);
-    if (!(wet.Area > 0 && wet.Perimeter > 0)) continue;
-    const float radius = wet.Area / wet.Perimeter;
-    visit(Subsection{wet.Area, wet.Width, wet.Perimeter, radius, std::pow(radius, 2.0F / 3)});
+    const hydraulics::SignedWetInterval wet =
+        hydraulics::ComputeSignedWetInterval(section.Points[i - 1], section.Points[i], level);
+    const double area = std::abs(wet.Area);
+    if (!(area > 0 && wet.Perimeter > 0)) continue;
+    const double radius = area / wet.Perimeter;
+    visit(Subsection{wet.Area < 0 ? -1.0 : 1.0, area, std::abs(wet.Width), wet.Perimeter, radius,
+                     std::pow(radius, 2.0 / 3)});
   }
 }
 
 }  // namespace
 
 SectionFlow ComputeConveyance(const CrossSectionRecord& section, Units units, float flow,
-                              float level) {
+                              double level) {
   if (!(level > section.Thalweg)) return {.Level = level};
   double area = 0;
   double conveyance = 0;
   double energy_sum = 0;  // of K^3 / A^2, which brings in the energy coefficient alpha
   ForEachWetSubsection(section, level, [&](const Subsection& part) {
     const double unit_velocity = ManningConstant(units) * part.RadiusTerm;
-    area += part.Area;
-    conveyance += part.Area * unit_velocity;
-    energy_sum += part.Area * unit_velocity * unit_velocity * unit_velocity;
+    area += part.Sign * part.Area;
+    conveyance += part.Sign * part.Area * unit_velocity;
+    energy_sum += part.Sign * part.Area * unit_velocity * unit_velocity * unit_velocity;
   });
   if (conveyance <= 0) return {.Level = level};
   const double slope = (flow / conveyance) * (flow / conveyance);
@@ -57,7 +61,7 @@ SectionFlow ComputeConveyance(const CrossSectionRecord& section, Units units, fl
 
 // Qc = sqrt(g A^3 / (T f)), where f = alpha - A (d alpha / dW) / 2T allows for the way the energy
 // coefficient alpha = A^2 S1 / S2^3 changes with the level W.
-float CriticalFlow(const CrossSectionRecord& section, Units units, float level) {
+float CriticalFlow(const CrossSectionRecord& section, Units units, double level) {
   double area = 0;
   double top_width = 0;
   double s1 = 0;       // sum of A R^2
@@ -66,13 +70,14 @@ float CriticalFlow(const CrossSectionRecord& section, Units units, float level) 
   double s2_rate = 0;
   ForEachWetSubsection(section, level, [&](const Subsection& part) {
     const double area_by_radius_rate = part.Area * part.TopWidth / part.Perimeter;
-    area += part.Area;
-    top_width += part.TopWidth;
-    s1 += part.Area * part.Radius * part.Radius;
-    s2 += part.Area * part.RadiusTerm;
-    s1_rate += 2 * part.Radius * area_by_radius_rate + part.Radius * part.Radius * part.TopWidth;
-    s2_rate +=
-        2 * area_by_radius_rate / (3 * std::cbrt(part.Radius)) + part.RadiusTerm * part.TopWidth;
+    area += part.Sign * part.Area;
+    top_width += part.Sign * part.TopWidth;
+    s1 += part.Sign * part.Area * part.Radius * part.Radius;
+    s2 += part.Sign * part.Area * part.RadiusTerm;
+    s1_rate += part.Sign *
+               (2 * part.Radius * area_by_radius_rate + part.Radius * part.Radius * part.TopWidth);
+    s2_rate += part.Sign * (2 * area_by_radius_rate / (3 * std::cbrt(part.Radius)) +
+                            part.RadiusTerm * part.TopWidth);
   });
   if (!(s2 > 0)) return 0;
 

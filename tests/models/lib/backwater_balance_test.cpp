@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
+#include <utility>
 
 #include "models/lib/backwater.h"
 #include "models/lib/backwater_reports.h"
@@ -169,7 +171,8 @@ void CheckProfile(const Study& study, const Profile& profile, Tally& tally) {
     const Rect rect = RectOf(study.Section(number));
     SCOPED_TRACE(testing::Message() << "XS " << number << " at " << level);
     EXPECT_GE(level - rect.Bed, CriticalDepth(rect, profile.Flow) * (1 - 1e-4));
-    if (level == below) {
+    const double level_with_below = below - study.Section(number).ElevationChange;
+    if (std::abs(level - level_with_below) < 1e-4) {
       // Water never falls going upstream: the level balances lower, so its residual is negative.
       EXPECT_LE(residual, kTolerance + kRounding);
       ++tally.Raised;
@@ -235,6 +238,36 @@ TEST(BackwaterBalance, TheSubcriticalLevelIsFoundWhereTheSearchStartsAtTheBed) {
   const Rect riffle = RectOf(study.Section(2));
   EXPECT_GT(profile.Levels[1] - riffle.Bed, CriticalDepth(riffle, 14));
   EXPECT_NEAR(EnergyResidual(study, 2, 14, 101.5, profile.Levels[1]), 0, kTolerance);
+}
+
+// Two rectangles, XS 2 recorded in a datum `change` lower than XS 1, with beds at 100 and 100.5 in
+// XS 1's datum. At 50 cfs from 104.0, XS 2 20 ft wide and 500 ft upstream balances a little
+// higher; 5 ft wide and 10 ft upstream, with no expansion loss, it gains 0.12 ft of velocity head
+// and would balance lower, so it is raised level with XS 1. Either way the level in XS 1's datum
+// does not depend on the datum of XS 2.
+TEST(BackwaterBalance, WaterNeverFallsUpstreamInOneDatum) {
+  for (const auto& [width, length] : {std::pair{20.0F, 500.0F}, {5.0F, 10.0F}}) {
+    std::optional<double> first;
+    for (const float change : {0.0F, -2.0F, 2.0F}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << ", change " << change);
+      Study study = StudyOf({Rectangle(100), Rectangle(100.5F - change, width)}, {50});
+      study.Section(2).ElevationChange = change;
+      study.Section(2).UpstreamDistance = length;
+      const Profile profile = StepBackwater(study, 50, 104);
+      ASSERT_EQ(profile.Status, kOk) << RunFailureText(profile);
+      const double level = profile.Levels[1];
+      const double residual = EnergyResidual(study, 2, 50, 104, level);
+      if (width == 20) {
+        EXPECT_GT(level + change, 104.01);
+        EXPECT_NEAR(residual, 0, kTolerance);
+      } else {
+        EXPECT_FLOAT_EQ(level + change, 104);
+        EXPECT_LT(residual, -0.1);
+      }
+      if (!first) first = level + change;
+      EXPECT_NEAR(level + change, *first, 2e-5);
+    }
+  }
 }
 
 TEST(BackwaterBalance, EveryStoredLevelBalancesAndEveryRefusedFlowHasNoSubcriticalLevel) {

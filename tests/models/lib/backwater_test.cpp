@@ -175,11 +175,15 @@ TEST(Backwater, NamesTheSectionWhereItFails) {
   }
 }
 
-TEST(Backwater, NoFlowMakesPoolsAndWaterNeverFallsUpstream) {
+// A pool stands level with the one below it, its elevation change taken into account: XS 2 in a
+// datum 0.5 lower holds the water at 100.15 + 0.5, and XS 3 stands level with it.
+TEST(Backwater, NoFlowMakesPoolsLevelInOneDatum) {
   Study study = UniformReach();
   EXPECT_EQ(StepBackwater(study, 0.01F, 100.15F).Levels, (Levels{100.15F, 100.15F, 100.2F}));
+  study.Section(2).ElevationChange = -0.5F;
+  EXPECT_EQ(StepBackwater(study, 0.01F, 100.15F).Levels, (Levels{100.15F, 100.65F, 100.65F}));
   study.Section(2).ElevationChange = 0.5F;
-  EXPECT_EQ(StepBackwater(study, kUniformFlow, 102).Levels[1], 102);
+  EXPECT_EQ(StepBackwater(study, 0.01F, 100.15F).Levels, (Levels{100.15F, 100.1F, 100.2F}));
 }
 
 TEST(ReachManning, UniformFlowGivesBackItsN) {
