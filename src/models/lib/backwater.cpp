@@ -47,6 +47,11 @@ FrictionLoss LossFromBelow(const March& march, int number, const SectionFlow& he
       {here, march.Manning(number)}, march.Study.Section(number).UpstreamDistance);
 }
 
+// The level of section `number` in its own datum that stands level with `below` downstream.
+double LevelWith(const Study& study, int number, double below) {
+  return below - study.Section(number).ElevationChange;
+}
+
 // The level that the energy equation asks for, less the trial level, in double precision.
 EnergyTrial EnergyBalanceError(const March& march, int number, double trial_level) {
   const CrossSectionRecord& section = march.Study.Section(number);
@@ -68,7 +73,8 @@ struct Balance {
 // The highest level at which the energy balances with the flow subcritical, sought first from
 // where the friction slope of the section below would put it. Where only supercritical levels
 // balance, the flow exceeds the critical flow; where none does, the profile cannot go on. The
-// search goes by the depth above the section's thalweg.
+// search goes by the depth above the section's thalweg, and every level of the section below is
+// first taken into this section's datum.
 Balance BalanceEnergy(const March& march, int number) {
   const CrossSectionRecord& section = march.Study.Section(number);
   const ProfileStep& below = march.Profile.Steps.back();
@@ -77,8 +83,9 @@ Balance BalanceEnergy(const March& march, int number) {
   const auto critical = [&](double depth) {
     return CheckCriticalFlow(section, units, march.Profile.Flow, thalweg + depth);
   };
-  const double first_level =
-      static_cast<double>(below.FrictionSlope) * section.UpstreamDistance + below.Flow.Level;
+  const double first_level = LevelWith(
+      march.Study, number,
+      static_cast<double>(below.FrictionSlope) * section.UpstreamDistance + below.Flow.Level);
   const std::optional<BalancedLevel> balanced = FindBalancedLevel({
       .Residual = [&](double depth) { return EnergyBalanceError(march, number, thalweg + depth); },
       .Accepts = [&](double depth) { return critical(depth).Status == kOk; },
@@ -86,7 +93,8 @@ Balance BalanceEnergy(const March& march, int number) {
       .EddyCoefficient = std::max(section.ContractionCoefficient, section.ExpansionCoefficient),
   });
   if (balanced && balanced->Accepted) return {.Level = thalweg + balanced->Depth};
-  if (march.FlowAt(number, std::max<double>(section.HighPoint, below.Flow.Level)).UnitConveyance <=
+  const double level_with_below = LevelWith(march.Study, number, below.Flow.Level);
+  if (march.FlowAt(number, std::max<double>(section.HighPoint, level_with_below)).UnitConveyance <=
       0) {
     return {.Status = kNoConveyance};
   }
@@ -121,11 +129,6 @@ BackwaterStatusCode TakeStep(March& march, int number, double level) {
   profile.Levels[number - 1] = static_cast<float>(level);
   profile.Steps.push_back(step);
   return kOk;
-}
-
-// The level of section `number` in its own datum that stands level with `below` downstream.
-double LevelWith(const Study& study, int number, double below) {
-  return below - study.Section(number).ElevationChange;
 }
 
 // Each pool stands level with the one below it, or dry at its thalweg.

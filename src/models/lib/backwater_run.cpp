@@ -92,6 +92,16 @@ std::vector<int> SectionsBelowSzf(const Study& study, const Profile& profile) {
   return numbers;
 }
 
+std::vector<int> SectionsAboveTop(const Study& study, const Profile& profile) {
+  std::vector<int> numbers;
+  for (const ProfileStep& step : profile.Steps) {
+    if (step.Flow.Level > study.Section(step.SectionNumber).HighPoint) {
+      numbers.push_back(step.SectionNumber);
+    }
+  }
+  return numbers;
+}
+
 void StoreBackwaterLevels(Study& study, hydraulics::WslTable& table,
                           std::span<const Profile> profiles) {
   hydraulics::ResetBackwaterRegression(study);

@@ -29,6 +29,11 @@ std::vector<int> GivenStageFlowIndices(const Study& study);
 // The numbers of the sections where a successful profile lies below the stage of zero flow.
 std::vector<int> SectionsBelowSzf(const Study& study, const Profile& profile);
 
+// The numbers of the sections where a profile, so far as it went, stands above the highest point
+// of the survey: such a level balances only on the walls that the section is taken to have at its
+// ends, and a run names it.
+std::vector<int> SectionsAboveTop(const Study& study, const Profile& profile);
+
 // Takes the profiles of all flows as the levels of StartXs..EndXs, raising those below the SZF to
 // it. The old fits through the levels go, and with them the locks on the Manning values.
 void StoreBackwaterLevels(Study& study, hydraulics::WslTable& table,
