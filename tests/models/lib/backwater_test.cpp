@@ -158,6 +158,9 @@ TEST(Backwater, NamesTheSectionWhereItFails) {
       {[](Study& s) { s.Header.EndXs = 4; }, 50, 102, kRangeNotSet, 1},
       {[](Study& s) { s.Section(3).ReachManning = 0; }, 50, 102, kNoManning, 3},
       {[](Study& s) { s.Section(2).Points.clear(); }, 50, 102, kNoConveyance, 2},
+      // A slot of no width carries nothing at any level.
+      {[](Study& s) { s.Section(2).Points = {{5, 110}, {5, 100.1F}, {5, 110}}; }, 50, 102,
+       kNoConveyance, 2},
       {[](Study& s) { s.Section(2).ReachManning = 1e30F; }, 50, 102, kNoConvergence, 2},
       {[](Study& s) {
          s.Header.StartXs = 3;
