@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "hydraulics/lib/geometry.h"
 #include "models/lib/backwater_reports.h"
 #include "models/lib/reach_manning.h"
 #include "models/support/channels.h"
@@ -107,6 +108,21 @@ TEST(Backwater, CompoundSectionWeighsItsSubsections) {
   EXPECT_NEAR(CriticalFlow(section, Units::kUs, 104), std::sqrt(-two_g / rate), 0.05);
 }
 
+// A bank that overhangs from station 6 back to 4: at 107 the water bounded by the bed is 2.4 over
+// the upper bank, less the 9 under the slant from (6, 105) to (4, 100) that the bank holds, plus
+// 26 x 7 over the bed, and it stands from station 3.6 to 30.
+TEST(Backwater, WaterUnderAnOverhangingBankCountsOnce) {
+  CrossSectionRecord section = Rectangle(100);
+  section.Points = {{0, 110}, {6, 105}, {4, 100}, {30, 100}, {30, 110}};
+  EXPECT_NEAR(ComputeConveyance(section, Units::kUs, 100, 107).Area, 175.4, 1e-4);
+  const hydraulics::HydraulicGeometry wet =
+      hydraulics::ComputeHydraulicGeometry(section.Points, 107);
+  EXPECT_NEAR(wet.Area, 175.4, 1e-4);
+  EXPECT_NEAR(wet.TopWidth, 26.4, 1e-4);
+  // Below the tip at 105 the slant holds soil above it: 1.6 x 4 / 2 of the 26 x 4 over the bed.
+  EXPECT_NEAR(ComputeConveyance(section, Units::kUs, 100, 104).Area, 100.8, 1e-4);
+}
+
 TEST(Backwater, AveragesTheFrictionLoss) {
   const ReachEnd mild{{.UnitFrictionSlope = 0.01F}};
   const ReachEnd steep{{.UnitFrictionSlope = 0.01F}, 2};
@@ -159,8 +175,10 @@ TEST(Backwater, NamesTheSectionWhereItFails) {
       {[](Study& s) { s.Section(3).ReachManning = 0; }, 50, 102, kNoManning, 3},
       {[](Study& s) { s.Section(2).Points.clear(); }, 50, 102, kNoConveyance, 2},
       // A slot of no width carries nothing at any level.
-      {[](Study& s) { s.Section(2).Points = {{5, 110}, {5, 100.1F}, {5, 110}}; }, 50, 102,
-       kNoConveyance, 2},
+      {[](Study& s) {
+         s.Section(2).Points = {{5, 110}, {5, 100.1F}, {5, 110}};
+       },
+       50, 102, kNoConveyance, 2},
       {[](Study& s) { s.Section(2).ReachManning = 1e30F; }, 50, 102, kNoConvergence, 2},
       {[](Study& s) {
          s.Header.StartXs = 3;
