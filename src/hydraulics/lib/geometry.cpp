@@ -31,10 +31,10 @@ SignedWetInterval ComputeSignedWetInterval(const PointRecord& left, const PointR
   const double span = static_cast<double>(right.Station) - left.Station;
   const double rise = low_depth - high_depth;
   if (high_depth > 0) {
-    return {span, (low_depth + high_depth) / 2 * span, std::hypot(span, rise)};
+    return {span, (low_depth + high_depth) / 2 * span, std::sqrt(span * span + rise * rise)};
   }
   const double width = low_depth * span / rise;
-  return {width, low_depth / 2 * width, std::hypot(width, low_depth)};
+  return {width, low_depth / 2 * width, std::sqrt(width * width + low_depth * low_depth)};
 }
 
 WetInterval ComputeWetInterval(const PointRecord& left, const PointRecord& right, float wsl) {

@@ -12,8 +12,14 @@ constexpr double kStepShare = 0.25;  // of the depth, near the bed
 constexpr int kMaxScanSteps = 5000;
 constexpr double kHighestRise = 1000;  // above the first trial, where the upward scan gives up
 constexpr int kMaxNarrowings = 100;
-// The narrowing goes on past the tolerance, so that a level is good to a few ten-thousandths.
+// The narrowing of a change of sign goes on past the tolerance, so that a level is good to a few
+// ten-thousandths, and ends once a trial leaves no more than that in a bracket this narrow, or
+// once the bracket has closed.
 constexpr double kAimedResidual = kHeadTolerance / 100;
+constexpr double kNarrowBracket = 0.01;
+constexpr double kClosedWidth = 1e-9;
+// A step with an end within the tolerance and no change of sign is looked at in this many parts.
+constexpr int kFineParts = 16;
 
 struct Trial {
   double Depth = 0;
@@ -55,39 +61,64 @@ struct Scan {
 };
 
 // False position on a bracket whose ends lie on either side of the balance, halving the weight of
-// an end that stays twice running (the Illinois rule), until a trial inside the bracket leaves a
-// hundredth of the tolerance or the bracket closes; the trial that came closest, if it balances.
+// an end that stays twice running (the Illinois rule), until the bracket closes on the change of
+// sign; the nearer end then, if it balances. A trial of small residual ends the narrowing only in
+// a narrow bracket, for near another balance outside the bracket the residual is small as well.
 std::optional<double> Narrow(const Scan& scan, Trial low, Trial high) {
-  std::optional<Trial> best;
+  double low_weight = low.Energy.Residual;  // the residuals that false position goes by
+  double high_weight = high.Energy.Residual;
   int kept = 0;  // -1 when the low end stayed last time, 1 the high end
-  for (int narrowing = 0; narrowing < kMaxNarrowings && !(best && best->Size() <= kAimedResidual);
+  const auto settled = [&](const Trial& last) {
+    const double width = high.Depth - low.Depth;
+    return width <= kClosedWidth || last.Energy.Residual == 0 ||
+           (last.Size() <= kAimedResidual && width <= kNarrowBracket);
+  };
+  for (int narrowing = 0; narrowing < kMaxNarrowings && !settled(kept > 0 ? low : high);
        ++narrowing) {
     const double width = high.Depth - low.Depth;
-    const double share = low.Energy.Residual / (low.Energy.Residual - high.Energy.Residual);
-    double depth = low.Depth + width * share;
+    double depth = low.Depth + width * low_weight / (low_weight - high_weight);
     if (!(depth > low.Depth && depth < high.Depth)) depth = low.Depth + width / 2;
     if (!(depth > low.Depth && depth < high.Depth)) break;
     const Trial trial = scan.At(depth);
     if (!trial.Finite()) break;
-    if (!best || trial.Size() < best->Size()) best = trial;
     const bool low_moves = trial.Above() == low.Above();
-    Trial& stays = low_moves ? high : low;
-    if (kept == (low_moves ? 1 : -1)) stays.Energy.Residual /= 2;
+    if (kept == (low_moves ? 1 : -1)) (low_moves ? high_weight : low_weight) /= 2;
     kept = low_moves ? 1 : -1;
     (low_moves ? low : high) = trial;
+    (low_moves ? low_weight : high_weight) = trial.Energy.Residual;
   }
-  // A bracket that closed on a step of the residual: the nearer end stands for it.
-  for (const Trial& end : {high, low}) {
-    if (!best || end.Size() < best->Size()) best = end;
-  }
-  if (!best->Balanced()) return std::nullopt;
-  return best->Depth;
+  const Trial& nearer = low.Size() < high.Size() ? low : high;
+  if (!nearer.Balanced()) return std::nullopt;
+  return nearer.Depth;
 }
 
 // The balanced depth between two neighbouring trials that lie on either side of the balance.
 std::optional<double> Bracketed(const Scan& scan, const Trial& low, const Trial& high) {
   if (!low.Finite() || !high.Finite() || low.Above() == high.Above()) return std::nullopt;
   return Narrow(scan, low, high);
+}
+
+// The highest balanced depth of a step that does not change sign but has an end within the
+// tolerance: two balances may lie close together inside it, so it is looked at in short steps.
+std::optional<double> HighestWithin(const Scan& scan, const Trial& low, const Trial& high) {
+  std::optional<double> highest;
+  Trial below = low;
+  for (int part = 1; part <= kFineParts; ++part) {
+    const Trial above = part == kFineParts
+                            ? high
+                            : scan.At(low.Depth + (high.Depth - low.Depth) * part / kFineParts);
+    if (const std::optional<double> depth = Bracketed(scan, below, above)) highest = depth;
+    below = above;
+  }
+  if (!highest && high.Balanced()) highest = high.Depth;
+  return highest;
+}
+
+// The highest balanced depth of one step of a scan, if any.
+std::optional<double> BalanceInStep(const Scan& scan, const Trial& low, const Trial& high) {
+  if (const std::optional<double> depth = Bracketed(scan, low, high)) return depth;
+  if (low.Balanced() || high.Balanced()) return HighestWithin(scan, low, high);
+  return std::nullopt;
 }
 
 // The highest accepted depth from the first trial up. A step doubles while the residual shows
@@ -115,8 +146,7 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
       long_step = 0;
       continue;
     }
-    if (const std::optional<double> depth = Bracketed(scan, low, high)) take(*depth);
-    if (high.Balanced()) take(high.Depth);
+    if (const std::optional<double> depth = BalanceInStep(scan, low, high)) take(*depth);
     long_step = clear ? 2 * std::max(long_step, step) : 0;
     low = high;
   }
@@ -136,8 +166,7 @@ std::optional<double> ScanDown(Scan& scan, const Trial& first) {
       long_step = 0;
       continue;
     }
-    std::optional<double> depth = Bracketed(scan, low, high);
-    if (!depth && low.Balanced()) depth = low.Depth;
+    const std::optional<double> depth = BalanceInStep(scan, low, high);
     if (depth && scan.Search.Accepts(*depth)) return depth;
     if (depth) scan.Refuse(*depth);
     long_step = clear ? 2 * std::max(long_step, step) : 0;

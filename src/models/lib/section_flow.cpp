@@ -20,6 +20,7 @@ struct Subsection {
   double TopWidth;
   double Perimeter;
   double Radius;
+  double RadiusRoot;  // R^(1/3)
   double RadiusTerm;  // R^(2/3)
 };
 
@@ -30,8 +31,9 @@ void ForEachWetSubsection(const CrossSectionRecord& section, double level, auto 
     const double area = std::abs(wet.Area);
     if (!(area > 0 && wet.Perimeter > 0)) continue;
     const double radius = area / wet.Perimeter;
+    const double root = std::cbrt(radius);
     visit(Subsection{wet.Area < 0 ? -1.0 : 1.0, area, std::abs(wet.Width), wet.Perimeter, radius,
-                     std::pow(radius, 2.0 / 3)});
+                     root, root * root});
   }
 }
 
@@ -76,8 +78,8 @@ float CriticalFlow(const CrossSectionRecord& section, Units units, double level)
     s2 += part.Sign * part.Area * part.RadiusTerm;
     s1_rate += part.Sign *
                (2 * part.Radius * area_by_radius_rate + part.Radius * part.Radius * part.TopWidth);
-    s2_rate += part.Sign * (2 * area_by_radius_rate / (3 * std::cbrt(part.Radius)) +
-                            part.RadiusTerm * part.TopWidth);
+    s2_rate += part.Sign *
+               (2 * area_by_radius_rate / (3 * part.RadiusRoot) + part.RadiusTerm * part.TopWidth);
   });
   if (!(s2 > 0)) return 0;
 

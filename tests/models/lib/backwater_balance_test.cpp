@@ -14,6 +14,7 @@
 
 #include "models/lib/backwater.h"
 #include "models/lib/backwater_reports.h"
+#include "models/lib/balanced_levels.h"
 #include "models/lib/reach_manning.h"
 #include "models/support/channels.h"
 
@@ -267,6 +268,32 @@ TEST(BackwaterBalance, WaterNeverFallsUpstreamInOneDatum) {
       if (!first) first = level + change;
       EXPECT_NEAR(level + change, *first, 2e-5);
     }
+  }
+}
+
+// Two balances close together, the residual 10 (d - r1)(r2 - d) between them: where the first trial
+// lies within the tolerance of the lower one, or a step ends within it of the higher, the search
+// still narrows the step to the higher root.
+TEST(BackwaterBalance, ABracketWithAnEndWithinTheToleranceIsNarrowedToTheHighestRoot) {
+  struct Case {
+    double Lower;
+    double Higher;
+    double First;
+  };
+  for (const Case& c : {Case{1.0, 1.05, 1.00001}, Case{1.0, 1.0999, 1.00001}, Case{0.95, 1.1, 1.0},
+                        Case{1.0, 1.04, 0.99999}}) {
+    SCOPED_TRACE(testing::Message() << c.Lower << " and " << c.Higher << " from " << c.First);
+    const std::optional<BalancedLevel> found = FindBalancedLevel({
+        .Residual =
+            [&](double depth) {
+              return EnergyTrial{10 * (depth - c.Lower) * (c.Higher - depth), 1};
+            },
+        .Accepts = [](double) { return true; },
+        .FirstDepth = c.First,
+    });
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->Accepted);
+    EXPECT_NEAR(found->Depth, c.Higher, 1e-4);
   }
 }
 
