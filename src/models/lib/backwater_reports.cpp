@@ -1,5 +1,6 @@
 #include "models/lib/backwater_reports.h"
 
+#include "models/lib/backwater_run.h"
 #include "models/lib/calibration_levels.h"
 #include "toolkit/data/report_head.h"
 #include "toolkit/text/masks.h"
@@ -157,6 +158,19 @@ std::string WorksheetFailureText(const Profile& profile) {
   }
 }
 
+Lines AboveTopLines(const Study& study, const Profile& profile) {
+  Lines lines;
+  for (const int number : SectionsAboveTop(study, profile)) {
+    const CrossSectionRecord& section = study.Section(number);
+    const std::string name = TrimText(section.SectionName);
+    lines.push_back("XS" + NumberText(number) + (name.empty() ? "" : " " + name) + " --- WSL " +
+                    TrimLeft(FormatField(profile.Levels[number - 1], "######.##")) +
+                    " above highest point " +
+                    TrimLeft(FormatField(section.HighPoint, "######.##")));
+  }
+  return lines;
+}
+
 std::string CalibrationFailureText(BackwaterStatusCode code, int section_number) {
   return "Could not calculate WSP Manning at XS #" + NumberText(section_number) + ". " +
          kLineBreak + CalibrationAdvice(code, section_number) + ".";
@@ -172,6 +186,7 @@ Lines CalculationReport(const CommonDataSet& data, std::string_view report_name,
     lines.push_back(Repeat('-', kReportWidth));
     lines.push_back("CALCULATIONS FOR FLOW =" + NumberText(profile.Flow));
     AddWorking(lines, profile);
+    for (std::string& line : AboveTopLines(data.Study, profile)) lines.push_back(std::move(line));
     if (profile.Status != kOk) lines.push_back(TrimLeft(RunFailureText(profile)));
   }
   return lines;

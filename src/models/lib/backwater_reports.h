@@ -15,6 +15,10 @@ namespace vardune::models {
 std::string RunFailureText(const Profile& profile);
 std::string WorksheetFailureText(const Profile& profile);
 
+// One line for each section where the profile stands above the highest point of the survey, as a
+// run's status and its report name them.
+Lines AboveTopLines(const Study& study, const Profile& profile);
+
 // What to do about a cross-section whose n could not be calibrated.
 std::string CalibrationFailureText(BackwaterStatusCode code, int section_number);
 

@@ -26,6 +26,9 @@ void ShowProfileOutcome(const ModelApp& app, const Profile& profile) {
   } else {
     ConsoleLine(RunFailureText(profile), colors.AccentColor3);
   }
+  for (const std::string& line : AboveTopLines(app.Data.Study, profile)) {
+    ConsoleLine(line, colors.AccentColor3);
+  }
   for (const int number : SectionsBelowSzf(app.Data.Study, profile)) {
     const std::string name = TrimText(app.Data.Study.Section(number).SectionName);
     ConsoleLine(

@@ -7,6 +7,7 @@
 
 #include "hydraulics/lib/geometry.h"
 #include "models/lib/backwater_reports.h"
+#include "models/lib/backwater_run.h"
 #include "models/lib/reach_manning.h"
 #include "models/support/channels.h"
 
@@ -335,6 +336,22 @@ TEST(ReachManning, RefusesWhatCannotBeCalibrated) {
             (std::vector{kOk, kOk, kNoDistance}));
   EXPECT_EQ(study.Section(2).ReachManning, 0.04F);
   EXPECT_EQ(study.Section(3).ReachManning, 0);
+}
+
+// Walls 10 ft high hold 1,704 cfs no lower than 11 ft deep at the slope of 0.001 (Manning, with R
+// the depth): the profile stands a foot above every section's highest point, and says so.
+TEST(BackwaterReports, NameEveryLevelAboveTheTopOfItsSection) {
+  CommonDataSet data{.Study = UniformReach()};
+  const Profile over = StepBackwater(data.Study, 1704, 111);
+  ASSERT_EQ(over.Status, kOk);
+  EXPECT_NEAR(over.Levels[2], 111.2, 0.01);
+  EXPECT_EQ(SectionsAboveTop(data.Study, over), (std::vector{1, 2, 3}));
+  const Lines report = CalculationReport(data, "R", {{over}});
+  EXPECT_THAT(report, Contains("XS 2 FLUME --- WSL 111.10 above highest point 110.10"));
+  EXPECT_EQ(AboveTopLines(data.Study, over).size(), 3U);
+  // 99 cfs stands 2 ft deep, within the walls.
+  EXPECT_THAT(AboveTopLines(data.Study, StepBackwater(data.Study, kUniformFlow, 102)),
+              testing::IsEmpty());
 }
 
 // V^2 / 2g = 0.0961, K' = 1.486 x 40 x 2^(2/3) = 94.4 and K' / n = 3145.2.
