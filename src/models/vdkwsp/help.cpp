@@ -49,7 +49,9 @@ constexpr HelpBox kFieldHelp[] = {
     {topic::kElevationChange,
      "   Enter a Relative Elevation Change if this cross-section's datum is off against the one "
      "downstream. A positive value raises the cross-section, a negative one lowers it. Normally it "
-     "is zero."},
+     "is zero.\xFE"
+     "   A level here plus this change is the level in the datum downstream: a profile never "
+     "falls going upstream in that datum, and a still pool stands level in it."},
     {topic::kExpansion,
      "   Enter an Expansion Coefficient to calibrate for eddy loss. EddyLoss =  VelocityLoss * "
      "ExpansionLoss."},

@@ -131,6 +131,21 @@ TEST_F(Vdkwsp, AFlowThatNoLevelBalancesIsNamedAndGetsNoLevel) {
   EXPECT_GT(saved.Backwater[1][1], 102);
 }
 
+// Walls 10 ft high hold 1,704 cfs only 11 ft deep: the run names each section it overtops.
+TEST_F(Vdkwsp, ALevelAboveTheTopOfItsSectionIsNamed) {
+  Study study = UniformReach();
+  study.Header.CalibrationFlows[0] = 1704;
+  study.Header.StartWsls[0] = 111;
+  Give(study);
+  ASSERT_TRUE(Run("vdkwsp", R"(
+      key Alt-S C N
+      expect Flow: 1704.00 OK
+      expect XS 1 FLUME --- WSL 111.00 above highest point 110.00
+      expect XS 3 FLUME --- WSL 111.20 above highest point 110.20
+      key Space)")
+                  .IsWaiting());
+}
+
 TEST_F(Vdkwsp, TrialsAndACancelledRunLeaveFitsAndLocksAlone) {
   Study study = ThreeFlows();
   study.Section(2).ManningLocked = true;
