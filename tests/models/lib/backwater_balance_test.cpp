@@ -197,6 +197,8 @@ void CheckProfile(const Study& study, const Profile& profile, Tally& tally) {
     ++tally.Supercritical;
   } else {
     EXPECT_EQ(profile.Status, kNoConvergence);
+    // No level balances at all, supercritical ones neither.
+    EXPECT_EQ(SupercriticalDepth(study, failed, profile.Flow, profile.Levels[failed - 2]), 0);
     ++tally.NoBalance;
   }
 }
