@@ -9,6 +9,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "models/lib/backwater.h"
@@ -127,42 +128,49 @@ Reach Compound(unsigned seed, Units units) {
       study, flows, static_cast<float>(2.5 * scale)};
 }
 
-// Steep trapezoids on a slope of 0.02, where the flow runs near its critical depth.
-Reach Steep(unsigned seed) {
+// Channels of four points on a slope: a bank, a bed `width` wide that rises a little across, and a
+// lower bank, their reaches `lengths` long and their beds wobbling about the slope.
+struct Ditch {
+  std::pair<double, double> Lengths;
+  double Slope = 0;
+  double Wobble = 0;
+  std::pair<double, double> Widths;
+  std::pair<double, double> Banks;
+  std::pair<double, double> Mannings;
+};
+
+std::vector<CrossSectionRecord> Ditches(unsigned seed, const Ditch& ditch) {
   Generator gen{std::mt19937(seed)};
   std::vector<CrossSectionRecord> sections;
   double bed = 100;
   for (int index = 0; index < 6; ++index) {
-    const double length = index == 0 ? 0 : gen.Between(30, 120);
-    bed += 0.02 * length;
-    const double width = gen.Between(10, 25);
-    sections.push_back(Surveyed({{0, static_cast<float>(bed + 5)},
-                                 {5, static_cast<float>(bed)},
-                                 {static_cast<float>(5 + width), static_cast<float>(bed + 0.2)},
-                                 {static_cast<float>(10 + width), static_cast<float>(bed + 5)}},
-                                length, gen.Between(0.04, 0.07)));
+    const double length = index == 0 ? 0 : gen.Between(ditch.Lengths.first, ditch.Lengths.second);
+    bed += ditch.Slope * length + gen.Between(-ditch.Wobble, ditch.Wobble);
+    const double width = gen.Between(ditch.Widths.first, ditch.Widths.second);
+    const double bank = gen.Between(ditch.Banks.first, ditch.Banks.second);
+    sections.push_back(
+        Surveyed({{0, static_cast<float>(bed + bank)},
+                  {2, static_cast<float>(bed)},
+                  {static_cast<float>(2 + width), static_cast<float>(bed + 0.2)},
+                  {static_cast<float>(4 + width), static_cast<float>(bed + 0.8 * bank)}},
+                 length, gen.Between(ditch.Mannings.first, ditch.Mannings.second)));
   }
-  Study study = StudyOf(sections, {});
+  return sections;
+}
+
+// Steep trapezoids on a slope of 0.02, where the flow runs near its critical depth.
+Reach Steep(unsigned seed) {
+  Study study = StudyOf(Ditches(seed, {{30, 120}, 0.02, 0, {10, 25}, {5, 6}, {0.04, 0.07}}), {});
   study.Header.ManningMethod = ManningMethod::kBetweenSections;
   return {"steep " + std::to_string(seed), study, {2, 20, 150, 600}, 1.0F};
 }
 
 // Small ditches whose banks stand a foot or two above the bed: the larger flows stand above them.
 Reach Overtopped(unsigned seed) {
-  Generator gen{std::mt19937(seed)};
-  std::vector<CrossSectionRecord> sections;
-  double bed = 100;
-  for (int index = 0; index < 5; ++index) {
-    const double length = index == 0 ? 0 : gen.Between(50, 300);
-    bed += 0.003 * length + gen.Between(-0.3, 0.3);
-    const double bank = gen.Between(1, 2);
-    sections.push_back(Surveyed({{0, static_cast<float>(bed + bank)},
-                                 {2, static_cast<float>(bed)},
-                                 {6, static_cast<float>(bed + 0.1)},
-                                 {8, static_cast<float>(bed + bank * 0.8)}},
-                                length, 0.04));
-  }
-  return {"overtopped " + std::to_string(seed), StudyOf(sections, {}), {1, 10, 60, 200}, 0.8F};
+  return {"overtopped " + std::to_string(seed),
+          StudyOf(Ditches(seed, {{50, 300}, 0.003, 0.3, {4, 4}, {1, 2}, {0.04, 0.04}}), {}),
+          {1, 10, 60, 200},
+          0.8F};
 }
 
 std::vector<Reach> Reaches() {
