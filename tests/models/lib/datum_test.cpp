@@ -173,8 +173,19 @@ Reach Overtopped(unsigned seed) {
           0.8F};
 }
 
+// A pool 50 ft wide with an n of 0.04 below a riffle 30 ft wide whose bed lies 2 ft higher, 900 ft
+// upstream, with an n of 0.075: at low flows the riffle's level balances where the head changes
+// by tens of feet for each foot of level.
+Reach RiffleAbovePool() {
+  Study study = StudyOf({Rectangle(100, 50), Rectangle(102, 30)}, {});
+  study.Section(1).ReachManning = 0.04F;
+  study.Section(2).ReachManning = 0.075F;
+  study.Section(2).UpstreamDistance = 900;
+  return {"riffle above a pool", study, {0.5F, 1, 2, 4, 6, 10, 14}, 2.25F};
+}
+
 std::vector<Reach> Reaches() {
-  std::vector<Reach> reaches;
+  std::vector<Reach> reaches = {RiffleAbovePool()};
   for (unsigned seed = 1; seed <= 6; ++seed) {
     reaches.push_back(RifflePool(seed, seed % 2 == 0 ? 0.004 : 0.0008, static_cast<int>(seed)));
     reaches.push_back(Compound(seed, Units::kUs));
