@@ -55,7 +55,7 @@ bool StoreAndFit(ModelApp& app, std::span<const Profile> profiles) {
   hydraulics::SettleLevels(results.Study, results.Table, hydraulics::kBackwaterMethods);
   if (!SaveEditedLevels(app.Ui, app.Data, app.Levels, results)) return false;
   ConsoleLine();
-  ConsoleLine("Hit any key to continue...");
+  ConsoleLine("Hit any key to continue...", app.Ui.Colors.FieldColor);
   ReadKeyCode();
   RegressBackwaterWsls(app.Data.Study, app.Levels,
                        std::bind_front(GoOnAfterFitFailure, std::cref(app.Ui)));
