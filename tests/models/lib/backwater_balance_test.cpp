@@ -119,6 +119,19 @@ double SupercriticalDepth(const Study& study, int number, double flow, double be
   return 0;
 }
 
+// A change of sign of the residual of section `number` from 0.005 to 1 ft above `level`, on a fine
+// scan: a higher level that balances; 0 when there is none.
+double HigherBalance(const Study& study, int number, double flow, double below, double level) {
+  double last = EnergyResidual(study, number, flow, below, level + 0.005);
+  for (int step = 1; step <= 2000; ++step) {
+    const double higher = level + 0.005 + 0.0005 * step;
+    const double residual = EnergyResidual(study, number, flow, below, higher);
+    if ((residual > 0) != (last > 0)) return higher;
+    last = residual;
+  }
+  return 0;
+}
+
 // Riffles 12 to 45 ft wide with their beds up to 0.6 ft above the line of the reach, and pools 25
 // to 70 ft wide whose beds lie 0.5 to 2.5 ft below it, 40 to 200 ft apart. A riffle may stand above
 // the water of the pool below it at a low flow. About a third of the sections have their datum
@@ -181,6 +194,8 @@ void CheckProfile(const Study& study, const Profile& profile, Tally& tally) {
       EXPECT_NEAR(residual, 0, kTolerance + kRounding);
       ++tally.Balanced;
     }
+    // The level kept is the highest that balances.
+    EXPECT_EQ(HigherBalance(study, number, profile.Flow, below, level), 0);
   }
   if (profile.Status == kOk || profile.FailedSection == study.Header.StartXs) return;
 
@@ -189,11 +204,19 @@ void CheckProfile(const Study& study, const Profile& profile, Tally& tally) {
   EXPECT_EQ(profile.Levels[failed - 1], 0);
   EXPECT_EQ(ScanForBalance(study, failed, profile.Flow, profile.Levels[failed - 2]), 0);
   if (profile.Status == kExceedsCriticalFlow) {
-    // The Froude number is that of the highest level that balances, below the critical depth.
-    const double depth = CriticalDepth(RectOf(study.Section(failed)), profile.Flow) /
-                         std::pow(profile.Critical.Froude, 2.0 / 3);
-    EXPECT_NEAR(depth, SupercriticalDepth(study, failed, profile.Flow, profile.Levels[failed - 2]),
-                0.002);
+    // The Froude number is that of the highest level that balances, below the critical depth: a
+    // change of sign of the residual, or where the residual only touches the balance, the touch.
+    const Rect rect = RectOf(study.Section(failed));
+    const double critical = CriticalDepth(rect, profile.Flow);
+    const double depth = critical / std::pow(profile.Critical.Froude, 2.0 / 3);
+    const double below = profile.Levels[failed - 2];
+    const double crossing = SupercriticalDepth(study, failed, profile.Flow, below);
+    if (std::abs(depth - crossing) > 0.002) {
+      EXPECT_GT(depth, crossing);
+      EXPECT_LT(depth, critical);
+      EXPECT_NEAR(EnergyResidual(study, failed, profile.Flow, below, rect.Bed + depth), 0,
+                  kTolerance + kRounding);
+    }
     ++tally.Supercritical;
   } else {
     EXPECT_EQ(profile.Status, kNoConvergence);
@@ -299,7 +322,7 @@ TEST(BackwaterBalance, ABracketWithAnEndWithinTheToleranceIsNarrowedToTheHighest
   }
 }
 
-TEST(BackwaterBalance, EveryStoredLevelBalancesAndEveryRefusedFlowHasNoSubcriticalLevel) {
+TEST(BackwaterBalance, EveryStoredLevelIsTheHighestThatBalancesAndEveryRefusedFlowHasNone) {
   Tally tally;
   for (const double slope : {0.0008, 0.012}) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -335,6 +358,37 @@ TEST(BackwaterBalance, EveryStoredLevelBalancesAndEveryRefusedFlowHasNoSubcritic
 // above or below it: the friction head that the reach needs is worked out here, and both methods
 // call the reach uphill exactly where it is not above 0. Where they calibrate, the n they give
 // averages the two ends' losses to that head.
+// Chokes: rectangles 10 and 23.5 ft wide 9 ft apart, the upper one's bed up to a foot higher or
+// lower, with a contraction coefficient of 0.6, where two balances may lie close together.
+TEST(BackwaterBalance, AtAChokeTheStoredLevelIsTheHighestThatBalances) {
+  Tally tally;
+  for (const auto& [down, up] : {std::pair{10.0F, 23.5F}, {23.5F, 10.0F}}) {
+    for (const float rise : {-1.0F, -0.5F, 0.0F, 0.5F, 1.0F}) {
+      for (const float expansion : {0.0F, 0.3F}) {
+        for (int friction = 1; friction <= 6; ++friction) {
+          Study study = StudyOf({Rectangle(100, down), Rectangle(100 + rise, up)}, {});
+          study.Section(2).UpstreamDistance = 9;
+          study.Section(2).ContractionCoefficient = 0.6F;
+          study.Section(2).ExpansionCoefficient = expansion;
+          study.Header.FrictionLossMethod = friction;
+          for (int step = 0; step < 10; ++step) {
+            const float flow = 250 + 20.0F * static_cast<float>(step);
+            for (const float start : {103.5F, 104.0F, 104.5F, 105.0F}) {
+              SCOPED_TRACE(testing::Message()
+                           << down << " ft below " << up << " ft, rise " << rise << ", expansion "
+                           << expansion << ", friction-loss method " << friction << ", " << flow
+                           << " cfs from " << start);
+              CheckProfile(study, StepBackwater(study, flow, start), tally);
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(tally.Balanced, 500);
+  EXPECT_GT(tally.Supercritical, 200);
+}
+
 TEST(BackwaterBalance, BothCalibrationsRefuseExactlyTheReachesThatWouldFlowUphill) {
   constexpr double kFlow = 80;
   constexpr double kManningBelow = 0.035;
