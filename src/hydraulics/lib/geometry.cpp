@@ -43,7 +43,7 @@ WetInterval ComputeWetInterval(const PointRecord& left, const PointRecord& right
           static_cast<float>(wet.Perimeter)};
 }
 
-HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, float wsl,
+HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, double wsl,
                                            RadiusKind radius) {
   const bool weighted = radius == RadiusKind::kConveyanceWeighted;
   HydraulicGeometry wet;

@@ -45,8 +45,9 @@ enum class RadiusKind {
   kConveyanceWeighted,  // (sum of a^(5/3) / p^(2/3) over the intervals / area) ^ 1.5
 };
 
-// A level at or below the bed gives all zeros.
-HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, float wsl,
+// A level at or below the bed gives all zeros. The level is taken in double precision, so that a
+// search may go finer than a float can hold at the elevation of the survey.
+HydraulicGeometry ComputeHydraulicGeometry(std::span<const PointRecord> points, double wsl,
                                            RadiusKind radius = RadiusKind::kAreaOverPerimeter);
 
 // The plain mean of the velocities, one for each point, at the points below the level; 0 when dry.

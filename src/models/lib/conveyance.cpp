@@ -21,7 +21,7 @@ constexpr float kRunawayGraphFlow = 1e10F;
 float Gravity(Units units) { return units == Units::kUs ? 32.2F : 9.81F; }
 
 // With the radius at the SZF taken off.
-HydraulicGeometry GeometryAt(const ConveyanceRating& rating, float level) {
+HydraulicGeometry GeometryAt(const ConveyanceRating& rating, double level) {
   HydraulicGeometry wet = hydraulics::ComputeHydraulicGeometry(
       rating.Section->Points, level,
       rating.WeightedRadius ? hydraulics::RadiusKind::kConveyanceWeighted
@@ -91,7 +91,7 @@ ConveyanceRating CalibrateConveyanceXs(const HeaderRecord& header,
   return rating;
 }
 
-float ConveyanceFlowAtWsl(const ConveyanceRating& rating, float level) {
+float ConveyanceFlowAtWsl(const ConveyanceRating& rating, double level) {
   if (level < rating.Section->Szf) return 0;
   const HydraulicGeometry wet = GeometryAt(rating, level);
   if (!(wet.HydraulicRadius > 0)) return 0;

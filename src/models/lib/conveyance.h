@@ -23,8 +23,9 @@ struct ConveyanceRating {
 ConveyanceRating CalibrateConveyanceXs(const HeaderRecord& header,
                                        const CrossSectionRecord& section, int set_number);
 
-// 0 where the channel carries none. A discharge adjustment that does not settle is left out.
-float ConveyanceFlowAtWsl(const ConveyanceRating& rating, float level);
+// 0 where the channel carries none. A discharge adjustment that does not settle is left out. The
+// level is taken in double precision, as the level search works.
+float ConveyanceFlowAtWsl(const ConveyanceRating& rating, double level);
 
 enum class RatingStatus {
   kOk = 0,

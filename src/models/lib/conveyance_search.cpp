@@ -9,9 +9,9 @@ namespace {
 
 using enum ConveyanceStatusCode;
 
-constexpr float kLevelStep = 0.1F;
-constexpr float kFirstDepth = 0.11F;
-constexpr float kLeastDepth = 0.001F;
+constexpr double kLevelStep = 0.1;
+constexpr double kFirstDepth = 0.11;
+constexpr double kLeastDepth = 0.001;
 constexpr float kLeastFlow = 0.001F;
 constexpr float kFlowTolerance = 0.005F;
 constexpr std::size_t kMaxRows = 200;
@@ -20,9 +20,11 @@ constexpr int kMaxPasses = 20;
 constexpr int kSkippedPass = 15;
 constexpr int kMaxRestarts = 10;
 
+// The levels are held in double precision, counted up from the section's own thalweg, so that the
+// search goes as finely at the elevations of a mountain stream as near a datum of 100.
 struct Row {
   float Flow = 0;
-  float Level = 0;
+  double Level = 0;
 };
 
 // Known points of a rating, sorted by flow. Each search adds those that it tries, so the later
@@ -35,13 +37,13 @@ struct WslFlowTable {
   bool NeedsRebuild = true;
 
   bool Cancelled() const { return Cancel && Cancel(); }
-  void Add(float level) { Rows.push_back({ConveyanceFlowAtWsl(Rating, level), level}); }
+  void Add(double level) { Rows.push_back({ConveyanceFlowAtWsl(Rating, level), level}); }
   void Sort() { std::ranges::stable_sort(Rows, {}, &Row::Flow); }
 };
 
 // Adds rows from `level` upward until the table passes the largest flow.
-ConveyanceStatusCode BuildWslFlowTable(WslFlowTable& table, float level) {
-  const float top = HighestCredibleLevel(*table.Rating.Section);
+ConveyanceStatusCode BuildWslFlowTable(WslFlowTable& table, double level) {
+  const double top = HighestCredibleLevel(*table.Rating.Section);
   for (int step = 0; step < kMaxTableSteps && table.Rows.size() < kMaxRows; ++step) {
     if (table.Cancelled()) return kCancelled;
     const float flow = ConveyanceFlowAtWsl(table.Rating, level);
@@ -53,18 +55,18 @@ ConveyanceStatusCode BuildWslFlowTable(WslFlowTable& table, float level) {
   return table.Rows.size() < 2 ? kTableAboveBanks : kOk;
 }
 
-float LevelOnLine(const Row& first, const Row& second, float flow) {
+double LevelOnLine(const Row& first, const Row& second, float flow) {
   if (first.Flow == second.Flow) return first.Level;
   return first.Level +
          (second.Level - first.Level) * (flow - first.Flow) / (second.Flow - first.Flow);
 }
 
 // When the flow lies within the table, `bracket` becomes the index of the row below it.
-float TrialLevel(const WslFlowTable& table, float flow, std::size_t& bracket) {
+double TrialLevel(const WslFlowTable& table, float flow, std::size_t& bracket) {
   const std::vector<Row>& rows = table.Rows;
   if (flow < rows.front().Flow) {
-    const float level = LevelOnLine(rows[0], rows[1], flow);
-    const float thalweg = table.Rating.Section->Thalweg;
+    const double level = LevelOnLine(rows[0], rows[1], flow);
+    const double thalweg = table.Rating.Section->Thalweg;
     return level < thalweg ? thalweg + kLeastDepth : level;
   }
   if (flow > rows.back().Flow) return LevelOnLine(rows.back(), rows[rows.size() - 2], flow);
@@ -80,7 +82,7 @@ void TightenBracket(WslFlowTable& table, std::size_t bracket, float flow, float 
   const Row lower = table.Rows[bracket];
   const Row upper = table.Rows[bracket + 1];
   if (trial_flow >= lower.Flow && trial_flow <= upper.Flow) return;
-  const float pull = (upper.Level - lower.Level) / static_cast<float>(pass + 2);
+  const double pull = (upper.Level - lower.Level) / (pass + 2);
   table.Add(trial_flow > flow ? upper.Level - pull : lower.Level + pull);
 }
 
@@ -89,16 +91,17 @@ LevelSearch SearchTable(WslFlowTable& table, float flow, bool& full) {
   std::size_t bracket = 0;
   for (int pass = 0;; ++pass) {
     if (table.Cancelled()) return {0, kCancelled};
-    const float level = TrialLevel(table, flow, bracket);
+    const double level = TrialLevel(table, flow, bracket);
     if (!std::isfinite(level)) return {0, kTableAboveBanks};
+    const auto stored = static_cast<float>(level);
     const float trial_flow = ConveyanceFlowAtWsl(table.Rating, level);
-    if (std::abs(trial_flow - flow) <= kFlowTolerance * flow) return {level, kOk};
-    if (pass > kMaxPasses) return {level, kNoConvergence};
+    if (std::abs(trial_flow - flow) <= kFlowTolerance * flow) return {stored, kOk};
+    if (pass > kMaxPasses) return {stored, kNoConvergence};
     full = table.Rows.size() + 1 >= kMaxRows;
-    if (full) return {level, kNoConvergence};
+    if (full) return {stored, kNoConvergence};
 
     table.Rows.push_back({trial_flow, level});
-    if (level > HighestCredibleLevel(*table.Rating.Section)) return {level, kTableAboveBanks};
+    if (level > HighestCredibleLevel(*table.Rating.Section)) return {stored, kTableAboveBanks};
     if (pass == kSkippedPass) {
       ++pass;
     } else {

@@ -15,6 +15,7 @@
 #include "models/lib/backwater.h"
 #include "models/lib/backwater_reports.h"
 #include "models/lib/backwater_run.h"
+#include "models/lib/conveyance_search.h"
 #include "models/support/channels.h"
 #include "toolkit/data/derived_values.h"
 
@@ -272,6 +273,44 @@ TEST(Datum, MovingTheSurveyMovesEveryLevelByThatAndChangesNoStatus) {
   EXPECT_GT(tally.Levels, 2000);
   EXPECT_GT(tally.Refused, 10);
   EXPECT_GT(tally.AboveTop, 10);
+}
+
+// The channel-conveyance model, calibrated 1 ft above each section's thalweg, finds the same level
+// for every flow, from a trickle up, at any datum.
+TEST(Datum, TheConveyanceModelFindsTheSameLevelsAtAnyDatum) {
+  int levels = 0;
+  for (const Reach& reach : Reaches()) {
+    const bool metric = reach.Study.Header.UnitsFlag == Units::kMetric;
+    for (const CrossSectionRecord& given : reach.Study.Sections) {
+      CrossSectionRecord section = given;
+      section.CalStage[0] = OnGrid(section.Thalweg + 1);
+      section.GivenFlow[0] = metric ? 1 : 40;
+      const std::vector<float> flows = {0.01F, 0.03F, 0.1F, 0.5F, 3, 30, 300};
+      const std::vector<LevelSearch> found =
+          ComputeConveyanceWsls(CalibrateConveyanceXs(reach.Study.Header, section, 1), flows);
+      for (const double shift : {900.0, 4400.0, 9000.0}) {
+        CrossSectionRecord moved = section;
+        for (PointRecord& point : moved.Points) {
+          point.Elevation = static_cast<float>(point.Elevation + shift);
+        }
+        UpdateSectionExtremes(moved);
+        moved.Szf = moved.Thalweg;
+        moved.CalStage[0] = static_cast<float>(section.CalStage[0] + shift);
+        const std::vector<LevelSearch> moved_found =
+            ComputeConveyanceWsls(CalibrateConveyanceXs(reach.Study.Header, moved, 1), flows);
+        ASSERT_EQ(moved_found.size(), found.size()) << reach.Name;
+        for (std::size_t index = 0; index < found.size(); ++index) {
+          SCOPED_TRACE(testing::Message()
+                       << reach.Name << ", " << flows[index] << " moved by " << shift);
+          EXPECT_EQ(moved_found[index].Status, found[index].Status);
+          EXPECT_NEAR(moved_found[index].Level - shift, found[index].Level,
+                      StoredRounding(moved_found[index].Level, found[index].Level));
+          ++levels;
+        }
+      }
+    }
+  }
+  EXPECT_GT(levels, 2000);
 }
 
 }  // namespace
