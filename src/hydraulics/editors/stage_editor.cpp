@@ -27,7 +27,7 @@ void TellRatings(const Ui& ui, const StudyRegression& regression) {
 bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
   EditedLevels results{edited, table};
   const StudyRegression regression = RegressAllStageDischarge(results.Study);
-  SettleLevels(results.Study, results.Table, kLogLogMethods);
+  SettleLevels(results.Study, results.Table, kMeasuredLevelMethods);
   ResetModelResults(results.Study, results.Table);
   if (!SaveEditedLevels(ui, data, table, results)) return false;
   TellRatings(ui, regression);

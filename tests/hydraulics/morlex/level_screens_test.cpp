@@ -89,6 +89,19 @@ TEST_F(MorlexTest, EditedStagesResetTheModelsAndTheLevelsSettledFromThem) {
   EXPECT_EQ(MissingLevelText(saved, std::vector{1, 2}), "   You don't have a WSL for XS # 2");
 }
 
+// XS 1 takes its levels from its calibration stages: the stage typed, 99.1 where 99 was measured
+// at 25 cfs, is its level at that flow from the save on, in every table and tape.
+TEST_F(MorlexTest, EditedStagesSettleTheLevelsOfTheCalibrationStageMethod) {
+  study.Sections[0].WslMethod = WslMethod::kCalibrationStage;
+  SettleLevels(study, app.Table);
+  ASSERT_EQ(study.Sections[0].DirectWsls[1], 99);
+  Drive(EditStages, "type 99.1\nkey Enter Esc Y\nexpect have been reset\nkey Enter");
+  const Study saved = Saved();
+  EXPECT_EQ(saved.Sections[0].DirectWsls[1], 99.1f);
+  EXPECT_EQ(saved.Sections[0].DirectWsls[2], 100);
+  EXPECT_EQ(saved.Sections[0].DirectWsls[0], 0);  // no visit at 10 cfs
+}
+
 // A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it; its
 // visits stand at 101, 102 and 104.
 CrossSectionRecord& RatedRectangle(CrossSectionRecord& rectangle) {
