@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "hydraulics/lib/levels.h"
+#include "hydraulics/lib/readiness.h"
 #include "hydraulics/lib/wsl_table_report.h"
 #include "models/lib/backwater_run.h"
 #include "models/lib/calibration_levels.h"
@@ -52,6 +54,26 @@ TEST(BackwaterRun, RaisesOnlyWholeProfilesToTheSzf) {
   EXPECT_EQ(table.Backwater[2][0], 103);
   EXPECT_EQ(table.Backwater[2][1], 0);
   EXPECT_FALSE(study.Section(2).ManningLocked);
+}
+
+// Run again on XS 1 and 2 only, the reach no longer gives XS 3 a level: the older one goes, and
+// with it the level settled from it, so that no table or tape shows it as the run's.
+TEST(BackwaterRun, ClearsTheLevelsOfSectionsOutsideTheRun) {
+  Study study = UniformReach();
+  for (CrossSectionRecord& section : study.Sections) section.WslMethod = WslMethod::kBackwater;
+  WslTable table;
+  StoreBackwaterLevels(study, table, Profiles(study, {0}));
+  hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+  ASSERT_NEAR(study.Section(3).DirectWsls[0], 102.2, 2e-3);
+
+  study.Header.EndXs = 2;
+  StoreBackwaterLevels(study, table, Profiles(study, {0}));
+  hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+  EXPECT_NEAR(table.Backwater[1][0], 102.1, 2e-4);
+  EXPECT_EQ(table.Backwater[2][0], 0);
+  EXPECT_EQ(study.Section(3).DirectWsls[0], 0);
+  EXPECT_THAT(hydraulics::MissingLevelText(study, std::vector{1, 2, 3}),
+              testing::HasSubstr("XS # 3"));
 }
 
 // Measured depths 1.1 times the computed ones at a quarter of the calibration flow, so RMOD goes
