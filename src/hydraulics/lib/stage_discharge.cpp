@@ -191,15 +191,6 @@ std::string FitFailureReason(FitError error, FlowSource source) {
 
 namespace {
 
-std::string SectionList(const std::vector<int>& numbers) {
-  std::string sections;
-  for (const int number : numbers) {
-    if (!sections.empty()) sections += ',';
-    sections += NumberText(number);
-  }
-  return sections;
-}
-
 void AddRatingNotices(const StudyRegression& regression, FlowSource source,
                       std::vector<std::string>& notices) {
   const std::string rating = source == FlowSource::kGiven
@@ -208,7 +199,7 @@ void AddRatingNotices(const StudyRegression& regression, FlowSource source,
   const std::string too_few = FitFailureReason(FitError::kTooFewPairs, source);
   const auto add = [&](RatingFate fate, const std::string& what) {
     const std::vector<int> numbers = regression.Numbers(source, fate);
-    if (!numbers.empty()) notices.push_back(rating + SectionList(numbers) + what);
+    if (!numbers.empty()) notices.push_back(rating + NumberListText(numbers) + what);
   };
   add(RatingFate::kKept, " were not recalculated: " + too_few +
                              " The coefficients calculated before are kept, for they still give "

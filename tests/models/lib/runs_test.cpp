@@ -10,6 +10,7 @@
 #include "models/lib/calibration_levels.h"
 #include "models/lib/conveyance_run.h"
 #include "models/lib/level_fits.h"
+#include "models/lib/reach_manning.h"
 #include "models/support/channels.h"
 
 namespace vardune::models {
@@ -74,6 +75,19 @@ TEST(BackwaterRun, ClearsTheLevelsOfSectionsOutsideTheRun) {
   EXPECT_EQ(study.Section(3).DirectWsls[0], 0);
   EXPECT_THAT(hydraulics::MissingLevelText(study, std::vector{1, 2, 3}),
               testing::HasSubstr("XS # 3"));
+}
+
+// Misses of 0.004 and 0.007 ft: only the second is more than 0.005. A row without a level, and
+// one outside the run, are not judged.
+TEST(ReachManning, NamesTheSectionsWhoseProfileMissesTheirMeasuredLevel) {
+  Study study = StudyOf(
+      {Rectangle(100), Rectangle(100), Rectangle(100), Rectangle(100), Rectangle(100)}, {100});
+  study.Header.EndXs = 4;
+  const std::vector<float> measured = {102, 102.1F, 102.2F, 0, 102.4F};
+  EXPECT_THAT(SectionsMissingTheirLevels(study, measured, {{102, 102.104F, 102.207F, 102.3F, 103}}),
+              ElementsAre(3));
+  EXPECT_THAT(SectionsMissingTheirLevels(study, measured, {{101.99F, 0, 102.193F, 0, 0}}),
+              ElementsAre(1, 3));
 }
 
 // Measured depths 1.1 times the computed ones at a quarter of the calibration flow, so RMOD goes
