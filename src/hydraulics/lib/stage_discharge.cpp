@@ -141,9 +141,12 @@ RatingOutcome Refit(CrossSectionRecord& section, FlowSource source, bool& change
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual) {
   RegressionOutcome outcome;
   if (CalibrationSetCount(section) < 2) {
-    outcome.Changed |= StoreRating(section, FlowSource::kGiven, {});
-    outcome.Changed |= StoreRating(section, FlowSource::kCalculated, {});
-    outcome.Given.Fate = outcome.Dual.Fate = RatingFate::kNone;
+    for (const FlowSource source : {FlowSource::kGiven, FlowSource::kCalculated}) {
+      const bool stored = HasStoredRating(section, source);
+      outcome.Changed |= StoreRating(section, source, {});
+      (source == FlowSource::kGiven ? outcome.Given : outcome.Dual).Fate =
+          stored ? RatingFate::kDropped : RatingFate::kNone;
+    }
     return outcome;
   }
   outcome.Given = Refit(section, FlowSource::kGiven, outcome.Changed);
@@ -207,6 +210,8 @@ void AddRatingNotices(const StudyRegression& regression, FlowSource source,
   add(RatingFate::kCleared, " were cleared: " + too_few +
                                 " The coefficients calculated before no longer give back the "
                                 "Stages measured.");
+  add(RatingFate::kDropped,
+      " were cleared: the cross-section has fewer than two Calibration Stages with a Given Flow.");
   // A section without calculated flows never had a dual rating to lose.
   if (source == FlowSource::kGiven)
     add(RatingFate::kNotFitted, " could not be calculated: " + too_few);
