@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "hydraulics/lib/stage_discharge.h"
 #include "models/programs/model_test.h"
 #include "models/vdkreg/regression_drawing.h"
@@ -72,6 +74,29 @@ TEST_F(Vdkreg, AgreesWithMorlexOnTheFitAndItsErrors) {
       hydraulics::RatingStatistics(saved, hydraulics::FlowSource::kGiven);
   EXPECT_NEAR(errors.MeanError, 19.773, 1e-3);
   EXPECT_NEAR(errors.StandardDeviation, 5.670, 1e-3);
+}
+
+// Visits on 20 h ^ 1.5 above the SZF of 100 give stage = (Q / 20) ^ (2/3) + 100: at 40 cfs,
+// 100 + 2 ^ (2/3). The section on the log-log method takes that level up; the one on step-backwater
+// keeps its own.
+TEST_F(Vdkreg, TheLogLogSectionsTakeUpTheLevelsOfTheirNewRatings) {
+  CrossSectionRecord section = Rectangle(99.5F);
+  section.Szf = 100;
+  section.CalStage = {101, 102, 104};
+  section.GivenFlow = {20, 56.5685F, 160};
+  section.WslMethod = WslMethod::kLogLog;
+  section.DirectWsls = {99, 99, 99};
+  Study study = StudyOf({section, section}, {20, 40, 160});
+  study.Section(2).WslMethod = WslMethod::kBackwater;
+  hydraulics::WslTable table;
+  table.Backwater[1] = {99, 99, 99};
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkreg", "key Q").IsWaiting());
+  const Study saved = SavedStudy();
+  EXPECT_NEAR(saved.Section(1).DirectWsls[0], 101, 1e-3);
+  EXPECT_NEAR(saved.Section(1).DirectWsls[1], 100 + std::cbrt(4.0), 1e-3);
+  EXPECT_NEAR(saved.Section(1).DirectWsls[2], 104, 1e-3);
+  EXPECT_EQ(saved.Section(2).DirectWsls, (FlowValues{99, 99, 99}));
 }
 
 TEST_F(Vdkreg, DraggingChangesOneValueAndResetsTheOtherModels) {
