@@ -77,6 +77,46 @@ TEST(BackwaterRun, ClearsTheLevelsOfSectionsOutsideTheRun) {
               testing::HasSubstr("XS # 3"));
 }
 
+// Every range of a uniform reach of six sections, run after the whole reach: each section of the
+// range stands 2 ft above its bed, as uniform flow has it, and every other one has no level, in
+// the table and settled.
+TEST(BackwaterRun, KeepsNoLevelThatTheLastRunDidNotCompute) {
+  std::vector<CrossSectionRecord> sections;
+  for (int i = 0; i < 6; ++i) {
+    sections.push_back(Rectangle(100 + 0.1F * static_cast<float>(i)));
+    sections.back().WslMethod = i % 2 == 0 ? WslMethod::kBackwater : WslMethod::kLogLog;
+  }
+  sections[0].UpstreamDistance = 0;
+  for (int start = 1; start <= 6; ++start) {
+    for (int end = start; end <= 6; ++end) {
+      Study study = StudyOf(sections, {kUniformFlow});
+      study.Header.StartWsls[0] = 102;
+      WslTable table;
+      StoreBackwaterLevels(study, table, Profiles(study, {0}));
+      hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+      study.Header.StartXs = start;
+      study.Header.EndXs = end;
+      study.Header.StartWsls[0] = study.Section(start).Thalweg + 2;
+      StoreBackwaterLevels(study, table, Profiles(study, {0}));
+      hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+      for (int number = 1; number <= 6; ++number) {
+        SCOPED_TRACE(testing::Message() << "XS " << number << " of " << start << ".." << end);
+        const CrossSectionRecord& section = study.Section(number);
+        const bool run = number >= start && number <= end;
+        const float level = table.Backwater[number - 1][0];
+        if (run) {
+          EXPECT_NEAR(level, section.Thalweg + 2, 2e-3);
+        } else {
+          EXPECT_EQ(level, 0);
+        }
+        if (section.WslMethod == WslMethod::kBackwater) {
+          EXPECT_EQ(section.DirectWsls[0], level);
+        }
+      }
+    }
+  }
+}
+
 // Misses of 0.004 and 0.007 ft: only the second is more than 0.005. A row without a level, and
 // one outside the run, are not judged.
 TEST(ReachManning, NamesTheSectionsWhoseProfileMissesTheirMeasuredLevel) {
