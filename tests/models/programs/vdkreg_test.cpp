@@ -168,6 +168,22 @@ TEST_F(Vdkreg, SectionsWithoutAFitAreNamedAndLeftOut) {
   EXPECT_TRUE(SavedStudy().Header.DualSdrMethod);
 }
 
+// Esc at the box of VEE ends the fitting, so XS 3, with one visit above its new SZF, is not named
+// in the graph. The fit on leaving, which cannot give it a rating, names it.
+TEST_F(Vdkreg, ASectionPassedOverByEscIsNamedOnLeaving) {
+  study_.Sections = {study_.Sections[0], VSection(), study_.Sections[0]};
+  hydraulics::RegressAllStageDischarge(study_);
+  study_.Section(3).Szf = 102;  // only the visit at 104 stands above it
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      expect VEE. Less than two
+      key Esc Q
+      expect XS # 3 could not
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(3).LogLogFlowA, 0);
+}
+
 TEST_F(Vdkreg, VisitsAtOneStageAreNamedAsSuch) {
   study_.Section(1).CalStage = {102, 102, 102};
   Give(study_);
