@@ -7,8 +7,8 @@ namespace vardune::models::vdkreg {
 
 struct GraphEnd {
   bool Shown = false;  // false when no cross-section had a fit to show
-  bool FittingCut =
-      false;  // Esc at a failed fit left the later cross-sections unfitted and unnamed
+  // Esc at a failed fit left the later cross-sections unfitted and unnamed.
+  bool FittingCut = false;
 };
 
 // Fits every cross-section first. The caller resets the text screen, fits again and saves.
