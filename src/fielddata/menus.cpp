@@ -9,8 +9,8 @@
 #include "fielddata/section_names.h"
 #include "fielddata/side_programs.h"
 #include "fielddata/spreadsheet_export.h"
-#include "fielddata/stage_sheet/stage_discharge_worksheet.h"
 #include "fielddata/velocity_worksheet.h"
+#include "hydraulics/editors/stage_editor.h"
 #include "hydraulics/reach_sheet/reach_worksheet.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/shell/configuration.h"
@@ -40,7 +40,7 @@ void PlotSections(FieldData& app) {
 
 void PlotReach(FieldData& app) {
   LongProfilePlot(app.Ui, app.Data.Study,
-                  {[&] { StageDischargeWorksheet(app.Ui, app.Data); },
+                  {[&] { hydraulics::EditStagesOfStudy(app.Ui, app.Data); },
                    [&] { hydraulics::EditReachInformation(app.Ui, app.Data); }});
   ResetTextScreen(app.Ui);
 }
@@ -65,7 +65,8 @@ Menu DataMenu(FieldData& app) {
               {"Bottom Profile", NeedsFile(app, BottomProfileWorksheet)},
               {"Velocities", NeedsFile(app, VelocityWorksheet)},
               kSeparator,
-              {"Stage/discharge", NeedsFile(ui, data, [&] { StageDischargeWorksheet(ui, data); })},
+              {"Stage/discharge",
+               NeedsFile(ui, data, [&] { hydraulics::EditStagesOfStudy(ui, data); })},
               {"Attributes (Substrate/Cover)",
                NeedsFile(ui, data, [&] { AttributesWorksheet(ui, data); })},
               {"Weight/Distance/Slope",

@@ -70,11 +70,7 @@ void EditFlows(Morlex& app) {
 
 void EditStages(Morlex& app) {
   if (!RequireSections(app) || !EditStagesAndResetModels(app.Ui, app.Data, app.Table)) return;
-  ShowNotice(app.Ui, {" Channel Conveyance and Step-Backwater WSLs have been reset. ",
-                      8,
-                      61,
-                      {},
-                      NoticeStyle::kInfo});
+  TellModelsReset(app.Ui);
 }
 
 void EraseAllWsls(Morlex& app) {

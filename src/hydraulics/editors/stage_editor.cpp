@@ -1,5 +1,6 @@
 #include "hydraulics/editors/stage_editor.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ void TellRatings(const Ui& ui, const StudyRegression& regression) {
 bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const Study& edited) {
   EditedLevels results{edited, table};
   const StudyRegression regression = RegressAllStageDischarge(results.Study);
-  SettleLevels(results.Study, results.Table, kLogLogMethods);
+  SettleLevels(results.Study, results.Table, kMeasuredLevelMethods);
   ResetModelResults(results.Study, results.Table);
   if (!SaveEditedLevels(ui, data, table, results)) return false;
   TellRatings(ui, regression);
@@ -37,6 +38,35 @@ bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const 
 bool EditStagesAndResetModels(Ui& ui, CommonDataSet& data, WslTable& table) {
   return fielddata::StageDischargeWorksheet(
       ui, data, [&](const Study& study) { return SaveEditedStages(ui, data, table, study); });
+}
+
+void TellModelsReset(const Ui& ui) {
+  ShowNotice(ui, {" Channel Conveyance and Step-Backwater WSLs have been reset. ",
+                  8,
+                  61,
+                  {},
+                  NoticeStyle::kInfo});
+}
+
+namespace {
+
+bool HasModelResults(const Study& study, const WslTable& table) {
+  if (table.Conveyance != WslPlane{} || table.Backwater != WslPlane{}) return true;
+  return std::ranges::any_of(study.Sections, [](const CrossSectionRecord& section) {
+    return section.ConveyanceFitA != 0 || section.BackwaterFitA != 0 || section.ManningLocked;
+  });
+}
+
+}  // namespace
+
+void EditStagesOfStudy(Ui& ui, CommonDataSet& data) {
+  bool reset = false;
+  fielddata::StageDischargeWorksheet(ui, data, [&](const Study& study) {
+    WslTable table = ReadWslFileAndTell(ui, data).Table;
+    reset = HasModelResults(data.Study, table);
+    return SaveEditedStages(ui, data, table, study);
+  });
+  if (reset) TellModelsReset(ui);
 }
 
 }  // namespace vardune::hydraulics

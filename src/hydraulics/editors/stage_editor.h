@@ -19,4 +19,11 @@ bool SaveEditedStages(const Ui& ui, CommonDataSet& data, WslTable& table, const 
 // The worksheet, whose edits are saved so. Tells whether that happened.
 bool EditStagesAndResetModels(Ui& ui, CommonDataSet& data, WslTable& table);
 
+// The box that tells that the conveyance and backwater levels are gone.
+void TellModelsReset(const Ui& ui);
+
+// The same worksheet and save for a program that holds no WSL table: the study's WSL file is read
+// when the edits are saved. The box above follows only where model results were erased.
+void EditStagesOfStudy(Ui& ui, CommonDataSet& data);
+
 }  // namespace vardune::hydraulics

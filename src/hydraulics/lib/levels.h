@@ -53,6 +53,9 @@ bool IsMethodAvailable(const Study& study, const WslTable& table, int section_in
 
 // The methods whose levels each model program makes.
 constexpr std::array<WslMethod, 1> kLogLogMethods = {WslMethod::kLogLog};
+// Those whose levels follow the measured stages, flows and SZFs: a stage save settles them.
+constexpr std::array<WslMethod, 2> kMeasuredLevelMethods = {WslMethod::kCalibrationStage,
+                                                            WslMethod::kLogLog};
 constexpr std::array<WslMethod, 2> kConveyanceMethods = {WslMethod::kConveyance,
                                                          WslMethod::kConveyanceRegression};
 constexpr std::array<WslMethod, 2> kBackwaterMethods = {WslMethod::kBackwater,

@@ -141,9 +141,12 @@ RatingOutcome Refit(CrossSectionRecord& section, FlowSource source, bool& change
 RegressionOutcome RegressCrossSection(CrossSectionRecord& section, bool dual) {
   RegressionOutcome outcome;
   if (CalibrationSetCount(section) < 2) {
-    outcome.Changed |= StoreRating(section, FlowSource::kGiven, {});
-    outcome.Changed |= StoreRating(section, FlowSource::kCalculated, {});
-    outcome.Given.Fate = outcome.Dual.Fate = RatingFate::kNone;
+    for (const FlowSource source : {FlowSource::kGiven, FlowSource::kCalculated}) {
+      const bool stored = HasStoredRating(section, source);
+      outcome.Changed |= StoreRating(section, source, {});
+      (source == FlowSource::kGiven ? outcome.Given : outcome.Dual).Fate =
+          stored ? RatingFate::kDropped : RatingFate::kNone;
+    }
     return outcome;
   }
   outcome.Given = Refit(section, FlowSource::kGiven, outcome.Changed);
@@ -191,15 +194,6 @@ std::string FitFailureReason(FitError error, FlowSource source) {
 
 namespace {
 
-std::string SectionList(const std::vector<int>& numbers) {
-  std::string sections;
-  for (const int number : numbers) {
-    if (!sections.empty()) sections += ',';
-    sections += NumberText(number);
-  }
-  return sections;
-}
-
 void AddRatingNotices(const StudyRegression& regression, FlowSource source,
                       std::vector<std::string>& notices) {
   const std::string rating = source == FlowSource::kGiven
@@ -208,7 +202,7 @@ void AddRatingNotices(const StudyRegression& regression, FlowSource source,
   const std::string too_few = FitFailureReason(FitError::kTooFewPairs, source);
   const auto add = [&](RatingFate fate, const std::string& what) {
     const std::vector<int> numbers = regression.Numbers(source, fate);
-    if (!numbers.empty()) notices.push_back(rating + SectionList(numbers) + what);
+    if (!numbers.empty()) notices.push_back(rating + NumberListText(numbers) + what);
   };
   add(RatingFate::kKept, " were not recalculated: " + too_few +
                              " The coefficients calculated before are kept, for they still give "
@@ -216,6 +210,8 @@ void AddRatingNotices(const StudyRegression& regression, FlowSource source,
   add(RatingFate::kCleared, " were cleared: " + too_few +
                                 " The coefficients calculated before no longer give back the "
                                 "Stages measured.");
+  add(RatingFate::kDropped,
+      " were cleared: the cross-section has fewer than two Calibration Stages with a Given Flow.");
   // A section without calculated flows never had a dual rating to lose.
   if (source == FlowSource::kGiven)
     add(RatingFate::kNotFitted, " could not be calculated: " + too_few);

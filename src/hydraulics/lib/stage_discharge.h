@@ -34,7 +34,8 @@ FitStatistics RatingStatistics(const CrossSectionRecord& section, FlowSource sou
 enum class RatingFate {
   kLeft,       // not asked: the dual rating while the dual method is off
   kFitted,     // fitted anew on the visits
-  kNone,       // fewer than two calibration sets: the rating is 0
+  kNone,       // fewer than two calibration sets, and no rating stored
+  kDropped,    // fewer than two calibration sets: the rating stored before is cleared
   kKept,       // fewer than two visits above the SZF, and the rating still gives them back
   kCleared,    // fewer than two visits above the SZF, and the rating no longer gives them back
   kNotFitted,  // fewer than two visits above the SZF, and no rating to keep
@@ -79,9 +80,9 @@ StudyRegression RegressAllStageDischarge(Study& study);
 // Why a fit failed, in the river's terms: the clause that follows "could not be calculated: ".
 std::string FitFailureReason(FitError error, FlowSource source);
 
-// Paragraphs that name every cross-section whose rating was kept, cleared, not fitted or failed,
-// and why; of the dual ratings, those kept, cleared or failed. None when every rating was fitted
-// or had no calibration sets.
+// Paragraphs that name every cross-section whose rating was kept, cleared (also for want of two
+// calibration sets), not fitted or failed, and why; of the dual ratings, those kept, cleared or
+// failed. None when every rating was fitted, or had neither two calibration sets nor a rating.
 std::vector<std::string> RegressionNotices(const StudyRegression& regression);
 
 RatingFit StoredRating(const CrossSectionRecord& section, FlowSource source);

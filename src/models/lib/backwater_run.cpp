@@ -105,6 +105,8 @@ std::vector<int> SectionsAboveTop(const Study& study, const Profile& profile) {
 void StoreBackwaterLevels(Study& study, hydraulics::WslTable& table,
                           std::span<const Profile> profiles) {
   hydraulics::ResetBackwaterRegression(study);
+  // A level from an older run, of a section that this run leaves out, is not this run's.
+  table.Backwater = {};
   if (!HasBackwaterRange(study)) return;
   for (int flow = 0; flow < Count(profiles); ++flow) {
     for (int index = study.Header.StartXs - 1; index < study.Header.EndXs; ++index) {

@@ -35,7 +35,8 @@ std::vector<int> SectionsBelowSzf(const Study& study, const Profile& profile);
 std::vector<int> SectionsAboveTop(const Study& study, const Profile& profile);
 
 // Takes the profiles of all flows as the levels of StartXs..EndXs, raising those below the SZF to
-// it. The old fits through the levels go, and with them the locks on the Manning values.
+// it; the sections outside that range are left without a level. The old fits through the levels
+// go, and with them the locks on the Manning values.
 void StoreBackwaterLevels(Study& study, hydraulics::WslTable& table,
                           std::span<const Profile> profiles);
 

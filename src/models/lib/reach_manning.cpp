@@ -105,4 +105,17 @@ std::vector<BackwaterStatusCode> CalibrateReachManning(Study& study, float flow,
   return codes;
 }
 
+std::vector<int> SectionsMissingTheirLevels(const Study& study, std::span<const float> measured,
+                                            std::span<const float> profile) {
+  std::vector<int> numbers;
+  if (!HasBackwaterRange(study)) return numbers;
+  for (int number = study.Header.StartXs; number <= study.Header.EndXs; ++number) {
+    const float wanted = measured[number - 1];
+    const float reached = profile[number - 1];
+    if (wanted == 0 || reached == 0) continue;
+    if (std::abs(double{reached} - wanted) > kMissedLevelTolerance) numbers.push_back(number);
+  }
+  return numbers;
+}
+
 }  // namespace vardune::models

@@ -37,4 +37,15 @@ void PrepareStartingSection(Study& study);
 std::vector<BackwaterStatusCode> CalibrateReachManning(Study& study, float flow,
                                                        std::span<const float> levels);
 
+// Each n is calculated from the measured level of the section below, so the profile gives every
+// section its measured level back only while it reaches the section below at that level too. A
+// locked n that does not fit breaks this for its row and the rows above it.
+constexpr float kMissedLevelTolerance = 0.005F;  // in the study's units
+
+// The numbers of the sections of the run, StartXs to EndXs, whose profile level misses the
+// measured one by more than kMissedLevelTolerance. Rows without either level are not judged.
+// Both spans go by section index.
+std::vector<int> SectionsMissingTheirLevels(const Study& study, std::span<const float> measured,
+                                            std::span<const float> profile);
+
 }  // namespace vardune::models

@@ -50,16 +50,18 @@ void ReportWithoutGraph(ModelApp& app) {
 // to go back to, it leads to the error screen, which offers the same.
 void Work(ModelApp& app) {
   while (true) {
-    bool graph_shown = false;
+    GraphEnd graph;
     if (app.Ui.HasGraphics()) {
-      graph_shown = RegressionGraph(app);
+      graph = RegressionGraph(app);
     } else {
       ReportWithoutGraph(app);
     }
     ResetTextScreen(app.Ui);
-    FitAll(app);
+    const hydraulics::StudyRegression regression = FitAll(app);
+    // The cross-sections that Esc passed over were fitted just now, without a word.
+    if (graph.FittingCut) hydraulics::TellRatings(app.Ui, regression);
     if (SaveIfChanged(app.Ui, app.Data)) return;
-    if (!graph_shown) throw RunTimeError{ErrorCode::kDeviceError};
+    if (!graph.Shown) throw RunTimeError{ErrorCode::kDeviceError};
   }
 }
 

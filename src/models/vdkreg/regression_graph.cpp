@@ -26,6 +26,7 @@ struct GraphState {
   std::vector<int> Marked{};  // section indices; none stands for all
   RegressionView View{};
   GraphPage Page{};
+  bool FittingCut = false;  // by the last fitting
 };
 
 // False when the user gives up on the remaining cross-sections.
@@ -77,8 +78,11 @@ Reaction Restart(GraphState& graph) {
   ResetTextScreen(ui);
   ResetSectionSlots(graph.Study);
   graph.App.Data.ChangedFlag = true;
+  graph.FittingCut = false;
   for (CrossSectionRecord& section : graph.Study.Sections) {
-    if (!FitSection(ui, section, graph.Study.Header.DualSdrMethod)) break;
+    if (FitSection(ui, section, graph.Study.Header.DualSdrMethod)) continue;
+    graph.FittingCut = &section != &graph.Study.Sections.back();
+    break;
   }
   FormGroup(graph);
   if (graph.View.Group.empty() && !graph.Marked.empty()) {
@@ -200,9 +204,9 @@ std::vector<KeyLine> KeyLines(const GraphState& graph) {
 
 }  // namespace
 
-bool RegressionGraph(ModelApp& app) {
+GraphEnd RegressionGraph(ModelApp& app) {
   GraphState graph{app, app.Data.Study};
-  if (Restart(graph) == Reaction::kLeave) return false;
+  if (Restart(graph) == Reaction::kLeave) return {.FittingCut = graph.FittingCut};
   RunGraph(app.Ui, {.Draw =
                         [&](const GraphPage& page) {
                           graph.Page = page;
@@ -213,7 +217,7 @@ bool RegressionGraph(ModelApp& app) {
                     .KeyLines = [&] { return KeyLines(graph); },
                     .OnKey = [&](KeyCode code) { return OnKey(graph, code); },
                     .HelpTopic = kRegressionGraphTopic});
-  return true;
+  return {.Shown = true, .FittingCut = graph.FittingCut};
 }
 
 }  // namespace vardune::models::vdkreg

@@ -5,8 +5,13 @@
 
 namespace vardune::models::vdkreg {
 
-// Fits every cross-section first. False when none has a fit to show. The caller resets the text
-// screen and saves.
-bool RegressionGraph(ModelApp& app);
+struct GraphEnd {
+  bool Shown = false;  // false when no cross-section had a fit to show
+  // Esc at a failed fit left the later cross-sections unfitted and unnamed.
+  bool FittingCut = false;
+};
+
+// Fits every cross-section first. The caller resets the text screen, fits again and saves.
+GraphEnd RegressionGraph(ModelApp& app);
 
 }  // namespace vardune::models::vdkreg

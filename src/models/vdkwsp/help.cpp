@@ -45,7 +45,8 @@ constexpr HelpBox kFieldHelp[] = {
      "   Enter the Reach Manning N, or hit <ALT-C> to calculate the values at which the WSP-WSLs "
      "meet the CAL-WSLs. A larger N raises the water upstream.\xFE"
      "   <ALT-L> locks a value against <ALT-C>, <ALT-F> fills the whole column, and <F10> copies "
-     "the value above."},
+     "the value above. A locked value that does not fit its reach puts the WSP-WSL off the CAL-WSL "
+     "there and in the rows above it, which <ALT-C> names."},
     {topic::kElevationChange,
      "   Enter a Relative Elevation Change if this cross-section's datum is off against the one "
      "downstream. A positive value raises the cross-section, a negative one lowers it. Normally it "

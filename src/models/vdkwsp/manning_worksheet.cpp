@@ -9,6 +9,7 @@
 #include "models/vdkwsp/preconditions.h"
 #include "models/vdkwsp/report_files.h"
 #include "toolkit/text/masks.h"
+#include "toolkit/text/numbers.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/worksheet.h"
@@ -123,6 +124,25 @@ bool SetCell(ManningSheet& sheet, Cell cell, float value) {
   return true;
 }
 
+// A locked n is not calculated: the rows above it are calculated from the measured level below
+// them, which the profile no longer reaches.
+void TellMissedLevels(ManningSheet& sheet) {
+  const std::vector<int> missed = SectionsMissingTheirLevels(
+      sheet.Study, sheet.Calculated.CalibrationLevels, sheet.Calculated.BackwaterLevels);
+  if (missed.empty()) return;
+  sheet.Draw();
+  ShowNotice(sheet.App.Ui,
+             {"   The WSP-WSL misses the CAL-WSL by more than " +
+                  TrimLeft(FormatField(kMissedLevelTolerance, "#.###")) + " at XS #" +
+                  NumberListText(missed) +
+                  ". A locked N is not calculated: the profile arrives at its row at the level "
+                  "that N gives, and the rows above it were calculated from the CAL-WSL below "
+                  "them. Unlock the N, or calculate again from another one.",
+              12,
+              60,
+              {100, 2}});
+}
+
 void CalculateManning(ManningSheet& sheet) {
   const Ui& ui = sheet.App.Ui;
   const std::optional<float> flow = RequireCalibrationFlow(sheet.App);
@@ -140,6 +160,7 @@ void CalculateManning(ManningSheet& sheet) {
     ShowNotice(ui, {CalibrationFailureText(code, number), 12, 60, {100, 2}});
     return;
   }
+  TellMissedLevels(sheet);
 }
 
 void FillManning(ManningSheet& sheet) {

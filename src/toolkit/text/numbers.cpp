@@ -77,6 +77,15 @@ std::string NumberText(int value) { return NumberText(static_cast<long>(value));
 std::string NumberText(long value) { return (value < 0 ? "" : " ") + IntToText(value); }
 std::string IntToText(long value) { return std::to_string(value); }
 
+std::string NumberListText(std::span<const int> numbers) {
+  std::string text;
+  for (const int number : numbers) {
+    if (!text.empty()) text += ',';
+    text += NumberText(number);
+  }
+  return text;
+}
+
 double LeadingNumber(std::string_view text) {
   return std::clamp(UncutLeadingNumber(text), -kLargestSingle, kLargestSingle);
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ std::string NumberText(float value);
 std::string NumberText(double value);
 std::string NumberText(int value);
 std::string NumberText(long value);
+
+// The numbers of a list of cross-sections or rows as NumberText gives them, comma-separated:
+// " 2, 3".
+std::string NumberListText(std::span<const int> numbers);
 
 // A number as it stands in running output, with a blank behind it as well: " 12.5 ".
 template <typename Number>

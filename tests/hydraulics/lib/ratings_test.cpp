@@ -105,10 +105,18 @@ TEST(StageDischarge, KeepsARatingItCannotRefitWhileItGivesBackItsVisits) {
                           HasSubstr("Dual-SDR regression coefficients of XS # 2 were not "
                                     "recalculated")));
 
-  study.Sections[1].CalStage = {0, 0, 104};  // a single calibration set: no rating at all
-  RegressAllStageDischarge(study);
+  // A single calibration set: no rating at all. The two that were stored go, and are named; once
+  // gone, nothing more is said.
+  study.Sections[1].CalStage = {0, 0, 104};
+  regression = RegressAllStageDischarge(study);
   EXPECT_EQ(study.Sections[1].LogLogFlowA, 0);
   EXPECT_EQ(study.Sections[1].LogLogStageA, 0);
+  EXPECT_EQ(study.Sections[1].DualLogLogFlowA, 0);
+  EXPECT_THAT(RegressionNotices(regression),
+              ElementsAre(HasSubstr("Log/Log regression coefficients of XS # 2 were cleared: the "
+                                    "cross-section has fewer than two Calibration Stages"),
+                          HasSubstr("Dual-SDR regression coefficients of XS # 2 were cleared")));
+  EXPECT_THAT(RegressionNotices(RegressAllStageDischarge(study)), testing::IsEmpty());
 }
 
 // The SZF saved as 102 elsewhere (the field-data program fits no rating): only the visit at 104
@@ -137,7 +145,8 @@ TEST(StageDischarge, EveryStoredRatingGivesBackTheVisitsItKeeps) {
   const auto uniform = [&](float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
   };
-  constexpr std::array kShifts = {0.0f, 0.004f, -0.006f, 0.05f, -0.3f, 1.0f, 2.5f};
+  constexpr float kTolerance = 0.01F;  // ft
+  constexpr std::array kShifts = {0.0f, 0.004f, -0.006f, 0.009f, -0.011f, 0.05f, -0.3f, 1.0f, 2.5f};
   for (int trial = 0; trial < 400; ++trial) {
     Study study = TrapezoidStudy();
     study.Header.DualSdrMethod = trial % 2 == 0;
@@ -162,10 +171,9 @@ TEST(StageDischarge, EveryStoredRatingGivesBackTheVisitsItKeeps) {
 
     int above = 0;
     for (const float stage : section.CalStage) above += stage > section.Szf ? 1 : 0;
-    const RatingFate expected = above >= 2 ? RatingFate::kFitted
-                                : above == 1 && std::abs(shift) < kKeptRatingTolerance
-                                    ? RatingFate::kKept
-                                    : RatingFate::kCleared;
+    const RatingFate expected = above >= 2                                   ? RatingFate::kFitted
+                                : above == 1 && std::abs(shift) < kTolerance ? RatingFate::kKept
+                                                                             : RatingFate::kCleared;
     SCOPED_TRACE(testing::Message()
                  << "trial " << trial << " shift " << shift << " above " << above);
     EXPECT_EQ(outcome.Given.Fate, expected);
@@ -179,7 +187,7 @@ TEST(StageDischarge, EveryStoredRatingGivesBackTheVisitsItKeeps) {
     for (int set = 0; set < 3; ++set) {
       if (section.CalStage[set] <= section.Szf) continue;
       const float level = RatingLevel(section, WslMethod::kLogLog, section.GivenFlow[set]);
-      EXPECT_NEAR(level, section.CalStage[set], kKeptRatingTolerance);
+      EXPECT_NEAR(level, section.CalStage[set], kTolerance);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hydraulics/editors/stage_editor.h"
 #include "hydraulics/lib/readiness.h"
 #include "hydraulics/morlex/fixture.h"
 #include "hydraulics/wsl_method_worksheet.h"
@@ -87,6 +88,19 @@ TEST_F(MorlexTest, EditedStagesResetTheModelsAndTheLevelsSettledFromThem) {
   EXPECT_EQ(saved.Sections[1].WslMethod, WslMethod::kBackwater);
   EXPECT_EQ(saved.Sections[1].DirectWsls, FlowValues{});
   EXPECT_EQ(MissingLevelText(saved, std::vector{1, 2}), "   You don't have a WSL for XS # 2");
+}
+
+// XS 1 takes its levels from its calibration stages: the stage typed, 99.1 where 99 was measured
+// at 25 cfs, is its level at that flow from the save on, in every table and tape.
+TEST_F(MorlexTest, EditedStagesSettleTheLevelsOfTheCalibrationStageMethod) {
+  study.Sections[0].WslMethod = WslMethod::kCalibrationStage;
+  SettleLevels(study, app.Table);
+  ASSERT_EQ(study.Sections[0].DirectWsls[1], 99);
+  Drive(EditStages, "type 99.1\nkey Enter Esc Y\nexpect have been reset\nkey Enter");
+  const Study saved = Saved();
+  EXPECT_EQ(saved.Sections[0].DirectWsls[1], 99.1f);
+  EXPECT_EQ(saved.Sections[0].DirectWsls[2], 100);
+  EXPECT_EQ(saved.Sections[0].DirectWsls[0], 0);  // no visit at 10 cfs
 }
 
 // A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it; its
@@ -186,6 +200,29 @@ TEST_F(MorlexTest, AStageSaveNamesEveryRatingThatItCouldNotFitAnew) {
     EXPECT_NEAR(Saved().Sections[1].LogLogFlowA, c.FlowA, 0.01) << c.Told.front();
     EXPECT_NEAR(Saved().Sections[1].DirectWsls[0], c.Settled, 1e-3) << c.Told.front();
   }
+}
+
+// Seven notices fill more than the screen below the box's row: the box is paged, and the last
+// notice, of a dual rating cleared, is seen too.
+TEST(RatingBox, ShowsEveryNoticeHoweverMany) {
+  StudyRegression regression;
+  regression.Sections.resize(7);
+  const RatingFate fates[] = {RatingFate::kKept,   RatingFate::kCleared, RatingFate::kNotFitted,
+                              RatingFate::kFailed, RatingFate::kFailed,  RatingFate::kDropped};
+  for (int index = 0; index < 6; ++index) regression.Sections[index].Given.Fate = fates[index];
+  regression.Sections[3].Given.Error = FitError::kDegenerate;
+  regression.Sections[4].Given.Error = FitError::kZeroExponent;
+  regression.Sections[6].Given.Fate = RatingFate::kFitted;
+  regression.Sections[6].Dual.Fate = RatingFate::kCleared;
+  ASSERT_EQ(RegressionNotices(regression).size(), 7U);
+  ScriptedUser user(R"(
+      expect of XS # 1 were not
+      expect Hit key for more...
+      key Space
+      expect Dual-SDR regression coefficients of XS # 7
+      key Space)");
+  TellRatings(Ui{}, regression);
+  EXPECT_TRUE(user.IsDone());
 }
 
 TEST_F(MorlexTest, ALevelFileThatDoesNotFitIsToldOfBeforeAnythingReplacesIt) {

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <map>
 
+#include "hydraulics/lib/levels.h"
+#include "hydraulics/lib/readiness.h"
 #include "hydraulics/lib/wsl_table_report.h"
 #include "models/lib/backwater_run.h"
 #include "models/lib/calibration_levels.h"
 #include "models/lib/conveyance_run.h"
 #include "models/lib/level_fits.h"
+#include "models/lib/reach_manning.h"
 #include "models/support/channels.h"
 
 namespace vardune::models {
@@ -52,6 +55,79 @@ TEST(BackwaterRun, RaisesOnlyWholeProfilesToTheSzf) {
   EXPECT_EQ(table.Backwater[2][0], 103);
   EXPECT_EQ(table.Backwater[2][1], 0);
   EXPECT_FALSE(study.Section(2).ManningLocked);
+}
+
+// Run again on XS 1 and 2 only, the reach no longer gives XS 3 a level: the older one goes, and
+// with it the level settled from it, so that no table or tape shows it as the run's.
+TEST(BackwaterRun, ClearsTheLevelsOfSectionsOutsideTheRun) {
+  Study study = UniformReach();
+  for (CrossSectionRecord& section : study.Sections) section.WslMethod = WslMethod::kBackwater;
+  WslTable table;
+  StoreBackwaterLevels(study, table, Profiles(study, {0}));
+  hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+  ASSERT_NEAR(study.Section(3).DirectWsls[0], 102.2, 2e-3);
+
+  study.Header.EndXs = 2;
+  StoreBackwaterLevels(study, table, Profiles(study, {0}));
+  hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+  EXPECT_NEAR(table.Backwater[1][0], 102.1, 2e-4);
+  EXPECT_EQ(table.Backwater[2][0], 0);
+  EXPECT_EQ(study.Section(3).DirectWsls[0], 0);
+  EXPECT_THAT(hydraulics::MissingLevelText(study, std::vector{1, 2, 3}),
+              testing::HasSubstr("XS # 3"));
+}
+
+// Every range of a uniform reach of six sections, run after the whole reach: each section of the
+// range stands 2 ft above its bed, as uniform flow has it, and every other one has no level, in
+// the table and settled.
+TEST(BackwaterRun, KeepsNoLevelThatTheLastRunDidNotCompute) {
+  std::vector<CrossSectionRecord> sections;
+  for (int i = 0; i < 6; ++i) {
+    sections.push_back(Rectangle(100 + 0.1F * static_cast<float>(i)));
+    sections.back().WslMethod = i % 2 == 0 ? WslMethod::kBackwater : WslMethod::kLogLog;
+  }
+  sections[0].UpstreamDistance = 0;
+  for (int start = 1; start <= 6; ++start) {
+    for (int end = start; end <= 6; ++end) {
+      Study study = StudyOf(sections, {kUniformFlow});
+      study.Header.StartWsls[0] = 102;
+      WslTable table;
+      StoreBackwaterLevels(study, table, Profiles(study, {0}));
+      hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+      study.Header.StartXs = start;
+      study.Header.EndXs = end;
+      study.Header.StartWsls[0] = study.Section(start).Thalweg + 2;
+      StoreBackwaterLevels(study, table, Profiles(study, {0}));
+      hydraulics::SettleLevels(study, table, hydraulics::kBackwaterMethods);
+      for (int number = 1; number <= 6; ++number) {
+        SCOPED_TRACE(testing::Message() << "XS " << number << " of " << start << ".." << end);
+        const CrossSectionRecord& section = study.Section(number);
+        const bool run = number >= start && number <= end;
+        const float level = table.Backwater[number - 1][0];
+        if (run) {
+          EXPECT_NEAR(level, section.Thalweg + 2, 2e-3);
+        } else {
+          EXPECT_EQ(level, 0);
+        }
+        if (section.WslMethod == WslMethod::kBackwater) {
+          EXPECT_EQ(section.DirectWsls[0], level);
+        }
+      }
+    }
+  }
+}
+
+// Misses of 0.004 and 0.007 ft: only the second is more than 0.005. A row without a level, and
+// one outside the run, are not judged.
+TEST(ReachManning, NamesTheSectionsWhoseProfileMissesTheirMeasuredLevel) {
+  Study study = StudyOf(
+      {Rectangle(100), Rectangle(100), Rectangle(100), Rectangle(100), Rectangle(100)}, {100});
+  study.Header.EndXs = 4;
+  const std::vector<float> measured = {102, 102.1F, 102.2F, 0, 102.4F};
+  EXPECT_THAT(SectionsMissingTheirLevels(study, measured, {{102, 102.104F, 102.207F, 102.3F, 103}}),
+              ElementsAre(3));
+  EXPECT_THAT(SectionsMissingTheirLevels(study, measured, {{101.99F, 0, 102.193F, 0, 0}}),
+              ElementsAre(1, 3));
 }
 
 // Measured depths 1.1 times the computed ones at a quarter of the calibration flow, so RMOD goes

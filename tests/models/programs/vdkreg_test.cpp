@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "hydraulics/lib/stage_discharge.h"
 #include "models/programs/model_test.h"
 #include "models/vdkreg/regression_drawing.h"
@@ -74,6 +76,29 @@ TEST_F(Vdkreg, AgreesWithMorlexOnTheFitAndItsErrors) {
   EXPECT_NEAR(errors.StandardDeviation, 5.670, 1e-3);
 }
 
+// Visits on 20 h ^ 1.5 above the SZF of 100 give stage = (Q / 20) ^ (2/3) + 100: at 40 cfs,
+// 100 + 2 ^ (2/3). The section on the log-log method takes that level up; the one on step-backwater
+// keeps its own.
+TEST_F(Vdkreg, TheLogLogSectionsTakeUpTheLevelsOfTheirNewRatings) {
+  CrossSectionRecord section = Rectangle(99.5F);
+  section.Szf = 100;
+  section.CalStage = {101, 102, 104};
+  section.GivenFlow = {20, 56.5685F, 160};
+  section.WslMethod = WslMethod::kLogLog;
+  section.DirectWsls = {99, 99, 99};
+  Study study = StudyOf({section, section}, {20, 40, 160});
+  study.Section(2).WslMethod = WslMethod::kBackwater;
+  hydraulics::WslTable table;
+  table.Backwater[1] = {99, 99, 99};
+  Give(study, table);
+  ASSERT_TRUE(Run("vdkreg", "key Q").IsWaiting());
+  const Study saved = SavedStudy();
+  EXPECT_NEAR(saved.Section(1).DirectWsls[0], 101, 1e-3);
+  EXPECT_NEAR(saved.Section(1).DirectWsls[1], 100 + std::cbrt(4.0), 1e-3);
+  EXPECT_NEAR(saved.Section(1).DirectWsls[2], 104, 1e-3);
+  EXPECT_EQ(saved.Section(2).DirectWsls, (FlowValues{99, 99, 99}));
+}
+
 TEST_F(Vdkreg, DraggingChangesOneValueAndResetsTheOtherModels) {
   struct Case {
     int Buttons;
@@ -141,6 +166,22 @@ TEST_F(Vdkreg, SectionsWithoutAFitAreNamedAndLeftOut) {
                   .IsWaiting());
   EXPECT_EQ(SavedStudy().Section(3).LogLogFlowA, 0);
   EXPECT_TRUE(SavedStudy().Header.DualSdrMethod);
+}
+
+// Esc at the box of VEE ends the fitting, so XS 3, with one visit above its new SZF, is not named
+// in the graph. The fit on leaving, which cannot give it a rating, names it.
+TEST_F(Vdkreg, ASectionPassedOverByEscIsNamedOnLeaving) {
+  study_.Sections = {study_.Sections[0], VSection(), study_.Sections[0]};
+  hydraulics::RegressAllStageDischarge(study_);
+  study_.Section(3).Szf = 102;  // only the visit at 104 stands above it
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      expect VEE. Less than two
+      key Esc Q
+      expect XS # 3 could not
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedStudy().Section(3).LogLogFlowA, 0);
 }
 
 TEST_F(Vdkreg, VisitsAtOneStageAreNamedAsSuch) {

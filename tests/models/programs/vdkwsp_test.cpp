@@ -41,6 +41,27 @@ TEST_F(Vdkwsp, CalibratesReportsAndPrintsTheManningValues) {
   EXPECT_TRUE(drive_.Has("PRINTER"));
 }
 
+// XS 2's n is locked at 0.04 where the reach needs 0.03: the profile arrives at XS 2 above its
+// measured level, and XS 3, calculated from the measured level of XS 2, misses its own too. With
+// the lock undone both meet again.
+TEST_F(Vdkwsp, ManningWorksheetNamesTheRowsThatALockKeepsFromTheirLevels) {
+  Study study = UniformReach();
+  study.Section(2).ReachManning = 0.04F;
+  study.Section(2).ManningLocked = true;
+  Give(study);
+  const ProgramRun run = Run("vdkwsp", R"(
+      key Alt-C M Alt-C
+      expect misses the CAL-WSL by more than 0.005 at XS #
+      expect 2, 3. A locked N
+      key Space Down Alt-L Alt-C
+      screen met.txt
+      key Esc Y)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_THAT(run.Screens.at("met.txt"), testing::Not(HasSubstr("misses")));
+  EXPECT_NEAR(SavedStudy().Section(2).ReachManning, 0.03, 2e-5);
+  EXPECT_NEAR(SavedStudy().Section(3).ReachManning, 0.03, 2e-5);
+}
+
 TEST_F(Vdkwsp, ManningWorksheetChecksEntriesAndForgetsThemOnNo) {
   Study study = ThreeFlows();
   study.Section(1).ManningLocked = true;

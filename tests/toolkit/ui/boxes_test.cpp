@@ -38,6 +38,31 @@ TEST(MessageBox, IsCentredWithAShadowAndPutsTheScreenBack) {
   EXPECT_EQ(MessageBox("ab", 5, 10), key::kNone);
 }
 
+// Forty lines at row 8 leave room for 16: two pages of 15 and a hint each, then the last ten. The
+// key that closes the last page is the box's; the answer to a question is given on its last page.
+TEST(MessageBox, PagesATextTooLongForTheScreenSoThatEveryLineIsSeen) {
+  std::string text;
+  for (int line = 1; line <= 40; ++line) {
+    if (line > 1) text += kLineBreak;
+    text += "line " + std::to_string(line);
+  }
+  ScriptedUser user("key Space Space F2");
+  EXPECT_EQ(MessageBox(text, 8, 20), key::kF2);
+  ASSERT_EQ(user.Seen().size(), 3U);
+  const auto row_of = [&user](int page, int row) { return ScreenRow(row, user.Seen()[page]); };
+  EXPECT_THAT(row_of(0, 9), testing::HasSubstr("line 1 "));
+  EXPECT_THAT(row_of(0, 23), testing::HasSubstr("line 15 "));
+  EXPECT_THAT(row_of(0, 24), testing::HasSubstr("Hit key for more..."));
+  EXPECT_THAT(row_of(1, 9), testing::HasSubstr("line 16 "));
+  EXPECT_THAT(row_of(1, 23), testing::HasSubstr("line 30 "));
+  EXPECT_THAT(row_of(2, 9), testing::HasSubstr("line 31 "));
+  EXPECT_THAT(row_of(2, 18), testing::HasSubstr("line 40 "));
+  EXPECT_THAT(row_of(2, 19), testing::Not(testing::HasSubstr("line")));
+
+  ScriptedUser asked("key Space Space x Y");
+  EXPECT_EQ(YesNoBox(text, 8, 20), Answer::kYes);
+}
+
 TEST(AskSaveChanges, ANoMustBeGivenTwice) {
   const std::pair<const char*, Answer> cases[] = {{"key F1 x y", Answer::kYes},
                                                   {"key n Y", Answer::kYes},
