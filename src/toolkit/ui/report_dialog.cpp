@@ -82,6 +82,7 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
   for (bool ask = naming.AlwaysAsks;; ask = true) {
     if (ask && !AskForDestination(ui, naming, destination)) return std::nullopt;
     const std::string path = destination.Path();
+    if (RefuseStudyFile(ui, path)) continue;
     if (!FileExists(path)) return ReportFile{path};
 
     const KeyCode choice = AskAboutExistingFile(ui, naming, path);
@@ -93,6 +94,19 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
       ViewTextFile(ui, path);
     }
   }
+}
+
+bool RefuseStudyFile(const Ui& ui, const std::string& path) {
+  if (ui.LoadedStudy == nullptr) return false;
+  for (const std::string& name : ui.LoadedStudy->FileNames()) {
+    if (!IsSameFile(path, name)) continue;
+    ShowNotice(
+        ui, {" " + path + " is a file of the loaded study " + ui.LoadedStudy->DataFileName + "." +
+                 kLineBreak + " A report never replaces it: choose another name. Hit key...",
+             10, 0, Tone{200, 1}});
+    return true;
+  }
+  return false;
 }
 
 FieldResult<std::string> EditReportName(const Ui& ui, std::string_view name) {

@@ -192,6 +192,30 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
               near({70, 100, 4, 100, 1.111f, 2.222f, 2.222f, 1.111f}));
 }
 
+TEST_F(MorlexTest, NoReportOrTapeIsWrittenOverAFileOfTheStudy) {
+  drive.Write("HY-CAL.TXT", "old");
+  drive.Write("RIVER.TP3", "old");
+  Save();
+  const std::string levels = drive.Read("RIVER.YPD");
+  ASSERT_TRUE(Run(R"(
+      key Alt-R C
+      expect already exists
+      key N Enter Ctrl-Del
+      type river.ypd
+      key Enter
+      expect is a file of the loaded study
+      key Enter Esc Esc Alt-R E N
+      expect already exists
+      key N Enter Ctrl-Del
+      type RIVER.VDK
+      key Enter
+      expect is a file of the loaded study
+      key Enter Esc Esc)")
+                  .IsWaiting());
+  EXPECT_EQ(drive.Read("RIVER.YPD"), levels);
+  EXPECT_EQ(ReadStudy("RIVER.VDK")->Sections.size(), 2U);
+}
+
 TEST_F(MorlexTest, AFailedTapeExportIsToldAtEveryStepAndLeavesNoTape) {
   const PathFilter tapes = [](std::string_view path) {
     return path.find(".TP") != std::string_view::npos;

@@ -384,6 +384,35 @@ TEST_F(Dialogs, ANameThatIsAlwaysAskedIsAskedAgainAfterALook) {
   EXPECT_TRUE(file && !file->LookOnly);
 }
 
+// Whatever case or alias the name is given in, and whether the side file is there yet or not.
+TEST_F(Dialogs, NoReportIsWrittenOverAFileOfTheLoadedStudy) {
+  drive_.Write("river.vdk", "study");
+  drive_.Write("river.kwz", "raw");
+  drive_.Write("Long river.vdk", "long study");
+  drive_.Write("Long river.YPD", "levels");
+  const CommonDataSet river{.BaseName = "RIVER", .DataFileName = "C:\\RIVER.VDK"};
+  const CommonDataSet long_river{.BaseName = "LONGRI~1", .DataFileName = "C:\\LONGRI~1.VDK"};
+  const std::vector<std::pair<const CommonDataSet*, std::string>> refused = {
+      {&river, "RIVER.VDK"},         {&river, "river.vdk"},        {&river, "River.KWZ"},
+      {&river, "RIVER.KLT"},         {&river, "RIVER.YPD"},        {&long_river, "LONGRI~1.VDK"},
+      {&long_river, "longri~1.ypd"}, {&long_river, "LONGRI~1.KWZ"}};
+  for (const auto& [study, name] : refused) {
+    SCOPED_TRACE(name);
+    ui_.LoadedStudy = study;
+    Script(
+        "expect is a file of the loaded study\nkey Enter Enter Ctrl-Del\ntype OUT.TXT\nkey Enter");
+    EXPECT_THAT(ChooseReportFile(ui_, {.DefaultName = name}),
+                Optional(testing::Field(&ReportFile::Path, "C:\\OUT.TXT")));
+  }
+  ui_.LoadedStudy = &river;
+  Script("key Enter Ctrl-Del\ntype LONGRI~1.VDK\nkey Enter\nexpect already exists\nkey O");
+  EXPECT_THAT(ChooseReportFile(ui_, {.DefaultName = "OUT.TXT", .AlwaysAsks = true}),
+              Optional(testing::Field(&ReportFile::Path, "C:\\LONGRI~1.VDK")));
+  EXPECT_EQ(drive_.Read("river.vdk"), "study");
+  EXPECT_EQ(drive_.Read("river.kwz"), "raw");
+  EXPECT_FALSE(drive_.Has("RIVER.KLT"));
+}
+
 TEST_F(Dialogs, AFailedReportKeepsTheOldFileAndIsNotShown) {
   drive_.Write("OUT.TXT", "old\r\n");
   Script("key o\nexpect Report file error!\nkey Enter");
