@@ -115,6 +115,26 @@ TEST_F(MorlexTest, AMissingLevelStopsBeforeAnyFileIsWritten) {
   EXPECT_THAT(drive.Names(), ElementsAre("RIVER.VDK", "RIVER.YPD"));
 }
 
+// Velocities measured at 1000 and 1010 grow as flow ^ 9.58, which overflows by 20000.
+TEST_F(MorlexTest, AFlowToWhichTheVelocitiesOverflowIsRefusedByName) {
+  CrossSectionRecord& steep = study.Sections[1];
+  steep.VelocityMethod = VelocityMethod::kRegression;
+  steep.GivenFlow = {1000, 1010};
+  for (const int wet : {1, 2, 3}) steep.Points[wet].Velocities = {1, 1.1f};
+  steep.VelSetCount = 2;
+  for (CrossSectionRecord& section : study.Sections) {
+    section.WslMethod = WslMethod::kDirectEntry;
+    section.DirectWsls = {100, 100};
+  }
+  study.Header.CalibrationFlowCount = 2;
+  study.Header.CalibrationFlows = {1005, 20000};
+  const std::string refusal =
+      "expect XS #2 Trapezoid cannot be given velocities\nexpect calibration flow 20000:\n";
+  Drive(ExportTape3Tape4, "key N\n" + refusal + "key Enter");
+  Drive(WriteVafTable, "key A\n" + refusal + "key Enter");
+  EXPECT_THAT(drive.Names(), ElementsAre("RIVER.VDK", "RIVER.YPD"));
+}
+
 template <typename T>
 T At(const std::string& bytes, std::size_t offset) {
   T value;
