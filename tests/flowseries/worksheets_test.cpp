@@ -20,6 +20,32 @@ TEST_F(Quental, PassingOverCellsKeepsThem) {
   EXPECT_EQ(Saved(), setup);
 }
 
+// In a cell without a flow the entry is a text, in one with a flow a number: both take a number as
+// a whole, with commas that group thousands, and keep the old value for anything else.
+TEST_F(Quental, AFlowIsTypedWholeOrRefused) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Streamflow.At(0, 0) = kMissingFlow;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S
+      type 12,5
+      key Enter
+      expect 12,5 is not a number
+      key Enter
+      type 7x8
+      key Enter
+      expect 7x8 is not a number
+      key Enter
+      type 1,250
+      key Enter
+      type 3,5
+      key Enter
+      expect 3,5 is not a number
+      key Enter Esc Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  setup.Streamflow.At(0, 0) = 1250;
+  EXPECT_EQ(Saved(), setup);
+}
+
 TEST_F(Quental, ColumnsAndFieldsShift) {
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(
       key Alt-G S Alt-F 2 4 Enter Ctrl-Ins M 7 Enter
