@@ -110,6 +110,12 @@ TEST_F(Dialogs, MasksAndBaseNames) {
   EXPECT_EQ(EditFileMask(ui_, ""), "*.*");
   Script("key Esc");
   EXPECT_EQ(EditFileMask(ui_, "*.TXT"), std::nullopt);
+  // The list would show another folder than the one in which the chosen name is opened.
+  for (const char* mask : {"SUB\\*.TAB", "..\\*.*", "C:*.TXT", "a/*.*"}) {
+    Script(std::string("key Ctrl-Del\ntype ") + mask +
+           "\nkey Enter\nexpect holds a folder\nkey Enter Ctrl-Del\ntype *.TAB\nkey Enter");
+    EXPECT_EQ(EditFileMask(ui_, "*.TXT"), "*.TAB") << mask;
+  }
   Script("key F1\nexpect base name\nkey Esc\ntype ..\\a b\nkey Enter");
   EXPECT_EQ(EditNewBaseName(ui_, ""), "AB");
   Script("type ..\nkey Enter");
