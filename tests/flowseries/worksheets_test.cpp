@@ -46,6 +46,25 @@ TEST_F(Quental, AFlowIsTypedWholeOrRefused) {
   EXPECT_EQ(Saved(), setup);
 }
 
+// Values typed down a column go on at the top of the next one, not over the last row's.
+TEST_F(Quental, EnterDownFromTheLastRowGoesOnToTheNextColumn) {
+  SeriesSetup setup = ExampleSeries();
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S Ctrl-Enter End
+      type 31
+      key Enter
+      type 32
+      key Enter
+      type 33
+      key Enter Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  const int last = setup.Streamflow.RowCount() - 1;
+  setup.Streamflow.At(last, 0) = 31;
+  setup.Streamflow.At(0, 1) = 32;
+  setup.Streamflow.At(1, 1) = 33;
+  EXPECT_EQ(Saved(), setup);
+}
+
 TEST_F(Quental, ColumnsAndFieldsShift) {
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(
       key Alt-G S Alt-F 2 4 Enter Ctrl-Ins M 7 Enter
