@@ -180,8 +180,18 @@ std::optional<std::string> EditNewBaseName(const Ui& ui, std::string_view base_n
 }
 
 std::string NormalizePath(std::string_view typed) {
-  const bool drive_without_root = HasDrive(typed) && typed.substr(2, 1) != "\\";
-  return WithTrailingBackslash(UpperCase(drive_without_root ? typed.substr(0, 2) : typed));
+  std::string path = UpperCase(typed);
+  if (HasDrive(path) && path.substr(2, 1) != "\\") {
+    path.resize(2);
+  } else if (!HasDrive(path)) {
+    // Relative to the working directory, which is the root of C:.
+    path.insert(0, path.starts_with('\\') ? "C:" : "C:\\");
+  }
+  std::string single;
+  for (const char character : path) {
+    if (character != '\\' || !single.ends_with('\\')) single += character;
+  }
+  return WithTrailingBackslash(single);
 }
 
 bool CheckOrCreatePath(const Ui& ui, std::string_view path, AllowCreatePath create) {

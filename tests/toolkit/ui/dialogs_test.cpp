@@ -54,6 +54,11 @@ TEST_F(Dialogs, APathIsCheckedOrCreated) {
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\");
   Script("key Ctrl-Del Enter");
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\DATA\\");
+  // A data path is kept, so it is kept whole: its drive, and one backslash between names.
+  for (const char* typed : {"C:\\DATA\\\\", "c:\\\\data", "data", "\\DATA", "DATA\\\\"}) {
+    Script(std::string("key Ctrl-Del\ntype ") + typed + "\nkey Enter");
+    EXPECT_EQ(EditDataPath(ui_, ""), "C:\\DATA\\") << typed;
+  }
 }
 
 TEST_F(Dialogs, TheTreeRefusesAPathThatLeavesNoRoomForAFileName) {
