@@ -43,7 +43,7 @@ Status TextFile::Index() {
       if (character == kEndOfFileMark) continue;
       if (behind_cr >= 0 && character != '\n') {
         starts_.push_back(behind_cr);
-        start = content = behind_cr;
+        start = behind_cr;
       }
       behind_cr = character == '\r' ? offset : -1;
       if (Count() == most_lines_) {

@@ -1,5 +1,8 @@
 #include "toolkit/ui/report_dialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/disk/files.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/text_screen.h"
@@ -98,15 +101,16 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
 
 bool RefuseStudyFile(const Ui& ui, const std::string& path) {
   if (ui.LoadedStudy == nullptr) return false;
-  for (const std::string& name : ui.LoadedStudy->FileNames()) {
-    if (!IsSameFile(path, name)) continue;
+  const std::vector<std::string> study_files = ui.LoadedStudy->FileNames();
+  const bool refused = std::ranges::any_of(
+      study_files, [&](const std::string& name) { return IsSameFile(path, name); });
+  if (refused) {
     ShowNotice(
         ui, {" " + path + " is a file of the loaded study " + ui.LoadedStudy->DataFileName + "." +
                  kLineBreak + " A report never replaces it: choose another name. Hit key...",
              10, 0, Tone{200, 1}});
-    return true;
   }
-  return false;
+  return refused;
 }
 
 FieldResult<std::string> EditReportName(const Ui& ui, std::string_view name) {
