@@ -1,3 +1,4 @@
+#include "flowseries/lib/wua_table.h"
 #include "quental_fixture.h"
 
 namespace vardune::flowseries {
@@ -108,6 +109,22 @@ TEST_F(Quental, ANewMatrixIsNamedByMonths) {
                   .IsWaiting());
   EXPECT_TRUE(Saved().StreamflowReadyFlag);
   EXPECT_EQ(PointCount(Saved().Streamflow), 1);
+}
+
+TEST_F(Quental, TheWuaTableTakesACommaOnlyBeforeThousands) {
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-W E
+      type 1,5
+      key Enter
+      expect 1,5 is not a number
+      key Enter Esc
+      type 1,000
+      key Enter Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  WuaDataBlock expected = ExampleSeries().Wua;
+  expected.Flows[0] = 1000;
+  TidyWuaTable(expected);
+  EXPECT_EQ(Saved().Wua, expected);
 }
 
 TEST_F(Quental, CurveSetsAreAddedNamedAndDeleted) {
