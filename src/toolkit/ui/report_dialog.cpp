@@ -105,10 +105,11 @@ bool RefuseStudyFile(const Ui& ui, const std::string& path) {
   const bool refused = std::ranges::any_of(
       study_files, [&](const std::string& name) { return IsSameFile(path, name); });
   if (refused) {
-    ShowNotice(
-        ui, {" " + path + " is a file of the loaded study " + ui.LoadedStudy->DataFileName + "." +
-                 kLineBreak + " A report never replaces it: choose another name. Hit key...",
-             10, 0, Tone{200, 1}});
+    ShowNotice(ui, {" " + path + " is a file of the loaded study " + ui.LoadedStudy->DataFileName +
+                        "." + kLineBreak +
+                        " No report or export is written over it: choose another name. "
+                        "Hit key...",
+                    10, 0, Tone{200, 1}});
   }
   return refused;
 }
