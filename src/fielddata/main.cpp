@@ -17,6 +17,7 @@ std::optional<MenuPosition> StartUp(FieldData& app, const SuiteConfig& config) {
 
 [[noreturn]] void Run() {
   FieldData app;
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = ShowFieldHelp;
   app.Ui.ShowGraphHelp = ShowGraphHelp;
   std::optional<MenuPosition> resume;

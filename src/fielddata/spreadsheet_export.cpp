@@ -43,6 +43,7 @@ std::optional<std::string> AskExportFile(const Ui& ui, const std::string& defaul
       MessageBox(path + " is not a valid filename. ", 16, 56, AlertColors(ui));
       continue;
     }
+    if (RefuseStudyFile(ui, path)) continue;
     if (!FileExists(path)) return path;
     const Answer overwrite =
         YesNoBox(path + " already exists. Overwrite, <Y> or <N>?", 19, 56, AlertColors(ui));

@@ -59,9 +59,13 @@ std::optional<int> AskWholeNumber(const Ui& ui, std::string_view prompt, int row
   const Field field{row, Count(prompt) + 1, Repeat('#', digits), ui.Colors.AccentColor4};
   if (digits <= kWidestOverwritten) {
     // With the 1 right-aligned, typing a 1 before it would give November for January.
-    const auto entry = EditField(field, IntToText(value));
-    if (entry.Key == key::kEsc) return std::nullopt;
-    return NearestInt(LeadingNumber(entry.Value));
+    while (true) {
+      const auto entry = EditField(field, IntToText(value));
+      if (entry.Key == key::kEsc) return std::nullopt;
+      const std::optional<double> number = ParseTypedNumber(entry.Value);
+      if (number) return NearestInt(*number);
+      ShowNotice(ui, {" " + entry.Value + " is not a number. ", 8, 0, Tone{100, 2}});
+    }
   }
   const auto entry = EditField(field, static_cast<float>(value));
   if (entry.Key == key::kEsc) return std::nullopt;

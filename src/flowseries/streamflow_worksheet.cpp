@@ -86,7 +86,11 @@ void ConnectCells(Editor& editor) {
     return true;
   };
   sheet.SetText = [&](Cell cell, const std::string& entry) {
-    if (cell.Row != kHeadingRow) return sheet.Set(cell, static_cast<float>(LeadingNumber(entry)));
+    if (cell.Row != kHeadingRow) {
+      const std::optional<double> flow = entry.empty() ? 0 : ParseTypedNumber(entry);
+      if (!flow) return RefuseEntry(editor.App.Ui, " " + entry + " is not a number. ", 8);
+      return sheet.Set(cell, static_cast<float>(*flow));
+    }
     matrix.ColumnNames[cell.Column - 1] = entry;
     return true;
   };

@@ -43,12 +43,14 @@ void LoadZhaqfDialog(TimeSeries& app) {
   const auto path = ChooseImportFile(app.Ui, app.LastZhaqf,
                                      "Enter path to ZHAQF file:", " Choose ZHA file to Load:");
   if (!path) return;
-  const Result<WuaDataBlock> table = ReadZhaqfFile(*path);
-  if (!table) {
+  const Result<ZhaqfTable> taken = ReadZhaqfFile(*path);
+  if (!taken) {
     ShowNotice(app.Ui, {" ERROR loading PHABSIM ZHAQF ASCII file! ", 6});
     return;
   }
-  AdoptWuaTable(app, *table);
+  const std::string left_out = LeftOutText(*taken);
+  if (!left_out.empty()) ShowNotice(app.Ui, {left_out, 6, 64, {}, NoticeStyle::kInfo});
+  AdoptWuaTable(app, taken->Table);
 }
 
 void ReportZepInfo(const TimeSeries& app) {

@@ -25,6 +25,7 @@ ProgramTexts PeldorTexts() {
 
 [[noreturn]] void Run() {
   HabitatApp app;
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = ShowFieldHelp;
   const MenuBar bar = BuildMenus(app);
   std::optional<MenuPosition> resume;

@@ -10,6 +10,7 @@ namespace {
 
 [[noreturn]] void Run() {
   Morlex app;
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = ShowFieldHelp;
   app.Ui.ShowGraphHelp = ShowGraphHelp;
   ProgramTexts texts{.Owner = Program::kMorlex, .Name = "MORLEX"};

@@ -28,7 +28,8 @@ std::vector<int> AllSectionNumbers(const Study& study) {
 
 bool RequireLevels(Morlex& app, const std::vector<int>& section_numbers) {
   for (const int number : section_numbers) LoadSectionPoints(app.Data, number);
-  const std::string missing = MissingLevelText(app.Data.Study, section_numbers);
+  std::string missing = MissingLevelText(app.Data.Study, section_numbers);
+  if (missing.empty()) missing = OverflowText(app.Data.Study, section_numbers);
   if (!missing.empty()) ShowNotice(app.Ui, {missing, 8, 60});
   return missing.empty();
 }

@@ -27,7 +27,8 @@ bool RequireFlows(const Morlex& app);
 
 std::vector<int> AllSectionNumbers(const Study& study);
 
-// Says which of these cross-sections lacks a level for its velocities, if one does.
+// Says which of these cross-sections lacks a level for its velocities, or has a calibration flow
+// to which its velocities cannot be extrapolated, if one does.
 bool RequireLevels(Morlex& app, const std::vector<int>& section_numbers);
 
 // The first column of a worksheet that has a row for each cross-section.

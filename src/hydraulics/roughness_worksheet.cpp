@@ -113,7 +113,7 @@ float ValueAt(RoughnessSheet& roughness, Cell cell) {
 }
 
 bool SetGivenN(RoughnessSheet& roughness, int row, float n) {
-  if (std::abs(n) > 1) return RefuseEntry(roughness.App.Ui, "Entry out of range. Hit key...", 8);
+  if (n < 0 || n > 1) return RefuseEntry(roughness.App.Ui, "Entry out of range. Hit key...", 8);
   roughness.Section().Points[row].GivenN = RoundToDecimals(n, 4);
   return true;
 }

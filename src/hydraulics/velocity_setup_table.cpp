@@ -87,7 +87,8 @@ bool CheckRange(const Ui& ui, int column, float value) {
   };
   if (column == kMethod) return within(1, 3, " Uh uh. Range is 1 to 3.");
   if (column == kSet) return within(1, kSetCount, " Uh uh. Range is 1 to 5.");
-  return within(-1, 1, " Uh uh. Range is -1.0 to 1.0");
+  // A roughness below 0 would turn every velocity of the section against the flow.
+  return within(0, 1, " Uh uh. Range is 0 to 1.0");
 }
 
 bool CheckSet(SetupSheet& setup, const CrossSectionRecord& section, int set) {

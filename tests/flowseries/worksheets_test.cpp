@@ -1,3 +1,4 @@
+#include "flowseries/lib/wua_table.h"
 #include "quental_fixture.h"
 
 namespace vardune::flowseries {
@@ -17,6 +18,51 @@ TEST_F(Quental, PassingOverCellsKeepsThem) {
   setup.Streamflow.At(0, 2) = kMissingFlow;
   setup.Streamflow.At(0, 3) = kMeasuredZero;
   setup.Streamflow.ColumnNames[4] = "DRY";
+  EXPECT_EQ(Saved(), setup);
+}
+
+// In a cell without a flow the entry is a text, in one with a flow a number: both take a number as
+// a whole, with commas that group thousands, and keep the old value for anything else.
+TEST_F(Quental, AFlowIsTypedWholeOrRefused) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Streamflow.At(0, 0) = kMissingFlow;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S
+      type 12,5
+      key Enter
+      expect 12,5 is not a number
+      key Enter
+      type 7x8
+      key Enter
+      expect 7x8 is not a number
+      key Enter
+      type 1,250
+      key Enter
+      type 3,5
+      key Enter
+      expect 3,5 is not a number
+      key Enter Esc Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  setup.Streamflow.At(0, 0) = 1250;
+  EXPECT_EQ(Saved(), setup);
+}
+
+// Values typed down a column go on at the top of the next one, not over the last row's.
+TEST_F(Quental, EnterDownFromTheLastRowGoesOnToTheNextColumn) {
+  SeriesSetup setup = ExampleSeries();
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S Ctrl-Enter End
+      type 31
+      key Enter
+      type 32
+      key Enter
+      type 33
+      key Enter Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  const int last = setup.Streamflow.RowCount() - 1;
+  setup.Streamflow.At(last, 0) = 31;
+  setup.Streamflow.At(0, 1) = 32;
+  setup.Streamflow.At(1, 1) = 33;
   EXPECT_EQ(Saved(), setup);
 }
 
@@ -63,6 +109,22 @@ TEST_F(Quental, ANewMatrixIsNamedByMonths) {
                   .IsWaiting());
   EXPECT_TRUE(Saved().StreamflowReadyFlag);
   EXPECT_EQ(PointCount(Saved().Streamflow), 1);
+}
+
+TEST_F(Quental, TheWuaTableTakesACommaOnlyBeforeThousands) {
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-W E
+      type 1,5
+      key Enter
+      expect 1,5 is not a number
+      key Enter Esc
+      type 1,000
+      key Enter Esc Y)" + kOverwrite)
+                  .IsWaiting());
+  WuaDataBlock expected = ExampleSeries().Wua;
+  expected.Flows[0] = 1000;
+  TidyWuaTable(expected);
+  EXPECT_EQ(Saved().Wua, expected);
 }
 
 TEST_F(Quental, CurveSetsAreAddedNamedAndDeleted) {

@@ -81,8 +81,8 @@ bool NewDataFile(Ui& ui, CommonDataSet& data, Units units) {
   Study study;
   study.Header.UnitsFlag = units;
   study.Header.UseGivenN = true;
-  if (!CreateStudyFiles(*path, study, {})) {
-    ShowSavingError(ui);
+  if (const Status created = CreateStudyFiles(*path, study, {}); !created) {
+    ShowSavingError(ui, created.Error());
     return false;
   }
   data = {study};

@@ -45,9 +45,9 @@ std::vector<Column> ExtraColumns(const HeaderRecord& header, const CrossSectionR
 }
 
 Lines SectionLines(const CrossSectionRecord& section, const std::vector<Column>& columns) {
-  std::string heading = Quoted("X-offset") + "," + Quoted("Y-elev");
-  for (const Column& column : columns) heading += "," + Quoted(column.Name);
-  Lines lines{Quoted("Cross-section: " + TrimText(section.SectionName)), heading};
+  std::string heading = SpreadsheetQuoted("X-offset") + "," + SpreadsheetQuoted("Y-elev");
+  for (const Column& column : columns) heading += "," + SpreadsheetQuoted(column.Name);
+  Lines lines{SpreadsheetQuoted("Cross-section: " + TrimText(section.SectionName)), heading};
   for (const PointRecord& point : section.Points) {
     std::string row = FormatPicture("######.## , #####.##", {point.Station, point.Elevation});
     for (const Column& column : columns) {
@@ -64,9 +64,10 @@ Lines SectionLines(const CrossSectionRecord& section, const std::vector<Column>&
 Lines SpreadsheetLines(const CommonDataSet& data, const std::vector<int>& section_indices,
                        const ExportVariables& variables) {
   const HeaderRecord& header = data.Study.Header;
-  Lines lines{Quoted("Source File: " + data.DataFileName), Quoted(TrimText(header.Title1)),
-              Quoted(TrimText(header.Title2)),
-              Quoted(header.UnitsFlag == Units::kUs ? "Units = U.S." : "Units = METRIC"), ""};
+  Lines lines{
+      SpreadsheetQuoted("Source File: " + data.DataFileName),
+      SpreadsheetQuoted(TrimText(header.Title1)), SpreadsheetQuoted(TrimText(header.Title2)),
+      SpreadsheetQuoted(header.UnitsFlag == Units::kUs ? "Units = U.S." : "Units = METRIC"), ""};
   for (const int index : section_indices) {
     const CrossSectionRecord& section = data.Study.Sections[index];
     AppendLines(lines, SectionLines(section, ExtraColumns(header, section, variables)));

@@ -14,9 +14,9 @@
 
 namespace vardune::fielddata {
 
-// Each lies beside the data file, under its name.
-constexpr std::array<std::string_view, 3> kSideFileExtensions = {
-    kRawFileExtension, kDeckFileExtension, hydraulics::kWslFileExtension};
+// The side files that the study knows of (toolkit/data/data_set.h) are these formats' own.
+static_assert(kSideFileExtensions ==
+              std::array{kRawFileExtension, kDeckFileExtension, hydraulics::kWslFileExtension});
 
 // The data file and the raw file, after points or readings were edited.
 Status WriteStudyAndRaw(std::string_view data_file_name, const Study& study,

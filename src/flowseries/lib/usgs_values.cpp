@@ -1,6 +1,5 @@
 #include "flowseries/lib/usgs_values.h"
 
-#include <cctype>
 #include <string>
 
 #include "flowseries/lib/flow_matrix.h"
@@ -9,25 +8,6 @@
 #include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
-namespace {
-
-bool IsDigit(char character) { return std::isdigit(static_cast<unsigned char>(character)) != 0; }
-
-// "1,234.5" and "12,345,678" have thousands commas; "12,5", "1,23" and "1.234,5" do not.
-bool ThousandsCommasOnly(std::string_view number) {
-  for (std::size_t at = 0; (at = number.find(',', at)) != std::string_view::npos; ++at) {
-    const std::size_t after = at + 4;
-    const bool three_digits =
-        after <= number.size() && IsDigit(number[at + 1]) && IsDigit(number[at + 2]) &&
-        IsDigit(number[at + 3]) &&
-        (after == number.size() || number[after] == ',' || number[after] == '.');
-    const bool point_before = number.substr(0, at).find('.') != std::string_view::npos;
-    if (at == 0 || !IsDigit(number[at - 1]) || !three_digits || point_before) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 Result<float, UsgsFaultKind> CellOfValue(std::string_view text) {
   constexpr std::string_view kQualifiers = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -37,7 +17,7 @@ Result<float, UsgsFaultKind> CellOfValue(std::string_view text) {
   number.erase(0, number.find_first_not_of(kQualifiers));
   number.erase(number.find_last_not_of(kQualifiers) + 1);
   if (number.empty()) return kMissingFlow;
-  if (!ThousandsCommasOnly(number)) return UsgsFaultKind::kDecimalComma;
+  if (!HasOnlyThousandsCommas(number)) return UsgsFaultKind::kDecimalComma;
   std::erase(number, ',');
   const std::optional<double> value = ParseNumber(number);
   const std::optional<float> flow = LeadingFlow(number);

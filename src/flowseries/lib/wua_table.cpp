@@ -41,8 +41,9 @@ std::vector<float> NumbersOf(std::string_view line) {
   return numbers;
 }
 
-// These two take their lines off the front of `lines`.
-bool ReadFlowLines(LineSpan& lines, WuaDataBlock& table) {
+// These two take their lines off the front of `lines`; `flow_count` is the number of flows in the
+// file, of which the table takes the first kMaxTableFlows.
+bool ReadFlowLines(LineSpan& lines, WuaDataBlock& table, int& flow_count) {
   while (!lines.empty() && !lines.front().starts_with('*')) lines = lines.subspan(1);
   while (!lines.empty()) {
     const std::string& line = lines.front();
@@ -50,7 +51,8 @@ bool ReadFlowLines(LineSpan& lines, WuaDataBlock& table) {
     if (line.size() <= kLinePrefixWidth) continue;
     if (line.starts_with("***")) return !table.Flows.empty();
     const std::vector<float> numbers = NumbersOf(line);
-    if (numbers.empty() || Count(table.Flows) == kMaxTableFlows) return false;
+    if (numbers.empty()) return false;
+    if (++flow_count > kMaxTableFlows) continue;
     table.Flows.push_back(numbers[0]);
     table.GrossAreas.push_back(Count(numbers) > 1 ? numbers[1] : 0);
   }
@@ -58,13 +60,12 @@ bool ReadFlowLines(LineSpan& lines, WuaDataBlock& table) {
 }
 
 // A species, a heading that names its life stages, a line for each flow, and a separator.
-bool ReadSpeciesBlock(LineSpan& lines, WuaDataBlock& table) {
+bool ReadSpeciesBlock(LineSpan& lines, ZhaqfTable& taken, int flow_count) {
   constexpr int kHeadLines = 2;
-  const int flow_count = Count(table.Flows);
+  WuaDataBlock& table = taken.Table;
   if (Count(lines) < kHeadLines + flow_count) return false;
   const std::vector<std::string> heading = WordsOf(lines[1]);
-  const int stage_count =
-      std::min({Count(heading) - 1, kMostStagesInBlock, kMaxCurveSets - Count(table.CurveSets)});
+  const int stage_count = std::min(Count(heading) - 1, kMostStagesInBlock);
   for (int stage = 1; stage <= stage_count; ++stage) {
     habitat::CurveSetResult set{
         .Label = {.Species = Cut(lines[0], habitat::kSpeciesWidth),
@@ -72,9 +73,13 @@ bool ReadSpeciesBlock(LineSpan& lines, WuaDataBlock& table) {
     for (const std::string& line : lines.subspan(kHeadLines, flow_count)) {
       const std::vector<float> numbers = NumbersOf(line);
       if (Count(numbers) <= stage) return false;
-      set.Wua.push_back(numbers[stage]);
+      if (Count(set.Wua) < Count(table.Flows)) set.Wua.push_back(numbers[stage]);
     }
-    table.CurveSets.push_back(set);
+    if (Count(table.CurveSets) < kMaxCurveSets) {
+      table.CurveSets.push_back(set);
+    } else {
+      ++taken.CurveSetsLeftOut;
+    }
   }
   lines = lines.subspan(std::min(kHeadLines + flow_count + 1, Count(lines)));
   return stage_count > 0;
@@ -96,27 +101,44 @@ Result<WuaDataBlock> ReadZepFile(std::string_view path) {
   return table;
 }
 
-Result<WuaDataBlock> DecodeZhaqf(std::string_view bytes, std::string_view file_name) {
+Result<ZhaqfTable> DecodeZhaqf(std::string_view bytes, std::string_view file_name) {
   Lines lines = SplitLines(bytes);
   for (std::string& line : lines) line = TrimLeft(line);
   while (!lines.empty() && CleanTextLine(lines.back()).empty()) lines.pop_back();
   if (lines.empty()) return ErrorCode::kDamagedFile;
 
-  WuaDataBlock table;
+  ZhaqfTable taken;
+  WuaDataBlock& table = taken.Table;
   table.Sources.JobNotes = Cut(TrimText(lines.front()) + "  ZHAQF file: " + std::string(file_name),
                                habitat::kNotesWidth);
   LineSpan rest = LineSpan(lines).subspan(1);
-  if (!ReadFlowLines(rest, table)) return ErrorCode::kDamagedFile;
+  int flow_count = 0;
+  if (!ReadFlowLines(rest, table, flow_count)) return ErrorCode::kDamagedFile;
+  taken.FlowsLeftOut = flow_count - Count(table.Flows);
   // A last line on its own is a species without a table.
-  while (Count(rest) > 1 && Count(table.CurveSets) < kMaxCurveSets) {
-    if (!ReadSpeciesBlock(rest, table)) return ErrorCode::kDamagedFile;
+  while (Count(rest) > 1) {
+    if (!ReadSpeciesBlock(rest, taken, flow_count)) return ErrorCode::kDamagedFile;
   }
   if (table.CurveSets.empty()) return ErrorCode::kDamagedFile;
   TidyWuaTable(table);
-  return table;
+  return taken;
 }
 
-Result<WuaDataBlock> ReadZhaqfFile(std::string_view path) {
+std::string LeftOutText(const ZhaqfTable& table) {
+  std::string text;
+  if (table.FlowsLeftOut > 0) {
+    text += "   The table takes the first" + NumberText(kMaxTableFlows) +
+            " flows of the file: " + IntToText(table.FlowsLeftOut) + " more are left out.\xFE";
+  }
+  if (table.CurveSetsLeftOut > 0) {
+    text += "   The table takes the first" + NumberText(kMaxCurveSets) +
+            " curve sets of the file: " + IntToText(table.CurveSetsLeftOut) +
+            " more are left out.\xFE";
+  }
+  return text.empty() ? text : text + "   Hit key...";
+}
+
+Result<ZhaqfTable> ReadZhaqfFile(std::string_view path) {
   const auto bytes = ReadFile(path);
   if (!bytes) return bytes.Error();
   return DecodeZhaqf(*bytes, path);

@@ -13,10 +13,21 @@ namespace vardune::flowseries {
 // kDamagedFile also for a file without flows or without curve sets.
 Result<WuaDataBlock> ReadZepFile(std::string_view path);
 
-// A PHABSIM ZHAQF text. Curve sets beyond the tenth are not read. kDamagedFile for more than 20
-// flows, for no curve set, and for a block that lacks a line or a number.
-Result<WuaDataBlock> DecodeZhaqf(std::string_view bytes, std::string_view file_name);
-Result<WuaDataBlock> ReadZhaqfFile(std::string_view path);
+// A ZHAQF table as it was taken: the first 20 flows and the first 10 curve sets of the file, and
+// how many of each it had beyond those.
+struct ZhaqfTable {
+  WuaDataBlock Table;
+  int FlowsLeftOut = 0;
+  int CurveSetsLeftOut = 0;
+};
+
+// A PHABSIM ZHAQF text. kDamagedFile for no curve set, and for a block that lacks a line or a
+// number, also among what is left out.
+Result<ZhaqfTable> DecodeZhaqf(std::string_view bytes, std::string_view file_name);
+Result<ZhaqfTable> ReadZhaqfFile(std::string_view path);
+
+// What a table left out, for the box that tells of it; empty when nothing was.
+std::string LeftOutText(const ZhaqfTable& table);
 
 // A new row is all zeros.
 void InsertFlowRow(WuaDataBlock& table, int row);

@@ -91,7 +91,9 @@ CellVelocities ComputeCellVelocities(const VelocityModel& model, float flow, flo
     result.Vaf = flow / result.CalculatedFlow;
     for (float& velocity : result.Velocities) velocity *= result.Vaf;
   }
-  if (!IsFinite(result)) return still_water();
+  if (IsFinite(result)) return result;
+  result = still_water();
+  result.Overflowed = true;
   return result;
 }
 

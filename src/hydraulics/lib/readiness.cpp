@@ -1,7 +1,13 @@
 #include "hydraulics/lib/readiness.h"
 
+#include <algorithm>
+
+#include "hydraulics/lib/cell_velocities.h"
 #include "hydraulics/lib/levels.h"
+#include "hydraulics/lib/velocity_calibration.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::hydraulics {
 namespace {
@@ -28,6 +34,31 @@ std::string MissingLevelText(const Study& study, std::span<const int> section_nu
       if (level == 0 || level < section.Thalweg) {
         return "   You don't have a WSL for XS #" + NumberText(number);
       }
+    }
+  }
+  return "";
+}
+
+std::string OverflowText(const Study& study, std::span<const int> section_numbers) {
+  for (const int number : section_numbers) {
+    const CrossSectionRecord& section = study.Section(number);
+    const VelocityModel model = CalibrateCrossSection(study.Header, section);
+    float steepest = 0;
+    for (const CellCalibration& cell : model.Cells) {
+      if (cell.CellVelocityCount > 1) steepest = std::max(steepest, cell.CellExpB);
+    }
+    for (int flow = 0; flow < study.Header.CalibrationFlowCount; ++flow) {
+      const float level = SettledLevel(study, {number - 1, flow});
+      const float value = study.Header.CalibrationFlows[flow];
+      if (level <= 0 || !ComputeCellVelocities(model, value, level).Overflowed) continue;
+      std::string cause = "the velocities extrapolated to it overflow";
+      if (steepest > 0) {
+        cause += ", for they grow as flow ^ " + ShortNumber(steepest, "###.##");
+      }
+      return "   XS #" + TrimText(NumberText(number)) + " " + TrimText(section.SectionName) +
+             " cannot be given velocities at the calibration flow " + TrimText(NumberText(value)) +
+             ": " + cause +
+             ".\xFE   Measure a wider range of flows, or choose another velocity method.";
     }
   }
   return "";

@@ -12,6 +12,10 @@ namespace vardune::hydraulics {
 // Velocities need a SettledLevel, not below the thalweg, at each flow of these cross-sections.
 std::string MissingLevelText(const Study& study, std::span<const int> section_numbers);
 
+// The first of these cross-sections and calibration flows at which the velocities, extrapolated
+// from the measured ones, overflow: that flow cannot be given velocities there.
+std::string OverflowText(const Study& study, std::span<const int> section_numbers);
+
 // The first SZF that falls going upstream, the first zero distance and the first zero slope.
 std::string BackwaterWarnings(const Study& study);
 

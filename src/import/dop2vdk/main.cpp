@@ -11,6 +11,7 @@ namespace {
 [[noreturn]] void Run() {
   fielddata::FieldData app;
   AdcpSource source;
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = fielddata::ShowFieldHelp;
   app.Ui.ShowGraphHelp = ShowGraphHelp;
   const auto start_up = [&](const SuiteConfig& config) {

@@ -67,7 +67,7 @@ bool HasRoomForCopies(const Editor& editor) {
   const ScreenKeeper keeper(FullRows(3, 3));
   FastPrint("Checking room on drive. Close drive door...", 3, 1, editor.Ui.Colors.BoxTextColor);
   std::int64_t needed = GetFileSize(data.DataFileName).ValueOr(0) + kSpareBytes;
-  for (const std::string_view extension : fielddata::kSideFileExtensions) {
+  for (const std::string_view extension : kSideFileExtensions) {
     needed += GetFileSize(data.SideFileName(extension)).ValueOr(0);
   }
   return needed < DiskFreeSpace(DriveOf(data.DataFileName)).ValueOr(0);

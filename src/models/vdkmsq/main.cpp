@@ -12,6 +12,7 @@ int main() {
       "from the MORLEX program. Hit any key to return to DOS...",
       "  Hit any key to return to DOS...");
   models::ModelApp app;
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = [&](int topic) { return models::vdkmsq::ShowFieldHelp(app.Ui, topic); };
   app.Ui.ShowGraphHelp = models::vdkmsq::ShowGraphHelp;
   RunSideProgram(app.Ui, app.Data, program, [&](const SuiteHandoff&) {

@@ -68,6 +68,7 @@ void Work(ModelApp& app) {
 [[noreturn]] void Run() {
   const SideProgram program = Vdkreg();
   ModelApp app;
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = [&](int topic) { return ShowFieldHelp(app.Ui, topic); };
   app.Ui.ShowGraphHelp = ShowGraphHelp;
   RunSideProgram(app.Ui, app.Data, program, [&](const SuiteHandoff&) {

@@ -31,6 +31,7 @@ SideProgram Vdkwsp() {
 }
 
 void StartUp(ModelApp& app, const SideProgram& program) {
+  app.Ui.LoadedStudy = &app.Data;
   app.Ui.ShowFieldHelp = [&ui = app.Ui](int topic) { return ShowFieldHelp(ui, topic); };
   app.Ui.ShowGraphHelp = ShowGraphHelp;
   LoadHandedOverStudy(app.Ui, app.Data, program);

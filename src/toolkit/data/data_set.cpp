@@ -9,6 +9,15 @@ std::string CommonDataSet::SideFileName(std::string_view extension) const {
   return WithExtension(DataFileName, extension);
 }
 
+std::vector<std::string> CommonDataSet::FileNames() const {
+  if (!FileLoaded()) return {};
+  std::vector<std::string> names{DataFileName};
+  for (const std::string_view extension : kSideFileExtensions) {
+    names.push_back(SideFileName(extension));
+  }
+  return names;
+}
+
 void ClearDataSet(CommonDataSet& data) {
   const Units units = data.Study.Header.UnitsFlag;
   data = {};

@@ -11,10 +11,9 @@ double WatersEdge(WorldPoint wet, WorldPoint dry, double level) {
   return wet.X + (dry.X - wet.X) * (level - wet.Y) / (dry.Y - wet.Y);
 }
 
-std::vector<Range> WaterLines(std::span<const WorldPoint> bed, double level) {
-  std::vector<Range> lines = WetStretches(bed, level);
-  if (lines.empty() && !bed.empty()) lines.push_back({bed.front().X, bed.back().X});
-  return lines;
+// Where a level that wets no channel is marked: at its own height over the lowest point of the bed.
+WorldPoint DryMark(std::span<const WorldPoint> bed, double level) {
+  return {std::ranges::min(bed, {}, &WorldPoint::Y).X, level};
 }
 
 }  // namespace
@@ -79,13 +78,23 @@ void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color)
 }
 
 void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen) {
-  for (Range line : WaterLines(bed, level))
-    PlotLine(plot, {line.Low, level}, {line.High, level}, pen);
+  const std::vector<Range> lines = WetStretches(bed, level);
+  for (Range line : lines) PlotLine(plot, {line.Low, level}, {line.High, level}, pen);
+  if (lines.empty() && !bed.empty())
+    PlotMarker(plot, DryMark(bed, level), pen.Color, Marker::kCross);
 }
 
 void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed,
                     double level, int color) {
-  for (Range line : WaterLines(bed, level)) {
+  const std::vector<Range> lines = WetStretches(bed, level);
+  if (lines.empty() && !bed.empty()) {
+    const WorldPoint mark = DryMark(bed, level);
+    const bool below = level < std::ranges::min(bed, {}, &WorldPoint::Y).Y;
+    LabelCurve(plot, std::string(text) + (below ? " BELOW BED" : ""), Curve{mark}, color,
+               {Align::kLeft, 10});
+    return;
+  }
+  for (Range line : lines) {
     const Curve in_view{{std::max(line.Low, plot.Window.X.Low), level},
                         {std::min(line.High, plot.Window.X.High), level}};
     if (in_view[0].X > in_view[1].X) continue;

@@ -30,10 +30,12 @@ std::vector<Range> WetStretches(std::span<const WorldPoint> bed, double level);
 // The bed in grey with its surveyed points marked.
 void PlotBed(const Plot& plot, std::span<const WorldPoint> bed, int point_color = ink::kWhite);
 
-// A line across each wet channel; right across the section for a level that wets none.
+// A line across each wet channel. A level that wets none, at or below the bed, is no water: it is
+// marked with a cross at its height over the lowest point of the bed.
 void PlotWaterLine(const Plot& plot, std::span<const WorldPoint> bed, double level, Pen pen);
 
-// Just above that line, where there is room.
+// Just above that line, where there is room; beside the cross of a level that wets nothing, with
+// " BELOW BED" after the text when the level lies below the lowest point.
 void LabelWaterLine(Plot& plot, std::string_view text, std::span<const WorldPoint> bed,
                     double level, int color);
 

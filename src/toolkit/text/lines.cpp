@@ -66,4 +66,13 @@ std::vector<std::string> SplitItems(std::string_view line) {
 
 std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
+std::string SpreadsheetQuoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char character : text) {
+    quoted += character;
+    if (character == '"') quoted += '"';
+  }
+  return quoted + '"';
+}
+
 }  // namespace vardune

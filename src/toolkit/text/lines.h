@@ -47,4 +47,8 @@ Status SaveLines(std::string_view path, const Lines& lines);
 std::vector<std::string> SplitItems(std::string_view line);
 std::string Quoted(std::string_view text);
 
+// In double quotes as a spreadsheet reads them: each quote inside is doubled, so `SIZE "MM"` is
+// `"SIZE ""MM"""`. The suite's own list files keep Quoted, which they read back with SplitItems.
+std::string SpreadsheetQuoted(std::string_view text);
+
 }  // namespace vardune

@@ -104,6 +104,29 @@ std::optional<double> ParseNumber(std::string_view text) {
   return value;
 }
 
+bool HasOnlyThousandsCommas(std::string_view number) {
+  const auto is_digit = [&](std::size_t at) {
+    return at < number.size() && number[at] >= '0' && number[at] <= '9';
+  };
+  for (std::size_t at = 0; (at = number.find(',', at)) != std::string_view::npos; ++at) {
+    const std::size_t after = at + 4;
+    const bool three_digits =
+        is_digit(at + 1) && is_digit(at + 2) && is_digit(at + 3) &&
+        (after == number.size() || number[after] == ',' || number[after] == '.');
+    const bool point_before = number.substr(0, at).find('.') != std::string_view::npos;
+    if (at == 0 || !is_digit(at - 1) || !three_digits || point_before) return false;
+  }
+  return true;
+}
+
+std::optional<double> ParseTypedNumber(std::string_view text) {
+  std::string number(text);
+  std::erase_if(number, [](char character) { return character == ' ' || character == '\t'; });
+  if (!HasOnlyThousandsCommas(number)) return std::nullopt;
+  std::erase(number, ',');
+  return ParseNumber(number);
+}
+
 int NearestInt(double value) {
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp<double>(std::nearbyint(value), std::numeric_limits<int>::min(),

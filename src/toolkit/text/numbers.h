@@ -40,6 +40,16 @@ std::optional<double> LeadingNumberIfSingle(std::string_view text);
 // The number that is the whole of a text but for blanks around it, if it fits a float.
 std::optional<double> ParseNumber(std::string_view text);
 
+// Whether every comma of a number groups thousands: a digit before it, three digits after it up to
+// the next comma, the point or the end, and no point before it. "1,234.5" and "12,345,678" have
+// thousands commas only; "12,5", "1,23" and "1.234,5" do not. The one rule for commas in the suite.
+bool HasOnlyThousandsCommas(std::string_view number);
+
+// What a user typed as a number: the whole text, blanks ignored as LeadingNumber ignores them, with
+// commas that group thousands. None for anything else ("12,5", "7x8", "3-4", "--5", "1.2.3", a
+// blank text), or beyond a float.
+std::optional<double> ParseTypedNumber(std::string_view text);
+
 // The nearest integer, halves to the even one. Saturates at the ends of the range; NaN gives 0.
 int NearestInt(double value);
 

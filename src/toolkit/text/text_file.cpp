@@ -27,11 +27,12 @@ Result<bool> TextFile::Refresh() {
 }
 
 // One pass over the file in blocks. A line's length counts neither its CR LF nor the end-of-file
-// marks behind the last line.
+// marks behind the last line. A CR that no LF follows ends its line too, as old editors wrote them.
 Status TextFile::Index() {
   std::int64_t start = 0;    // Of the line being read.
   std::int64_t content = 0;  // Behind its last character that is not an end-of-file mark.
   std::int64_t offset = 0;
+  std::int64_t behind_cr = -1;  // Where a CR just read ends, while it may still be one of CR LF.
   starts_ = {0};
   while (true) {
     const Result<std::string> block = file_.Read(offset, kBlock);
@@ -40,6 +41,11 @@ Status TextFile::Index() {
     for (const char character : *block) {
       ++offset;
       if (character == kEndOfFileMark) continue;
+      if (behind_cr >= 0 && character != '\n') {
+        starts_.push_back(behind_cr);
+        start = behind_cr;
+      }
+      behind_cr = character == '\r' ? offset : -1;
       if (Count() == most_lines_) {
         is_cut_ = true;
         return {};

@@ -1,6 +1,6 @@
 // A text file seen through an index of where its lines start, so that only the lines asked for are
-// ever read into memory. Lines end as in SplitLines. A file that changes while it is open is
-// indexed again by Refresh.
+// ever read into memory. Lines end as in SplitLines, and also in a CR alone. A file that changes
+// while it is open is indexed again by Refresh.
 #pragma once
 
 #include <cstdint>

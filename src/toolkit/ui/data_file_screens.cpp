@@ -34,9 +34,10 @@ bool SaveAnnounced(const Ui& ui, CommonDataSet& data, std::string_view announcem
                    std::vector<FileChange> side_files) {
   const ScreenKeeper progress_line(FullRows(kScreenRows, kScreenRows));
   ShowProgressLine(ui, announcement);
-  const bool saved = static_cast<bool>(WriteWithSideFiles(data, std::move(side_files)));
+  const Status written = WriteWithSideFiles(data, std::move(side_files));
+  const bool saved = static_cast<bool>(written);
   data.ChangedFlag = !saved;
-  if (!saved) ShowSavingError(ui);
+  if (!saved) ShowSavingError(ui, written.Error());
   return saved;
 }
 
@@ -47,7 +48,14 @@ void ShowProgressLine(const Ui& ui, std::string_view text) {
   FastPrint(WithinRow(std::string(text), 1), 25, 1, ui.Colors.InfoTextColor);
 }
 
-void ShowSavingError(const Ui& ui) {
+void ShowSavingError(const Ui& ui, ErrorCode error) {
+  if (error == ErrorCode::kBadFileName) {
+    ShowNotice(ui, {"   FILE SAVING ERROR! No file can have that name: a name holds none of : * ? "
+                    "\" < > | and has not the form RIV~1, which stands for a long name on this "
+                    "disk. Try another name.",
+                    9, 60, Tone{500, 1}});
+    return;
+  }
   SpeakerTone(500, 1);
   FastPrint(" FILE SAVING ERROR! Try another name and/or check your disk. ", 25, 1,
             ui.Colors.BoxFrameColor);

@@ -1,6 +1,7 @@
 #include "toolkit/ui/field_editor.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/keyboard.h"
@@ -67,7 +68,8 @@ void Complain(std::string_view text) {
 }
 
 bool Accepts(const Line& line, KeyCode code) {
-  if (line.Numeric) return code == '-' || code == '.' || (code >= '0' && code <= '9');
+  if (line.Numeric)
+    return code == '-' || code == '.' || code == ',' || (code >= '0' && code <= '9');
   return code >= key::kSpace && code <= kLastTextCharacter;
 }
 
@@ -105,6 +107,12 @@ void ToggleInsert(Line& line) {
   LockKeys locks = GetLockKeys();
   locks.Insert = line.Inserting;
   SetLockKeys(locks);
+}
+
+// A field left blank is 0; anything else must be a number as a whole.
+std::optional<double> TypedValue(std::string_view text) {
+  if (TrimText(text).empty()) return 0;
+  return ParseTypedNumber(text);
 }
 
 // Takes back what was typed; false when there is nothing to take back.
@@ -183,9 +191,18 @@ FieldResult<float> EditField(const Field& field, float value) {
   Line line{field, true, FormatField(value, field.Picture)};
   while (true) {
     const KeyCode code = EditUntilExitKey(line);
-    const float result = line.Edited ? static_cast<float>(LeadingNumber(line.Text)) : value;
+    if (!line.Edited) {
+      ShowFinal(line, FormatField(value, field.Picture));
+      return {value, code, false};
+    }
     const bool overflow_mark = line.Text.find('%') != std::string::npos;
-    if (!line.Edited || (!overflow_mark && FitsField(result, field.Picture))) {
+    const std::optional<double> typed = overflow_mark ? std::nullopt : TypedValue(line.Text);
+    if (!overflow_mark && !typed) {
+      Complain(" " + TrimText(line.Text) + " is not a number. Hit a key...");
+      continue;
+    }
+    const float result = typed ? static_cast<float>(*typed) : 0;
+    if (typed && FitsField(result, field.Picture)) {
       ShowFinal(line, FormatField(result, field.Picture));
       return {result == value ? value : result, code, result != value};
     }

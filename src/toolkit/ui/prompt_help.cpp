@@ -11,7 +11,8 @@ std::string HelpText(PromptTopic topic, bool brief) {
     case PromptTopic::kPath:
       return "Enter a legal DOS pathname or hit <F2> to see list of directories.";
     case PromptTopic::kFileMask:
-      return " Enter a legal DOS filename mask, such as *.TXT";
+      return " Enter a legal DOS filename mask, such as *.TXT, without a folder: the folder is "
+             "the path's.";
     case PromptTopic::kAcceptOrCancel:
       return "   Hit <ENTER> to accept entry or <ESC> to cancel.";
     case PromptTopic::kBaseName:

@@ -151,10 +151,22 @@ std::optional<std::string> EditPath(const Ui& ui, std::string_view path, std::st
 std::optional<std::string> EditFileMask(const Ui& ui, std::string_view mask) {
   FastPrint("Filename mask:", kPromptRow, 53, ui.Colors.InfoTextColor);
   const Field field = PromptField(ui, 68, 12);
-  std::optional<std::string> typed = AskForName(ui, field, mask, PromptTopic::kFileMask);
-  if (typed && typed->empty()) typed = "*.*";
-  if (typed) Rewrite(field, *typed);
-  return typed;
+  std::string given(mask);
+  while (true) {
+    std::optional<std::string> typed = AskForName(ui, field, given, PromptTopic::kFileMask);
+    if (typed && typed->empty()) typed = "*.*";
+    // The list would show another folder's files, and the program open the name in the path's.
+    if (typed && typed->find_first_of("\\/:") != std::string::npos) {
+      SpeakerTone(kBadPath);
+      MessageBox(" The mask " + *typed + " holds a folder. Give the folder in the path, and " +
+                     "only the names in the mask. Hit key... ",
+                 19, 60, AlertColors(ui));
+      given = *typed;
+      continue;
+    }
+    if (typed) Rewrite(field, *typed);
+    return typed;
+  }
 }
 
 std::optional<std::string> EditNewBaseName(const Ui& ui, std::string_view base_name) {
@@ -168,8 +180,18 @@ std::optional<std::string> EditNewBaseName(const Ui& ui, std::string_view base_n
 }
 
 std::string NormalizePath(std::string_view typed) {
-  const bool drive_without_root = HasDrive(typed) && typed.substr(2, 1) != "\\";
-  return WithTrailingBackslash(UpperCase(drive_without_root ? typed.substr(0, 2) : typed));
+  std::string path = UpperCase(typed);
+  if (HasDrive(path) && path.substr(2, 1) != "\\") {
+    path.resize(2);
+  } else if (!HasDrive(path)) {
+    // Relative to the working directory, which is the root of C:.
+    path.insert(0, path.starts_with('\\') ? "C:" : "C:\\");
+  }
+  std::string single;
+  for (const char character : path) {
+    if (character != '\\' || !single.ends_with('\\')) single += character;
+  }
+  return WithTrailingBackslash(single);
 }
 
 bool CheckOrCreatePath(const Ui& ui, std::string_view path, AllowCreatePath create) {

@@ -28,7 +28,8 @@ std::optional<std::string> EditFileMask(const Ui& ui, std::string_view mask);
 // Up to eight characters that a file name may hold; an empty field cancels.
 std::optional<std::string> EditNewBaseName(const Ui& ui, std::string_view base_name);
 
-// A typed path as the prompts hand it on: upper case, with its trailing backslash.
+// A typed path as the prompts hand it on: upper case, with its drive, one backslash between names
+// and one behind the last. A path without a drive is in C:, whose root is the working directory.
 std::string NormalizePath(std::string_view typed);
 
 // Whether the directory exists by now; if not, the user has been told.

@@ -1,5 +1,8 @@
 #include "toolkit/ui/report_dialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/disk/files.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/text_screen.h"
@@ -82,6 +85,7 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
   for (bool ask = naming.AlwaysAsks;; ask = true) {
     if (ask && !AskForDestination(ui, naming, destination)) return std::nullopt;
     const std::string path = destination.Path();
+    if (RefuseStudyFile(ui, path)) continue;
     if (!FileExists(path)) return ReportFile{path};
 
     const KeyCode choice = AskAboutExistingFile(ui, naming, path);
@@ -93,6 +97,21 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
       ViewTextFile(ui, path);
     }
   }
+}
+
+bool RefuseStudyFile(const Ui& ui, const std::string& path) {
+  if (ui.LoadedStudy == nullptr) return false;
+  const std::vector<std::string> study_files = ui.LoadedStudy->FileNames();
+  const bool refused = std::ranges::any_of(
+      study_files, [&](const std::string& name) { return IsSameFile(path, name); });
+  if (refused) {
+    ShowNotice(ui, {" " + path + " is a file of the loaded study " + ui.LoadedStudy->DataFileName +
+                        "." + kLineBreak +
+                        " No report or export is written over it: choose another name. "
+                        "Hit key...",
+                    10, 0, Tone{200, 1}});
+  }
+  return refused;
 }
 
 FieldResult<std::string> EditReportName(const Ui& ui, std::string_view name) {

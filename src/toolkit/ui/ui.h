@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/keys.h"
 #include "toolkit/data/config_file.h"
+#include "toolkit/data/data_set.h"
 
 namespace vardune {
 
@@ -61,6 +62,8 @@ struct Ui {
   bool MousePresent = false;
   KeyCode EnterDirection = key::kRight;  // What Enter does in a worksheet: kRight or kDown.
   std::string DataPath;                  // With its trailing backslash.
+  // The program's study, if it has one: no report or export may replace any of its files.
+  const CommonDataSet* LoadedStudy = nullptr;
 
   // The program's context help by topic number. Each returns the key that closed the help.
   std::function<KeyCode(int topic)> ShowFieldHelp = [](int) { return key::kNone; };

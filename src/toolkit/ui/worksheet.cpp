@@ -79,6 +79,27 @@ void TryToLeave(const Ui& ui, Worksheet& sheet) {
   if (sheet.Leave ? sheet.Leave() : SettleChanges(ui, sheet)) sheet.Done = true;
 }
 
+// Enter, set to move down, does not stay on the last row, where the next value would replace the
+// one just typed: it goes on to the top of the next column that can be entered, as values are typed
+// column after column, and in the last column a box says that the grid ends there. False for a
+// cursor above the last row.
+bool EnterPastLastRow(const Ui& ui, Worksheet& sheet) {
+  const GridShape shape = ShapeOf(sheet);
+  GridCursor below = sheet.Cursor;
+  MoveGridCursor(below, key::kDown, shape, sheet.Rules);
+  if (below.Row != sheet.Cursor.Row || below.Column != sheet.Cursor.Column) return false;
+  for (int column = sheet.Cursor.Column + 1; column < shape.Columns; ++column) {
+    if (!shape.CanEnter({0, column})) continue;
+    sheet.Cursor.Row = sheet.Cursor.Top = 0;
+    sheet.Cursor.Column = column;
+    ScrollToCursor(sheet);
+    return true;
+  }
+  ShowNotice(
+      ui, {" Last row of the last column: the next entry replaces this one. ", 8, 0, kRefusalTone});
+  return true;
+}
+
 void ActOnOwnKey(Ui& ui, Worksheet& sheet, KeyCode pressed) {
   if (pressed == key::kEsc) {
     TryToLeave(ui, sheet);
@@ -105,6 +126,8 @@ void RunWorksheet(Ui& ui, Worksheet& sheet) {
     const KeyCode plain = PlainKey(ui, sheet, pressed);
     if (sheet.Done || RunCommand(sheet, pressed) || RunCommand(sheet, plain)) continue;
     copy_from_above = plain == key::kF10 && sheet.Cursor.Row > 0;
+    const bool enter_moves_down = pressed == key::kEnter && plain == key::kDown;
+    if (enter_moves_down && !sheet.EnterGoesDown && EnterPastLastRow(ui, sheet)) continue;
     ActOnOwnKey(ui, sheet, plain);
   }
 }

@@ -125,5 +125,40 @@ TEST(SpreadsheetLines, GiveALevelOnlyWhereItCoversTheBed) {
                   "     4.00 ,   100.00,    100.00,   103.00,    2.100", ""));
 }
 
+// The fields of a line as a spreadsheet reads them: a doubled quote inside quotes is one quote.
+std::vector<std::string> SpreadsheetFields(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] == '"' && quoted && at + 1 < line.size() && line[at + 1] == '"') {
+      fields.back() += '"';
+      ++at;
+    } else if (line[at] == '"') {
+      quoted = !quoted;
+    } else if (line[at] == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += line[at];
+    }
+  }
+  return fields;
+}
+
+TEST(SpreadsheetLines, EveryTextComesBackWithItsQuotes) {
+  CommonDataSet data{.Study = {.Header = {.Title1 = "Mill \"Upper\" Creek",
+                                          .Title2 = "\"",
+                                          .AttributeName1 = "SIZE \"MM\""},
+                               .Sections = {Riffle()}},
+                     .DataFileName = "C:\\R.VDK"};
+  data.Study.Section(1).SectionName = "A,\"B\"";
+  const Lines lines = SpreadsheetLines(data, {0}, {.Attributes = true});
+  ASSERT_GE(lines.size(), 7U);
+  EXPECT_THAT(SpreadsheetFields(lines[1]), ElementsAre("Mill \"Upper\" Creek"));
+  EXPECT_THAT(SpreadsheetFields(lines[2]), ElementsAre("\""));
+  EXPECT_THAT(SpreadsheetFields(lines[5]), ElementsAre("Cross-section: A,\"B\""));
+  EXPECT_THAT(SpreadsheetFields(lines[6]), Contains(testing::StartsWith("SIZE \"MM\"")));
+  EXPECT_EQ(lines[1], R"("Mill ""Upper"" Creek")");
+}
+
 }  // namespace
 }  // namespace vardune::fielddata

@@ -73,6 +73,27 @@ TEST_F(ReportMenu, ExportsWhatIsMarkedAndOverwritesOnlyWhenTold) {
       AllOf(HasSubstr("POOL\"\r\n\"X-offset\",\"Y-elev\",\"SZF\"\r\n"), Not(HasSubstr("RIFFLE"))));
 }
 
+TEST_F(ReportMenu, NeitherAReportNorTheExportReplacesAFileOfTheStudy) {
+  const std::string study = drive_.Read("RIVER.VDK");
+  const std::string raw = drive_.Read("RIVER.KWZ");
+  drive_.Write("SUMMARY.TXT", "old");
+  ASSERT_TRUE(Run(R"(
+      key Alt-R E Enter Ctrl-Del
+      type river.vdk
+      key Enter
+      expect C:\RIVER.VDK is a file of the loaded study
+      key Enter Esc Alt-R S
+      expect already exists
+      key N Enter Ctrl-Del
+      type RIVER.KWZ
+      key Enter
+      expect C:\RIVER.KWZ is a file of the loaded study
+      key Enter Esc)"));
+  EXPECT_EQ(drive_.Read("RIVER.VDK"), study);
+  EXPECT_EQ(drive_.Read("RIVER.KWZ"), raw);
+  EXPECT_EQ(drive_.Read("SUMMARY.TXT"), "old");
+}
+
 TEST_F(ReportMenu, EveryHelpEntryHasItsTopic) {
   EXPECT_TRUE(Run(R"(
       key Alt-H G

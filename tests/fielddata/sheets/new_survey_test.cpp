@@ -1,9 +1,26 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "support/program_run.h"
 
 namespace vardune {
 namespace {
+
+// Such a name fails by itself, not for the disk, and the box says what is wrong with it.
+TEST(NewSurvey, ANameNoFileCanHaveIsToldForWhatItIs) {
+  for (const char* name : {"RIV~1", "A|B"}) {
+    SCOPED_TRACE(name);
+    const ScratchDrive drive;
+    ASSERT_TRUE(RunProgram(drive, "tanbrik", std::string(R"(
+        key Alt-F N Enter
+        type )") + name + R"(
+        key Enter
+        expect No file can have that name
+        expect the form RIV~1
+        key Enter Esc)")
+                    .IsWaiting());
+    EXPECT_THAT(drive.Names(), testing::Not(testing::Contains(testing::EndsWith(".VDK"))));
+  }
+}
 
 TEST(NewSurvey, EveryValueTypedIntoAnEmptyDirectoryIsThereAtTheNextStart) {
   const ScratchDrive drive;

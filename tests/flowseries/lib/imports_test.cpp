@@ -10,12 +10,15 @@
 #include "support/example_series.h"
 #include "support/scratch_drive.h"
 #include "toolkit/text/lines.h"
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using namespace std::string_literals;
 
 // Each flow is 100 x month + day, with single blanks between; the values do not stand under the
@@ -451,13 +454,46 @@ const Lines kZhaqf = {
     "* 1  50.0  30  400",      "* 2  10.0  70  100", "********",        "SALMON"};
 
 TEST(ZhaqfImport, ReadsWholeLinesAndSortsTheFlows) {
-  const WuaDataBlock table = *DecodeZhaqf(JoinLines(kZhaqf), "C:\\A.ZHA");
+  const WuaDataBlock table = DecodeZhaqf(JoinLines(kZhaqf), "C:\\A.ZHA")->Table;
   EXPECT_EQ(table.Sources.JobNotes, "Mill Creek, upper reach  ZHAQF file: C:\\A.ZHA");
   EXPECT_THAT(table.Flows, ElementsAre(10, 50));
   EXPECT_THAT(table.GrossAreas, ElementsAre(1000, 2000));
   ASSERT_EQ(table.CurveSets.size(), 2U);
   EXPECT_EQ(CurveSetDescription(table.CurveSets[1].Label, 60), "TROUT, BROWN ADULT");
   EXPECT_THAT(table.CurveSets[1].Wua, ElementsAre(100, 400));
+}
+
+// 25 flows and 12 curve sets (two species of 6): the first 20 flows and 10 sets are taken, and the
+// rest is named.
+TEST(ZhaqfImport, TakesTheFirst20FlowsAnd10CurveSetsAndNamesTheRest) {
+  Lines lines = {"Big River", "  DISCHARGE AREA"};
+  for (int flow = 1; flow <= 25; ++flow) {
+    lines.push_back("*" + PadLeft(IntToText(flow), 2) + " " + IntToText(flow * 10) + " 1000");
+  }
+  lines.push_back("********");
+  for (const char* species : {"TROUT", "DACE"}) {
+    lines.push_back(species);
+    lines.push_back("DISCHARGE A B C D E F");
+    for (int flow = 1; flow <= 25; ++flow) {
+      std::string line = "*" + PadLeft(IntToText(flow), 2) + " " + IntToText(flow * 10);
+      for (int stage = 1; stage <= 6; ++stage) line += " " + IntToText(flow * 100 + stage);
+      lines.push_back(line);
+    }
+    lines.push_back("********");
+  }
+  const auto taken = DecodeZhaqf(JoinLines(lines), "C:\\B.ZHA");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->Table.Flows.size(), 20U);
+  EXPECT_EQ(taken->Table.Flows.back(), 200);
+  ASSERT_EQ(taken->Table.CurveSets.size(), 10U);
+  EXPECT_EQ(taken->Table.CurveSets[9].Label.Species, "DACE");
+  EXPECT_EQ(taken->Table.CurveSets[9].Label.LifeStage, "D");
+  EXPECT_EQ(taken->Table.CurveSets[9].Wua.size(), 20U);
+  EXPECT_EQ(taken->Table.CurveSets[9].Wua.back(), 2004);
+  EXPECT_EQ(std::pair(taken->FlowsLeftOut, taken->CurveSetsLeftOut), std::pair(5, 2));
+  EXPECT_THAT(LeftOutText(*taken), AllOf(HasSubstr("first 20 flows of the file: 5 more"),
+                                         HasSubstr("first 10 curve sets of the file: 2 more")));
+  EXPECT_EQ(LeftOutText(*DecodeZhaqf(JoinLines(kZhaqf), "")), "");
 }
 
 TEST(ZhaqfImport, AFileCutShortIsRefused) {

@@ -4,13 +4,16 @@
 
 #include "hydraulics/lib/beta_control.h"
 #include "hydraulics/lib/cell_velocities.h"
+#include "hydraulics/lib/readiness.h"
 #include "support/trapezoid.h"
 
 namespace vardune::hydraulics {
 namespace {
 
+using testing::AllOf;
 using testing::Each;
 using testing::FloatNear;
+using testing::HasSubstr;
 using testing::Pointwise;
 
 auto Near(const std::vector<float>& values) { return Pointwise(FloatNear(1e-3f), values); }
@@ -153,6 +156,43 @@ TEST(Velocities, AVerticalWithoutRoughnessCarriesNothing) {
   VelocityModel model = CalibrateCrossSection({}, TrapezoidSection());
   model.Cells[2].CellRoughness = 0.00005f;
   EXPECT_NEAR(ComputeCellVelocities(model, 100, 100).CalculatedFlow, 50, 1e-3);
+}
+
+// Two visits 1 % apart in flow, 1.0 and 1.1 at every wet vertical: v grows as Q ^ (ln 1.1 / ln
+// 1.01) = Q ^ 9.5788, which a single cannot carry to 20 times the measured flow.
+TEST(Velocities, AnExtrapolationThatOverflowsIsToldAndRefused) {
+  CrossSectionRecord section = TrapezoidSection();
+  section.VelocityMethod = VelocityMethod::kRegression;
+  section.GivenFlow = {1000, 1010};
+  section.CalStage = {100, 100};
+  for (const int wet : {1, 2, 3}) section.Points[wet].Velocities = {1, 1.1f};
+  section.VelSetCount = 2;
+  section.WslMethod = WslMethod::kDirectEntry;
+  section.DirectWsls = {100, 100, 100};
+  const VelocityModel model = CalibrateCrossSection({}, section);
+  ASSERT_NEAR(model.Cells[2].CellExpB, 9.5788, 1e-3);
+  for (const float flow : {500.0f, 1005.0f, 2000.0f, 5000.0f, 20000.0f, 1e6f}) {
+    SCOPED_TRACE(flow);
+    const CellVelocities result = ComputeCellVelocities(model, flow, 100);
+    if (result.Overflowed) {
+      EXPECT_THAT(result.Velocities, Each(0));
+    } else {
+      EXPECT_NEAR(result.CalculatedFlow * result.Vaf / flow, 1, 1e-4);
+    }
+  }
+  EXPECT_FALSE(ComputeCellVelocities(model, 1005, 100).Overflowed);
+  EXPECT_TRUE(ComputeCellVelocities(model, 20000, 100).Overflowed);
+
+  Study study{.Sections = {TrapezoidSection(), section}};
+  study.Header.CalibrationFlowCount = 2;
+  study.Header.CalibrationFlows = {1005, 20000};
+  EXPECT_EQ(OverflowText(study, std::vector<int>{1}), "");
+  study.Header.CalibrationFlows[1] = 1010;
+  EXPECT_EQ(OverflowText(study, std::vector<int>{2}), "");
+  study.Header.CalibrationFlows[1] = 20000;
+  EXPECT_THAT(OverflowText(study, std::vector<int>{2}),
+              AllOf(HasSubstr("XS #2 Trapezoid"), HasSubstr("calibration flow 20000"),
+                    HasSubstr("overflow"), HasSubstr("flow ^ 9.58")));
 }
 
 TEST(Velocities, DegenerateCasesGiveStillWater) {

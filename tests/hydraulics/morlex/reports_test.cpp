@@ -115,6 +115,26 @@ TEST_F(MorlexTest, AMissingLevelStopsBeforeAnyFileIsWritten) {
   EXPECT_THAT(drive.Names(), ElementsAre("RIVER.VDK", "RIVER.YPD"));
 }
 
+// Velocities measured at 1000 and 1010 grow as flow ^ 9.58, which overflows by 20000.
+TEST_F(MorlexTest, AFlowToWhichTheVelocitiesOverflowIsRefusedByName) {
+  CrossSectionRecord& steep = study.Sections[1];
+  steep.VelocityMethod = VelocityMethod::kRegression;
+  steep.GivenFlow = {1000, 1010};
+  for (const int wet : {1, 2, 3}) steep.Points[wet].Velocities = {1, 1.1f};
+  steep.VelSetCount = 2;
+  for (CrossSectionRecord& section : study.Sections) {
+    section.WslMethod = WslMethod::kDirectEntry;
+    section.DirectWsls = {100, 100};
+  }
+  study.Header.CalibrationFlowCount = 2;
+  study.Header.CalibrationFlows = {1005, 20000};
+  const std::string refusal =
+      "expect XS #2 Trapezoid cannot be given velocities\nexpect calibration flow 20000:\n";
+  Drive(ExportTape3Tape4, "key N\n" + refusal + "key Enter");
+  Drive(WriteVafTable, "key A\n" + refusal + "key Enter");
+  EXPECT_THAT(drive.Names(), ElementsAre("RIVER.VDK", "RIVER.YPD"));
+}
+
 template <typename T>
 T At(const std::string& bytes, std::size_t offset) {
   T value;
@@ -190,6 +210,30 @@ TEST_F(MorlexTest, TapesAreLengthFramedRecords) {
       key Enter O O)");
   EXPECT_THAT(Words(Records(drive.Read("RIVER.TP4"))[7], 2),
               near({70, 100, 4, 100, 1.111f, 2.222f, 2.222f, 1.111f}));
+}
+
+TEST_F(MorlexTest, NoReportOrTapeIsWrittenOverAFileOfTheStudy) {
+  drive.Write("HY-CAL.TXT", "old");
+  drive.Write("RIVER.TP3", "old");
+  Save();
+  const std::string levels = drive.Read("RIVER.YPD");
+  ASSERT_TRUE(Run(R"(
+      key Alt-R C
+      expect already exists
+      key N Enter Ctrl-Del
+      type river.ypd
+      key Enter
+      expect is a file of the loaded study
+      key Enter Esc Esc Alt-R E N
+      expect already exists
+      key N Enter Ctrl-Del
+      type RIVER.VDK
+      key Enter
+      expect is a file of the loaded study
+      key Enter Esc Esc)")
+                  .IsWaiting());
+  EXPECT_EQ(drive.Read("RIVER.YPD"), levels);
+  EXPECT_EQ(ReadStudy("RIVER.VDK")->Sections.size(), 2U);
 }
 
 TEST_F(MorlexTest, AFailedTapeExportIsToldAtEveryStepAndLeavesNoTape) {

@@ -30,6 +30,45 @@ TEST_F(MorlexTest, SetupEntriesAreCheckedAgainstTheData) {
   EXPECT_TRUE(section.UseNLimits);
 }
 
+// A roughness below 0 would reverse every velocity that it governs.
+TEST_F(MorlexTest, NoRoughnessBelowZeroIsTaken) {
+  Drive(EditVelocitySetupTable, R"(
+      key Tab Tab
+      type -0.05
+      key Enter
+      expect Range is 0 to 1.0
+      key Enter
+      type 0.02
+      key Enter
+      type -0.05
+      key Enter
+      expect Range is 0 to 1.0
+      key Enter
+      type 0.5
+      key Enter Left Alt-F
+      type -0.01
+      key Enter
+      expect Range is 0 to 1.0
+      key Enter Esc Esc Y)");
+  const CrossSectionRecord section = Saved().Sections[0];
+  EXPECT_EQ(section.Nmin, 0.02f);
+  EXPECT_EQ(section.Nmax, 0.5f);
+  Drive(EditRoughnessWorksheet, R"(
+      key Down Down
+      type -0.05
+      key Enter
+      expect Entry out of range
+      key Enter Esc)");
+  EXPECT_EQ(Saved().Sections[0].Points[2].GivenN, 0);
+  Drive(EditRoughnessWorksheet, R"(
+      key Alt-E Enter Enter Enter
+      type -0.05
+      key Enter
+      type 0.01
+      key Enter Esc Esc Y)");
+  EXPECT_EQ(Saved().Sections[0].Nmin, 0.01f);
+}
+
 TEST_F(MorlexTest, FillingAColumnGivesEachSectionWhatItCanUse) {
   study.Sections[1].Points[2].Velocities[2] = 4;
   Drive(EditVelocitySetupTable, "key Alt-F 2 Enter Tab Alt-F Alt-H Esc Y");

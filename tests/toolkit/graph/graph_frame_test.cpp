@@ -83,6 +83,29 @@ TEST(Sections, WaterLinesRunFromEdgeToEdgeOfEachChannel) {
   EXPECT_THAT(WetStretches(bed, 100), ElementsAre());
 }
 
+// A level at or below the bed is no water: a cross over the thalweg, nothing across the banks.
+TEST(Sections, ALevelThatWetsNothingIsMarkedNotDrawnAcross) {
+  const Curve bed{{0, 102}, {10, 100}, {20, 102}};
+  for (const double level : {100.0, 99.0}) {
+    SCOPED_TRACE(level);
+    BeginGraphPage(Screen());
+    Plot plot{{100, 100, 300, 300}, {{0, 20}, {98, 102}}};
+    PlotWaterLine(plot, bed, level, {3});
+    LabelWaterLine(plot, "SZF", bed, level, 3);
+    const int y = ToPixel(plot, {0, level}).Y;
+    EXPECT_GT(CountPixels(3, {190, y - 4, 210, y + 4}), 0);
+    EXPECT_EQ(CountPixels(3, {100, y - 4, 180, y + 4}), 0);
+    EXPECT_EQ(PictureHolds("SZF BELOW BED"), level < 100);
+  }
+  // Where it wets a channel it is drawn from edge to edge and no further.
+  BeginGraphPage(Screen());
+  const Plot plot{{100, 100, 300, 300}, {{0, 20}, {98, 102}}};
+  PlotWaterLine(plot, bed, 101, {3});
+  const int y = ToPixel(plot, {0, 101}).Y;
+  EXPECT_EQ(CountPixels(3, {100, y, 300, y}),
+            ToPixel(plot, {15, 0}).X - ToPixel(plot, {5, 0}).X + 1);
+}
+
 TEST(Sections, AGroupStaysFullAtBothEndsOfTheReach) {
   SectionGroup group = FirstGroup(12);
   const std::tuple<KeyCode, int, int> steps[] = {

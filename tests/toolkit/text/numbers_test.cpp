@@ -45,6 +45,33 @@ TEST(Parsing, LeadingNumberStopsAtTheFirstStrangerAndParseNumberRefusesIt) {
   for (const char* text : {"", "4x", "1 2", ".", "1e39"}) EXPECT_FALSE(ParseNumber(text)) << text;
 }
 
+TEST(Parsing, ATypedNumberIsWholeAndItsCommasGroupThousands) {
+  const std::pair<const char*, double> taken[] = {
+      {"12", 12},          {" -3.5 ", -3.5},  {"1,234", 1234}, {"12,345,678", 12345678},
+      {"1,234.5", 1234.5}, {"-1,000", -1000}, {"1 000", 1000}};
+  for (const auto& [text, value] : taken) EXPECT_EQ(ParseTypedNumber(text), value) << text;
+  for (const char* text : {"12,5", "1,5", "1,23", "1.234,5", ",123", "1,2345", "1,,234", "7x8",
+                           "3-4", "--5", "1.2.3", "", "-", "1e39"}) {
+    EXPECT_FALSE(ParseTypedNumber(text)) << text;
+  }
+  // Every grouping of a number's digits by threes gives the number back; any other does not.
+  for (const long number : {1L, 12L, 999L, 1000L, 65536L, 1234567L, 987654321L}) {
+    std::string digits = std::to_string(number);
+    for (int place = static_cast<int>(digits.size()) - 3; place > 0; place -= 3) {
+      digits.insert(static_cast<std::size_t>(place), 1, ',');
+    }
+    EXPECT_EQ(ParseTypedNumber(digits), static_cast<double>(number)) << digits;
+    const std::string plain = std::to_string(number);
+    for (std::size_t at = 1; at < plain.size(); ++at) {
+      std::string moved = plain;
+      moved.insert(at, 1, ',');
+      if ((moved.size() - at - 1) % 3 != 0) {
+        EXPECT_FALSE(ParseTypedNumber(moved)) << moved;
+      }
+    }
+  }
+}
+
 TEST(Rounding, FollowsEachRule) {
   EXPECT_EQ(NearestInt(2.5), 2);
   EXPECT_EQ(NearestInt(3.5), 4);

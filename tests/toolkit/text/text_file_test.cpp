@@ -52,6 +52,33 @@ TEST(TextFile, EndsLinesAsAListOfLinesDoes) {
   }
 }
 
+// As old editors saved them, with CR alone; also where a CR ends one block that is read and its
+// LF, or the next line, begins the next.
+TEST(TextFile, EndsALineAtACarriageReturnAlone) {
+  const std::pair<std::string, Lines> cases[] = {{"ab\rcd\r", {"ab", "cd"}},
+                                                 {"ab\r\rcd", {"ab", "", "cd"}},
+                                                 {"abc\rabc\r\nabc", {"abc", "abc", "abc"}},
+                                                 {"a\r\x1A", {"a"}}};
+  for (const auto& [bytes, expected] : cases) {
+    const Indexed indexed = IndexOf(bytes);
+    EXPECT_THAT(indexed.All, ElementsAreArray(expected)) << bytes;
+    EXPECT_FALSE(indexed.IsCut || indexed.HasLongLine) << bytes;
+  }
+  std::string cr_only;
+  std::string cr_lf = "x\n";
+  for (int line = 0; line < 40000; ++line) {
+    cr_only += "a\r";
+    cr_lf += "a\r\n";
+  }
+  ASSERT_EQ(cr_lf[65535], '\r');  // The last byte of the first block of 64 KiB.
+  for (const std::string& bytes : {cr_only, cr_lf}) {
+    const Indexed indexed = IndexOf(bytes, 50000);
+    ASSERT_EQ(indexed.All.size(), bytes == cr_only ? 40000U : 40001U);
+    EXPECT_EQ(std::ranges::count(indexed.All, "a"), 40000);
+    EXPECT_FALSE(indexed.IsCut || indexed.HasLongLine);
+  }
+}
+
 TEST(TextFile, StopsAtTheLastLineItTakesOrAtALongOne) {
   const Indexed cut = IndexOf("a\nb\n\nc", 2);
   EXPECT_THAT(cut.All, ElementsAre("a", "b"));

@@ -54,6 +54,11 @@ TEST_F(Dialogs, APathIsCheckedOrCreated) {
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\");
   Script("key Ctrl-Del Enter");
   EXPECT_EQ(EditPath(ui_, "C:\\DATA\\", ""), "C:\\DATA\\");
+  // A data path is kept, so it is kept whole: its drive, and one backslash between names.
+  for (const char* typed : {"C:\\DATA\\\\", "c:\\\\data", "data", "\\DATA", "DATA\\\\"}) {
+    Script(std::string("key Ctrl-Del\ntype ") + typed + "\nkey Enter");
+    EXPECT_EQ(EditDataPath(ui_, ""), "C:\\DATA\\") << typed;
+  }
 }
 
 TEST_F(Dialogs, TheTreeRefusesAPathThatLeavesNoRoomForAFileName) {
@@ -110,6 +115,12 @@ TEST_F(Dialogs, MasksAndBaseNames) {
   EXPECT_EQ(EditFileMask(ui_, ""), "*.*");
   Script("key Esc");
   EXPECT_EQ(EditFileMask(ui_, "*.TXT"), std::nullopt);
+  // The list would show another folder than the one in which the chosen name is opened.
+  for (const char* mask : {"SUB\\*.TAB", "..\\*.*", "C:*.TXT", "a/*.*"}) {
+    Script(std::string("key Ctrl-Del\ntype ") + mask +
+           "\nkey Enter\nexpect holds a folder\nkey Enter Ctrl-Del\ntype *.TAB\nkey Enter");
+    EXPECT_EQ(EditFileMask(ui_, "*.TXT"), "*.TAB") << mask;
+  }
   Script("key F1\nexpect base name\nkey Esc\ntype ..\\a b\nkey Enter");
   EXPECT_EQ(EditNewBaseName(ui_, ""), "AB");
   Script("type ..\nkey Enter");
@@ -382,6 +393,35 @@ TEST_F(Dialogs, ANameThatIsAlwaysAskedIsAskedAgainAfterALook) {
   Script("key Enter Enter L\nexpect old\nkey Esc Enter Enter O");
   const auto file = ChooseReportFile(ui_, {.DefaultName = "OUT.TXT", .AlwaysAsks = true});
   EXPECT_TRUE(file && !file->LookOnly);
+}
+
+// Whatever case or alias the name is given in, and whether the side file is there yet or not.
+TEST_F(Dialogs, NoReportIsWrittenOverAFileOfTheLoadedStudy) {
+  drive_.Write("river.vdk", "study");
+  drive_.Write("river.kwz", "raw");
+  drive_.Write("Long river.vdk", "long study");
+  drive_.Write("Long river.YPD", "levels");
+  const CommonDataSet river{.BaseName = "RIVER", .DataFileName = "C:\\RIVER.VDK"};
+  const CommonDataSet long_river{.BaseName = "LONGRI~1", .DataFileName = "C:\\LONGRI~1.VDK"};
+  const std::vector<std::pair<const CommonDataSet*, std::string>> refused = {
+      {&river, "RIVER.VDK"},         {&river, "river.vdk"},        {&river, "River.KWZ"},
+      {&river, "RIVER.KLT"},         {&river, "RIVER.YPD"},        {&long_river, "LONGRI~1.VDK"},
+      {&long_river, "longri~1.ypd"}, {&long_river, "LONGRI~1.KWZ"}};
+  for (const auto& [study, name] : refused) {
+    SCOPED_TRACE(name);
+    ui_.LoadedStudy = study;
+    Script(
+        "expect is a file of the loaded study\nkey Enter Enter Ctrl-Del\ntype OUT.TXT\nkey Enter");
+    EXPECT_THAT(ChooseReportFile(ui_, {.DefaultName = name}),
+                Optional(testing::Field(&ReportFile::Path, "C:\\OUT.TXT")));
+  }
+  ui_.LoadedStudy = &river;
+  Script("key Enter Ctrl-Del\ntype LONGRI~1.VDK\nkey Enter\nexpect already exists\nkey O");
+  EXPECT_THAT(ChooseReportFile(ui_, {.DefaultName = "OUT.TXT", .AlwaysAsks = true}),
+              Optional(testing::Field(&ReportFile::Path, "C:\\LONGRI~1.VDK")));
+  EXPECT_EQ(drive_.Read("river.vdk"), "study");
+  EXPECT_EQ(drive_.Read("river.kwz"), "raw");
+  EXPECT_FALSE(drive_.Has("RIVER.KLT"));
 }
 
 TEST_F(Dialogs, AFailedReportKeepsTheOldFileAndIsNotShown) {

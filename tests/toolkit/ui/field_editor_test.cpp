@@ -57,6 +57,23 @@ TEST(EditField, TypingANumber) {
       });
 }
 
+// A number is taken whole, commas grouping thousands only; anything else is refused, and Esc then
+// gives back the old value.
+TEST(EditField, ANumberIsTakenWholeOrRefused) {
+  Check<float>(
+      {.Picture = "########.##"},
+      {
+          {5, "type 1,250\nkey Enter", 1250, key::kEnter},
+          {5, "type 1,234,567.5\nkey Enter", 1234567.5F, key::kEnter},
+          {5, "type 12,5\nkey Enter\nexpect 12,5 is not a number\nkey Esc Esc Esc", 5, key::kEsc},
+          {5, "type --5\nkey Enter\nexpect is not a number\nkey Esc Esc Esc", 5, key::kEsc},
+          {5, "type 1.2.3\nkey Enter\nexpect is not a number\nkey Esc Esc Esc", 5, key::kEsc},
+          {5, "type 3-4\nkey Enter\nexpect is not a number\nkey Esc Esc Esc", 5, key::kEsc},
+          {5, "type 1,5\nkey Enter\nexpect is not a number\nkey Enter Backspace Backspace Enter", 1,
+           key::kEnter},
+      });
+}
+
 TEST(EditField, EditingAText) {
   Check<std::string>({.Picture = TextPicture(6)},
                      {

@@ -53,6 +53,15 @@ TEST_F(WorksheetTest, PassingThroughCellsChangesNothing) {
   EXPECT_THAT(ScreenRow(3), StartsWith(" XS1      101.23      20.0 "));
 }
 
+// Enter set to move down goes on at the top of the next column, and says where the grid ends, so
+// that no value typed after the last row replaces the one before it.
+TEST_F(WorksheetTest, EnterDownFromTheLastRowGoesOnToTheNextColumn) {
+  Run("key Ctrl-Enter\n type 1\n key Enter\n type 2\n key Enter\n type 3\n key Enter\n"
+      "type 4\n key Enter\n expect the next entry replaces this one\n key Space\n type 5\n"
+      "key Enter\n expect Last row of the last column\n key Space Alt-Q");
+  EXPECT_THAT(rows, ElementsAre(ElementsAre(1, 3), ElementsAre(2, 5)));
+}
+
 TEST_F(WorksheetTest, TypesRefusesAndCopiesInTheEnterDirection) {
   Run("key Ctrl-Enter\n type -5\n key Enter\n expect Not below zero.\n key Space\n type 7.5\n"
       "key Enter F10 Tab F10 Alt-Q");
