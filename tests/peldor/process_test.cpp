@@ -113,18 +113,30 @@ TEST_F(Peldor, NamesTheCrossSectionsWithoutALevelAndRunsOnlyWhenTold) {
 
 // Every other one of 32 flumes without a level: the box names 14 and leaves the other 2 to the
 // table, which No leaves unwritten.
+// The box holds fourteen lines; the last says how many cross-sections the lines left out name,
+// sixteen lone ones or a stretch of ten.
 TEST_F(Peldor, TheBoxNamesAsManyCrossSectionsWithoutALevelAsItHolds) {
-  std::vector<CrossSectionRecord>& sections = project_.Data.Study.Sections;
-  sections.resize(32, sections.front());
-  for (int index = 1; index < 32; index += 2) sections[index].DirectWsls = {};
-  project_.ResetJob();
-  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
-  ScriptedUser user(
-      "expect XS #28 at every flow\n expect ... and 2 more, which the WUA table will name\n"
-      "expect Continue anyway\n key N");
-  EXPECT_FALSE(RunWuaSummary(app));
-  EXPECT_FALSE(app.WuaResultsCurrent);
-  EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+  const std::pair<std::vector<int>, std::string> cases[] = {
+      {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31},
+       "expect XS #28 at every flow\n expect ... and 2 more cross-sections, which the WUA table "
+       "will name\n"},
+      {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49},
+       "expect XS #28 at every flow\n expect ... and 10 more cross-sections, which the WUA table "
+       "will name\n"},
+  };
+  for (const auto& [without, expected] : cases) {
+    FlumeProject project;
+    std::vector<CrossSectionRecord>& sections = project.Data.Study.Sections;
+    sections.resize(50, sections.front());
+    for (int index : without) sections[index].DirectWsls = {};
+    project.ResetJob();
+    HabitatApp app{.Data = project.Data, .Library = project.Library, .Job = project.Job};
+    ScriptedUser user(expected + "expect Continue anyway\n key N");
+    EXPECT_FALSE(RunWuaSummary(app));
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_FALSE(app.WuaResultsCurrent);
+    EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+  }
 }
 
 TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {

@@ -85,6 +85,25 @@ std::string CountAndNumbers(const std::vector<int>& numbers, std::string_view la
   return text;
 }
 
+// Habitat and the models read a level at or below 0 as none, so the survey needs a datum below its
+// water: best moved before any model runs.
+Lines DatumWarnings(const CrossSectionRecord& section) {
+  const bool low_bed = std::ranges::any_of(
+      section.Points, [](const PointRecord& point) { return point.Elevation <= 0; });
+  // A stage of 0 is none.
+  const auto below_zero = [](float level) { return level < 0; };
+  const bool low_stage = std::ranges::any_of(section.CalStage, below_zero) ||
+                         std::ranges::any_of(section.SetWsl, below_zero);
+  Lines lines;
+  if (low_bed) lines.push_back("WARNING: One or more Bed Elevations at or below 0.");
+  if (low_stage) lines.push_back("WARNING: One or more Given Stages or WSELs below 0.");
+  if (!lines.empty()) {
+    AppendLines(lines,
+                {"Levels at or below 0 are read as none: move the datum below the bed.", ""});
+  }
+  return lines;
+}
+
 Lines SectionCheck(const Study& study, int number) {
   const CrossSectionRecord& section = study.Section(number);
   Lines lines{SectionHeading(study, number),
@@ -98,6 +117,7 @@ Lines SectionCheck(const Study& study, int number) {
     lines.push_back("SZF *less* than at previous (downstream) XS");
   }
   lines.push_back("");
+  AppendLines(lines, DatumWarnings(section));
 
   lines.push_back("Number of Stage/Discharge CalSets  =" +
                   CountAndNumbers(CalibrationSetNumbers(section), "   Active CalSets:"));

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "habitat/lib/attribute_match.h"
+#include "habitat/lib/missing_levels.h"
 #include "toolkit/graph/stepping.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/text/texts.h"
 #include "toolkit/ui/notice.h"
 
 namespace vardune::graphs::vdkhbg {
@@ -127,8 +130,24 @@ std::string FlowTitle(const Project& project, int flow) {
   return "SIMULATED FLOW = " + GraphNumber(project.Job.SimulationFlows[flow], "#######.##");
 }
 
-std::string NoLevelText(const CrossSectionRecord& section) {
-  return "   Calculated WSL for XS: " + TrimText(section.SectionName) + " equals zero. ";
+std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow) {
+  const HeaderRecord& header = project.Data.Study.Header;
+  const float value = project.Job.SimulationFlows[flow];
+  const std::string start = "   Calculated WSL for XS: " + TrimText(section.SectionName);
+  const float level = habitat::MethodWsl(header, section, flow, value);
+  const std::optional<habitat::LevelLack> lack =
+      habitat::FindLevelLack(header, section, flow, value);
+  if (lack == habitat::LevelLack::kNoWsl) {
+    return start + " equals zero: its WSL method gives no level for this flow. Choose a WSL " +
+           "method in MORLEX. ";
+  }
+  if (lack == habitat::LevelLack::kAtOrBelowZero) {
+    return start + " is " + TrimLeft(FormatField(level, "######.##")) +
+           ", at or below 0: the study's datum lies above " +
+           "the water there, and levels at or below 0 are read as none. ";
+  }
+  return start + " equals zero: the WSL of " + TrimLeft(FormatField(level, "######.##")) +
+         " lies below the Thalweg, so the cross-section is dry at this flow. ";
 }
 
 }  // namespace vardune::graphs::vdkhbg

@@ -48,7 +48,8 @@ RatedCells RateCells(const Project& project, GraphViewPosition position, Suitabi
 // "SIMULATED FLOW = 12.50"
 std::string FlowTitle(const Project& project, int flow);
 
-// The beginning of the box that tells of a cross-section without a level.
-std::string NoLevelText(const CrossSectionRecord& section);
+// The beginning of the box that tells of a cross-section without water at a flow, and why.
+// `section` is that of RatedCells.
+std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow);
 
 }  // namespace vardune::graphs::vdkhbg

@@ -60,6 +60,23 @@ TEST(ProblemCheck, ComparesASectionWithItsBanksAndItsNeighbour) {
   EXPECT_THAT(ProblemCheckReport(study), IsSupersetOf(warnings));
 }
 
+// A riffle whose bed reaches 0 on the study's datum, and one whose water is below it.
+TEST(ProblemCheck, NamesBedsAndStagesAtOrBelowZero) {
+  const Lines bed{"WARNING: One or more Bed Elevations at or below 0.",
+                  "Levels at or below 0 are read as none: move the datum below the bed."};
+  const std::string stage = "WARNING: One or more Given Stages or WSELs below 0.";
+  Study study{.Sections = {Riffle(), Riffle()}};
+  EXPECT_THAT(ProblemCheckReport(study), Not(Contains(bed[1])));
+
+  for (PointRecord& point : study.Section(1).Points) point.Elevation -= 100;
+  for (PointRecord& point : study.Section(2).Points) point.Elevation -= 110;
+  study.Section(2).CalStage[0] = study.Section(2).SetWsl[0] = -7;
+  const Lines report = ProblemCheckReport(study);
+  EXPECT_THAT(report, IsSupersetOf(bed));
+  EXPECT_EQ(std::ranges::count(report, bed[0]), 2);
+  EXPECT_EQ(std::ranges::count(report, stage), 1);
+}
+
 TEST(CalibrationReports, ListTheSetsAndTheirGeometry) {
   const Study study{.Sections = {Riffle()}};
   EXPECT_THAT(CalibrationsReport(study), Contains("  1       103.00         72.00         73.80"));
