@@ -44,6 +44,29 @@ TEST(WuaTables, SectionSummariesLeaveOutADrySectionAndWarnByFlow) {
   EXPECT_THAT(lines, Contains(HasSubstr("WARNING: WSL greater than BOTH Banks")).Times(1));
 }
 
+// The second flume without a level at the first flow: every head of every table names it, the
+// summary of the XS table, which holds the figures per 1000, too.
+TEST(WuaTables, EveryHeadNamesTheSectionsCountedAsDry) {
+  FlumeProject project;
+  project.UseThreeFlows();
+  project.Data.Study.Sections[1].DirectWsls[0] = 0;
+  const RunInputs inputs = project.Inputs();
+  const WuaRun run = *ComputeWua(inputs);
+  const std::string warning =
+      "WARNING: No WSL at these cross-sections and flows, which were counted as dry:";
+  const std::pair<Lines, int> cases[] = {{SummaryTable(inputs, run), 1},
+                                         {SectionSummariesTable(inputs, run), 2},
+                                         {CellDetailsTable(inputs, run, {}), 2}};
+  for (const auto& [lines, heads] : cases) {
+    EXPECT_THAT(lines, Contains(warning).Times(heads));
+    EXPECT_THAT(lines, Contains("   XS #2 at 80").Times(heads));
+  }
+  // In the XS table, after the head of the summary.
+  const Lines& sections = cases[1].first;
+  const auto summary = std::ranges::find(sections, "SUMMARY:");
+  EXPECT_NE(std::find(summary, sections.end(), warning), sections.end());
+}
+
 TEST(WuaTables, CellDetailsShowTheRatedVariablesAndTheFeedingStation) {
   FlumeProject project;
   project.Job.Methods.VelocityScanMethod = VelocityScanMethod::kAtOrAbove;

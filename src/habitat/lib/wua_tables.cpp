@@ -176,6 +176,7 @@ Lines SectionSummariesTable(const RunInputs& inputs, const WuaRun& run) {
   AppendLines(lines, TitleLines(inputs));
   AppendLines(lines, {"", ""});
   AppendLines(lines, SettingsLines(job.Methods));
+  AppendLines(lines, CountedAsDryLines(inputs));
   AppendSummaryBlocks(lines, inputs, run, kWidePictures);
   return lines;
 }
