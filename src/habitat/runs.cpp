@@ -4,6 +4,7 @@
 
 #include "habitat/lib/cell_details.h"
 #include "habitat/lib/missing_levels.h"
+#include "habitat/lib/report_parts.h"
 #include "habitat/lib/wua_tables.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
@@ -31,7 +32,7 @@ struct RunKind {
   int ChoicesWidth = 68;
 };
 
-std::string_view ProblemText(RunProblem problem) {
+std::string ProblemText(RunProblem problem, const RunInputs& inputs) {
   switch (problem) {
     case RunProblem::kNoCurveSets:
       return "No active Curve Sets. Load a Curve Set file and/or use Curve Sets and Variables in "
@@ -51,6 +52,8 @@ std::string_view ProblemText(RunProblem problem) {
       return "The Simulation Flows are no longer the Calibration Flows, but one or more "
              "cross-sections has WSLs at those flows only. Restore them with Simulation Flows in "
              "the Setup Menu. ";
+    case RunProblem::kMixedUnits:
+      return MixedUnitsRefusal(inputs.Study.Header.UnitsFlag);
   }
   return "";
 }
@@ -199,11 +202,12 @@ bool RunWua(HabitatApp& app, const RunKind& kind) {
 }  // namespace
 
 bool CheckRunData(const HabitatApp& app) {
-  const std::vector<RunProblem> problems = FindRunProblems(app.Inputs());
+  const RunInputs inputs = app.Inputs();
+  const std::vector<RunProblem> problems = FindRunProblems(inputs);
   if (problems.empty()) return true;
   std::string text = "   Problem with data. \xFE";
   for (RunProblem problem : problems) {
-    text += "   --> " + std::string(ProblemText(problem)) + kLineBreak;
+    text += "   --> " + ProblemText(problem, inputs) + kLineBreak;
   }
   ShowNotice(app.Ui, {text, 3, 72});
   return false;

@@ -139,6 +139,19 @@ TEST_F(Peldor, TheBoxNamesAsManyCrossSectionsWithoutALevelAsItHolds) {
   }
 }
 
+// A library in U.S. units for a metric study: the run refuses, saying which units each is in.
+TEST_F(Peldor, ARunRefusesCurvesInOtherUnits) {
+  project_.Data.Study.Header.UnitsFlag = Units::kMetric;
+  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
+  ScriptedUser user(
+      "expect Problem with data\n expect The Data File is in METRIC units, but the Criteria "
+      "Curve\n expect in US units: its curves would rate depths\n key Enter");
+  EXPECT_FALSE(RunWuaSummary(app));
+  EXPECT_TRUE(user.IsDone());
+  EXPECT_FALSE(app.WuaResultsCurrent);
+  EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+}
+
 TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {
   drive_.Write("A.YOM", "old");
   HabitatApp app{.Data = project_.Data,

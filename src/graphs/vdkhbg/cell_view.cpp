@@ -5,6 +5,7 @@
 
 #include "habitat/lib/attribute_match.h"
 #include "habitat/lib/missing_levels.h"
+#include "habitat/lib/report_parts.h"
 #include "toolkit/graph/stepping.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
@@ -42,10 +43,18 @@ float UsableArea(const habitat::HabitatRating& rating, const RatedCells& rated,
 }  // namespace
 
 bool RequireSomethingToGraph(const Ui& ui, const Project& project) {
-  if (project.HasSomethingToGraph()) return true;
+  if (project.HasSomethingToGraph()) return RequireMatchingUnits(ui, project);
   ShowNotice(ui,
              {"   XScount = 0 or CurveSet count = 0 or Flow count = 0. Cannot graph. Hit key...", 8,
               68, Tone{100, 3}});
+  return false;
+}
+
+bool RequireMatchingUnits(const Ui& ui, const Project& project) {
+  if (!habitat::HasMixedUnits(project.Inputs())) return true;
+  ShowNotice(ui, {"   " + habitat::MixedUnitsRefusal(project.Data.Study.Header.UnitsFlag) +
+                      "Cannot graph. Hit key...",
+                  8, 68, Tone{100, 3}});
   return false;
 }
 

@@ -15,6 +15,9 @@ enum class SuitabilityView { kVelocity, kDepth, kAttribute, kCombined };
 
 // Both tell the user when the answer is no.
 bool RequireSomethingToGraph(const Ui& ui, const Project& project);
+
+// Refuses, in a box, to rate habitat with curves in other units than the study.
+bool RequireMatchingUnits(const Ui& ui, const Project& project);
 bool RequireColorVga(const Ui& ui);
 
 // The project's position, moved on to an active cross-section, a used curve set and one of the

@@ -263,6 +263,13 @@ TEST_F(HabitatGraphs, TellWhyTheyCannotDraw) {
     Play(PlanViewGraph, "expect XScount = 0\n key x");
   }
   project_ = Canal();
+  project_.Library.CurveLibraryUnits = Units::kMetric;
+  Play(FlowWuaGraph,
+       "expect but the Criteria Curve Library in\n expect METRIC units: its curves\n key x");
+  EXPECT_FALSE(project_.FlowWuaTable);
+  Play(CrossSectionWuaPlot, "expect Cannot graph\n key x");
+  Play(PlanViewGraph, "expect Cannot graph\n key x");
+  project_ = Canal();
   ui_.GraphicsScreenMode = ScreenMode::kEgaColor;
   Play(CrossSectionWuaPlot, "expect You must have a VGA\n key x");
   Play(PlanViewGraph, "expect You must have a VGA\n key x");
