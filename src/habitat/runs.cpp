@@ -41,13 +41,13 @@ std::string ProblemText(RunProblem problem, const RunInputs& inputs) {
       return "No Simulation Flows. Use Setup Menu. ";
     case RunProblem::kNoActiveSections:
       return "No Active cross-sections. You must select active cross-sections in the "
-             "XS/Dist/Weight Worksheet under the Edit Menu. ";
+             "XS/Distance/Weight Worksheet under the Setup Menu. ";
     case RunProblem::kNoWslMethod:
       return "One or more cross-sections does not have a chosen WSL Method. You must return to "
              "MORLEX. ";
     case RunProblem::kNoReachLength:
       return "Sum of Reach Lengths equals zero. You must set Weight Factors and Distances in the "
-             "XS/Dist/Weight Worksheet under the Edit Menu. ";
+             "XS/Distance/Weight Worksheet under the Setup Menu. ";
     case RunProblem::kNotCalibrationFlows:
       return "The Simulation Flows are no longer the Calibration Flows, but one or more "
              "cross-sections has WSLs at those flows only. Restore them with Simulation Flows in "

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "habitat/lib/job_report.h"
 #include "habitat/runs.h"
 #include "peldor/peldor_fixture.h"
 #include "platform/disk/files.h"
@@ -150,6 +151,18 @@ TEST_F(Peldor, ARunRefusesCurvesInOtherUnits) {
   EXPECT_TRUE(user.IsDone());
   EXPECT_FALSE(app.WuaResultsCurrent);
   EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+}
+
+// The reach's worksheet is under Setup, as the box and the job report say.
+TEST_F(Peldor, AReachWithoutLengthIsSentToTheSetupMenu) {
+  for (ReachRecord& reach : project_.Job.Reaches) reach.ReachLength = 0;
+  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
+  ScriptedUser user(
+      "expect Sum of Reach Lengths equals zero\n expect XS/Distance/Weight Worksheet under the "
+      "Setup\n key Enter");
+  EXPECT_FALSE(RunWuaSummary(app));
+  EXPECT_TRUE(user.IsDone());
+  EXPECT_THAT(JobReport(app.Inputs(), "C:\\A.XFN"), testing::Contains("in the Setup Menu."));
 }
 
 TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {

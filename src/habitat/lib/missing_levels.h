@@ -39,7 +39,8 @@ struct SectionWithoutLevel {
 std::vector<SectionWithoutLevel> FindSectionsWithoutLevels(const RunInputs& inputs);
 
 // One line for each stretch of neighbouring cross-sections that lack the same flows alike:
-// "XS #3 to #5 at every flow", "XS #7 at 35, 50 (WSL at or below 0)".
+// "XS #3 to #5 at every flow", "XS #7 at 35, 50 (WSL at or below 0)". The tables name the
+// cross-sections of any other warning by flow in the same way.
 Lines SectionsWithoutLevelsLines(const Job& job, std::span<const SectionWithoutLevel> sections);
 
 // Why a level at or below 0 counts as none; nothing when no section has one.
