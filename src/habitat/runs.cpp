@@ -174,7 +174,15 @@ bool ComputeAndSave(HabitatApp& app, const RunKind& kind, const std::string& tab
     return false;
   }
   ShowReportTitle(ui, run->Cancelled ? ">>> CANCELLED <<<" : kind.Finished);
-  ReviewReport(ui, table_path, dialog.Review);
+  ReportReview review = dialog.Review;
+  if (!app.HasJobFile()) {
+    // The graphs and the comparisons read the result files, which are named after the job file.
+    review.Menu.Text =
+        " No Job File: no habitat result file (.YOM, .ZEP) was written for QUENTAL "
+        "and VDKZEP. Save a Job File and run again to write them. \xFE" +
+        review.Menu.Text;
+  }
+  ReviewReport(ui, table_path, review);
   return saved;
 }
 

@@ -165,6 +165,18 @@ TEST_F(Peldor, AReachWithoutLengthIsSentToTheSetupMenu) {
   EXPECT_THAT(JobReport(app.Inputs(), "C:\\A.XFN"), testing::Contains("in the Setup Menu."));
 }
 
+// Without a job file there are no result files to name after it, and the closing box says so.
+TEST_F(Peldor, ARunWithoutAJobFileSaysItWroteNoResultFiles) {
+  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
+  ScriptedUser user(
+      "expect No Job File: no habitat result file (.YOM, .ZEP) was written for\n"
+      "expect View WUA Results file\n key Esc");
+  EXPECT_TRUE(RunWuaSummary(app));
+  EXPECT_TRUE(user.IsDone());
+  EXPECT_TRUE(drive_.Has("WUA-JOB.TXT"));
+  EXPECT_FALSE(drive_.Has("FLUME.ZEP"));
+}
+
 TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {
   drive_.Write("A.YOM", "old");
   HabitatApp app{.Data = project_.Data,
