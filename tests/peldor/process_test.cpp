@@ -140,29 +140,32 @@ TEST_F(Peldor, TheBoxNamesAsManyCrossSectionsWithoutALevelAsItHolds) {
   }
 }
 
-// A library in U.S. units for a metric study: the run refuses, saying which units each is in.
-TEST_F(Peldor, ARunRefusesCurvesInOtherUnits) {
-  project_.Data.Study.Header.UnitsFlag = Units::kMetric;
-  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
-  ScriptedUser user(
-      "expect Problem with data\n expect The Data File is in METRIC units, but the Criteria "
-      "Curve\n expect in US units: its curves would rate depths\n key Enter");
-  EXPECT_FALSE(RunWuaSummary(app));
-  EXPECT_TRUE(user.IsDone());
-  EXPECT_FALSE(app.WuaResultsCurrent);
-  EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
-}
-
-// The reach's worksheet is under Setup, as the box and the job report say.
-TEST_F(Peldor, AReachWithoutLengthIsSentToTheSetupMenu) {
-  for (ReachRecord& reach : project_.Job.Reaches) reach.ReachLength = 0;
-  HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
-  ScriptedUser user(
-      "expect Sum of Reach Lengths equals zero\n expect XS/Distance/Weight Worksheet under the "
-      "Setup\n key Enter");
-  EXPECT_FALSE(RunWuaSummary(app));
-  EXPECT_TRUE(user.IsDone());
-  EXPECT_THAT(JobReport(app.Inputs(), "C:\\A.XFN"), testing::Contains("in the Setup Menu."));
+// A run that cannot start says why and where to mend it: curves in U.S. units for a metric study,
+// and a reach without length, whose worksheet is under Setup, as the job report says too.
+TEST_F(Peldor, ARunThatCannotStartSaysWhyAndWhereToMendIt) {
+  const std::pair<void (*)(FlumeProject&), std::string> cases[] = {
+      {[](FlumeProject& project) { project.Data.Study.Header.UnitsFlag = Units::kMetric; },
+       "expect The Data File is in METRIC units, but the Criteria Curve\n"
+       "expect in US units: its curves would rate depths\n"},
+      {[](FlumeProject& project) {
+         for (ReachRecord& reach : project.Job.Reaches) reach.ReachLength = 0;
+       },
+       "expect Sum of Reach Lengths equals zero\n"
+       "expect XS/Distance/Weight Worksheet under the Setup\n"},
+  };
+  for (const auto& [change, expected] : cases) {
+    FlumeProject project;
+    change(project);
+    HabitatApp app{.Data = project.Data, .Library = project.Library, .Job = project.Job};
+    ScriptedUser user("expect Problem with data\n" + expected + "key Enter");
+    EXPECT_FALSE(RunWuaSummary(app));
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_FALSE(app.WuaResultsCurrent);
+    EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+    if (project.Job.Reaches[0].ReachLength == 0) {
+      EXPECT_THAT(JobReport(app.Inputs(), "C:\\A.XFN"), testing::Contains("in the Setup Menu."));
+    }
+  }
 }
 
 // Without a job file there are no result files to name after it, and the closing box says so.

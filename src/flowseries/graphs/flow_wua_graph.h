@@ -57,6 +57,6 @@ FlowWuaPlot InFlowOrder(FlowWuaPlot content);
 // The caller has shown the heading and made sure of graphics. A curve goes through its flows in
 // ascending order, and a point that has no neighbour to join, as the one of a single flow, is
 // marked.
-void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& content);
+void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& given);
 
 }  // namespace vardune::flowseries

@@ -139,13 +139,13 @@ std::string FlowTitle(const Project& project, int flow) {
   return "SIMULATED FLOW = " + GraphNumber(project.Job.SimulationFlows[flow], "#######.##");
 }
 
-std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow) {
+std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow_index) {
   const HeaderRecord& header = project.Data.Study.Header;
-  const float value = project.Job.SimulationFlows[flow];
+  const float flow = project.Job.SimulationFlows[flow_index];
   const std::string start = "   Calculated WSL for XS: " + TrimText(section.SectionName);
-  const float level = habitat::MethodWsl(header, section, flow, value);
+  const float level = habitat::MethodWsl(header, section, flow_index, flow);
   const std::optional<habitat::LevelLack> lack =
-      habitat::FindLevelLack(header, section, flow, value);
+      habitat::FindLevelLack(header, section, flow_index, flow);
   if (lack == habitat::LevelLack::kNoWsl) {
     return start + " equals zero: its WSL method gives no level for this flow. Choose a WSL " +
            "method in MORLEX. ";

@@ -53,6 +53,6 @@ std::string FlowTitle(const Project& project, int flow);
 
 // The beginning of the box that tells of a cross-section without water at a flow, and why.
 // `section` is that of RatedCells.
-std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow);
+std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow_index);
 
 }  // namespace vardune::graphs::vdkhbg

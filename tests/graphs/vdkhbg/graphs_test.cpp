@@ -87,7 +87,7 @@ TEST_F(HabitatGraphs, TheSectionsWithoutALevelAreNamedBeforeTheTableIsWorkedOut)
 // picture as the table stored in ascending order: each curve goes through its flows in order.
 TEST_F(HabitatGraphs, TheFlowGraphJoinsTheFlowsInAscendingOrder) {
   const auto picture = [&](std::vector<float> flows, std::vector<float> gross,
-                           std::vector<float> wua) {
+                           const std::vector<float>& wua) {
     project_.Job.SimulationFlows = std::move(flows);
     project_.FlowWuaTable = habitat::FlowWuaTable{std::move(gross), {}};
     for (const float area : wua) project_.FlowWuaTable->WuaTable.push_back({area});
