@@ -63,8 +63,8 @@ TEST(MissingLevels, AtOrBelowZeroOnTheStudysDatumAreNamedWithTheReason) {
   EXPECT_THAT(sections, ElementsAre(SectionWithoutLevel{0, {0, 1, 2}, LevelLack::kAtOrBelowZero},
                                     SectionWithoutLevel{1, {0, 1, 2}, LevelLack::kAtOrBelowZero}));
   const std::string reason =
-      "At or below 0: the study's datum lies above the water there, and levels at or below 0 are "
-      "read as none.";
+      "At or below 0: the study's datum; levels at or below 0 are read as none. Move the datum "
+      "below the beds.";
   const std::string question = WithoutLevelsQuestion(
       inputs.Job, sections, "   The run would count them as dry.", "", 72, 14);
   EXPECT_THAT(question, HasSubstr("      XS #1 to #2 at every flow (WSL at or below 0)\xFE"));

@@ -152,8 +152,8 @@ std::string NoLevelText(const Project& project, const CrossSectionRecord& sectio
   }
   if (lack == habitat::LevelLack::kAtOrBelowZero) {
     return start + " is " + TrimLeft(FormatField(level, "######.##")) +
-           ", at or below 0: the study's datum lies above " +
-           "the water there, and levels at or below 0 are read as none. ";
+           ", at or below 0, on the study's datum: levels at or below 0 are read as none. Move " +
+           "the datum below the beds. ";
   }
   return start + " equals zero: the WSL of " + TrimLeft(FormatField(level, "######.##")) +
          " lies below the Thalweg, so the cross-section is dry at this flow. ";

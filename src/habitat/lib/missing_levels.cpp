@@ -114,8 +114,8 @@ Lines DatumLines(std::span<const SectionWithoutLevel> sections) {
   });
   if (!any) return {};
   return {
-      "At or below 0: the study's datum lies above the water there, and levels at or below "
-      "0 are read as none."};
+      "At or below 0: the study's datum; levels at or below 0 are read as none. Move the datum "
+      "below the beds."};
 }
 
 std::string WithoutLevelsQuestion(const Job& job, std::span<const SectionWithoutLevel> sections,
