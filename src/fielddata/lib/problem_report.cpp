@@ -77,26 +77,39 @@ Lines SetCheck(const CrossSectionRecord& section, int set_number) {
   return lines;
 }
 
+// " 1 3"
+std::string NumbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (const int number : numbers) text += NumberText(number);
+  return text;
+}
+
 // " 2   Active CalSets: 1 3"
 std::string CountAndNumbers(const std::vector<int>& numbers, std::string_view label) {
   std::string text = NumberText(Count(numbers));
-  if (!numbers.empty()) text += label;
-  for (const int number : numbers) text += NumberText(number);
+  if (!numbers.empty()) text += std::string(label) + NumbersText(numbers);
   return text;
 }
 
 // Habitat and the models read a level at or below 0 as none, so the survey needs a datum below its
 // water: best moved before any model runs.
 Lines DatumWarnings(const CrossSectionRecord& section) {
-  const bool low_bed = std::ranges::any_of(
-      section.Points, [](const PointRecord& point) { return point.Elevation <= 0; });
+  std::vector<int> low_points;
+  for (int index = 0; index < section.PointCount(); ++index) {
+    if (section.Points[index].Elevation <= 0) low_points.push_back(index + 1);
+  }
   // A stage of 0 is none.
-  const auto below_zero = [](float level) { return level < 0; };
-  const bool low_stage = std::ranges::any_of(section.CalStage, below_zero) ||
-                         std::ranges::any_of(section.SetWsl, below_zero);
+  std::vector<int> low_sets;
+  for (int set = 0; set < kSetCount; ++set) {
+    if (section.CalStage[set] < 0 || section.SetWsl[set] < 0) low_sets.push_back(set + 1);
+  }
   Lines lines;
-  if (low_bed) lines.push_back("WARNING: One or more Bed Elevations at or below 0.");
-  if (low_stage) lines.push_back("WARNING: One or more Given Stages or WSELs below 0.");
+  if (!low_points.empty()) {
+    lines.push_back("WARNING: Bed Elevations at or below 0 at Points:" + NumbersText(low_points));
+  }
+  if (!low_sets.empty()) {
+    lines.push_back("WARNING: Given Stage or WSEL below 0 in CalSets:" + NumbersText(low_sets));
+  }
   if (!lines.empty()) {
     AppendLines(lines,
                 {"Levels at or below 0 are read as none: move the datum below the bed.", ""});

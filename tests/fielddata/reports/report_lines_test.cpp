@@ -62,19 +62,19 @@ TEST(ProblemCheck, ComparesASectionWithItsBanksAndItsNeighbour) {
 
 // A riffle whose bed reaches 0 on the study's datum, and one whose water is below it.
 TEST(ProblemCheck, NamesBedsAndStagesAtOrBelowZero) {
-  const Lines bed{"WARNING: One or more Bed Elevations at or below 0.",
-                  "Levels at or below 0 are read as none: move the datum below the bed."};
-  const std::string stage = "WARNING: One or more Given Stages or WSELs below 0.";
+  const std::string reason = "Levels at or below 0 are read as none: move the datum below the bed.";
   Study study{.Sections = {Riffle(), Riffle()}};
-  EXPECT_THAT(ProblemCheckReport(study), Not(Contains(bed[1])));
+  EXPECT_THAT(ProblemCheckReport(study), Not(Contains(reason)));
 
+  // The first riffle's bed, at 100 on the points 2 and 3, at 0; the second's 10 below it.
   for (PointRecord& point : study.Section(1).Points) point.Elevation -= 100;
   for (PointRecord& point : study.Section(2).Points) point.Elevation -= 110;
   study.Section(2).CalStage[0] = study.Section(2).SetWsl[0] = -7;
   const Lines report = ProblemCheckReport(study);
-  EXPECT_THAT(report, IsSupersetOf(bed));
-  EXPECT_EQ(std::ranges::count(report, bed[0]), 2);
-  EXPECT_EQ(std::ranges::count(report, stage), 1);
+  EXPECT_THAT(report, IsSupersetOf({"WARNING: Bed Elevations at or below 0 at Points: 2 3",
+                                    "WARNING: Bed Elevations at or below 0 at Points: 1 2 3 4",
+                                    "WARNING: Given Stage or WSEL below 0 in CalSets: 1"}));
+  EXPECT_EQ(std::ranges::count(report, reason), 2);
 }
 
 TEST(CalibrationReports, ListTheSetsAndTheirGeometry) {
