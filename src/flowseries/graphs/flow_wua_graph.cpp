@@ -109,12 +109,12 @@ void DrawTitles(const Ui& ui, const FlowWuaPlot& content, const View& view) {
 
 // The line of a curve joins neighbours only, so a point without one would not be seen.
 void MarkLonePoints(const Plot& plot, const Curve& points, int color) {
-  const auto joined = [&](std::size_t index, int step) {
-    const std::size_t other = index + step;
-    return other < points.size() && IsFinite(points[other]);
+  const auto drawn_at = [&](std::size_t index) {
+    return index < points.size() && IsFinite(points[index]);
   };
   for (std::size_t index = 0; index < points.size(); ++index) {
-    if (!joined(index, -1) && !joined(index, 1)) PlotMarker(plot, points[index], color);
+    const bool joined = (index > 0 && drawn_at(index - 1)) || drawn_at(index + 1);
+    if (!joined) PlotMarker(plot, points[index], color);
   }
 }
 
