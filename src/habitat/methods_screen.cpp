@@ -225,7 +225,7 @@ Step Ask(HabitatApp& app, Step step) {
 void EditWuaMethods(HabitatApp& app) {
   if (app.Data.Study.Sections.empty() || app.Library.CurveSets.empty()) {
     ShowNotice(app.Ui, {"   You don't have any active cross-sections or Curve Sets. Run Curve Sets "
-                        "and Variables in Setup Menu and/or XS Dist/Weight in Edit Menu... ",
+                        "and Variables and/or XS/Distance/Weight in Setup Menu... ",
                         8, 60});
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "habitat/lib/cell_details.h"
 #include "habitat/lib/missing_levels.h"
+#include "habitat/lib/report_parts.h"
 #include "habitat/lib/wua_tables.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
@@ -31,7 +32,7 @@ struct RunKind {
   int ChoicesWidth = 68;
 };
 
-std::string_view ProblemText(RunProblem problem) {
+std::string ProblemText(RunProblem problem, const RunInputs& inputs) {
   switch (problem) {
     case RunProblem::kNoCurveSets:
       return "No active Curve Sets. Load a Curve Set file and/or use Curve Sets and Variables in "
@@ -40,17 +41,19 @@ std::string_view ProblemText(RunProblem problem) {
       return "No Simulation Flows. Use Setup Menu. ";
     case RunProblem::kNoActiveSections:
       return "No Active cross-sections. You must select active cross-sections in the "
-             "XS/Dist/Weight Worksheet under the Edit Menu. ";
+             "XS/Distance/Weight Worksheet under the Setup Menu. ";
     case RunProblem::kNoWslMethod:
       return "One or more cross-sections does not have a chosen WSL Method. You must return to "
              "MORLEX. ";
     case RunProblem::kNoReachLength:
       return "Sum of Reach Lengths equals zero. You must set Weight Factors and Distances in the "
-             "XS/Dist/Weight Worksheet under the Edit Menu. ";
+             "XS/Distance/Weight Worksheet under the Setup Menu. ";
     case RunProblem::kNotCalibrationFlows:
       return "The Simulation Flows are no longer the Calibration Flows, but one or more "
              "cross-sections has WSLs at those flows only. Restore them with Simulation Flows in "
              "the Setup Menu. ";
+    case RunProblem::kMixedUnits:
+      return MixedUnitsRefusal(inputs.Study.Header.UnitsFlag);
   }
   return "";
 }
@@ -171,7 +174,15 @@ bool ComputeAndSave(HabitatApp& app, const RunKind& kind, const std::string& tab
     return false;
   }
   ShowReportTitle(ui, run->Cancelled ? ">>> CANCELLED <<<" : kind.Finished);
-  ReviewReport(ui, table_path, dialog.Review);
+  ReportReview review = dialog.Review;
+  if (!app.HasJobFile()) {
+    // The graphs and the comparisons read the result files, which are named after the job file.
+    review.Menu.Text =
+        " No Job File: no habitat result file (.YOM, .ZEP) was written for QUENTAL "
+        "and VDKZEP. Save a Job File and run again to write them. \xFE" +
+        review.Menu.Text;
+  }
+  ReviewReport(ui, table_path, review);
   return saved;
 }
 
@@ -199,11 +210,12 @@ bool RunWua(HabitatApp& app, const RunKind& kind) {
 }  // namespace
 
 bool CheckRunData(const HabitatApp& app) {
-  const std::vector<RunProblem> problems = FindRunProblems(app.Inputs());
+  const RunInputs inputs = app.Inputs();
+  const std::vector<RunProblem> problems = FindRunProblems(inputs);
   if (problems.empty()) return true;
   std::string text = "   Problem with data. \xFE";
   for (RunProblem problem : problems) {
-    text += "   --> " + std::string(ProblemText(problem)) + kLineBreak;
+    text += "   --> " + ProblemText(problem, inputs) + kLineBreak;
   }
   ShowNotice(app.Ui, {text, 3, 72});
   return false;

@@ -12,6 +12,7 @@ namespace vardune::habitat {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::IsSupersetOf;
 
@@ -43,6 +44,44 @@ TEST(MissingLevels, AreNamedByCrossSectionAndFlow) {
   for (CrossSectionRecord& section : sections) section.DirectWsls = {101, 102, 103};
   EXPECT_THAT(FindSectionsWithoutLevels(inputs), IsEmpty());
   EXPECT_THAT(CountedAsDryLines(inputs), IsEmpty());
+}
+
+// The flumes lowered by 103.5: their beds at -3.5 and their levels at -2.5, -1.5 and 0, every one
+// above its bed, which the files read as none. The run counts every flume dry at every flow, so the
+// box and the table name them all and say why; a flume with its level below its bed is dry at any
+// datum and goes unnamed.
+TEST(MissingLevels, AtOrBelowZeroOnTheStudysDatumAreNamedWithTheReason) {
+  FlumeProject project;
+  project.UseThreeFlows();
+  project.Data.Study.Sections.resize(3, project.Data.Study.Sections.front());
+  project.Data.Study.Sections[2].DirectWsls = {99, 99.5f, 99.9f};
+  MoveDatum(project.Data.Study, -103.5f);
+  const RunInputs inputs = project.Inputs();
+  ASSERT_FLOAT_EQ(inputs.Study.Sections[0].DirectWsls[2], 0);
+
+  const std::vector<SectionWithoutLevel> sections = FindSectionsWithoutLevels(inputs);
+  EXPECT_THAT(sections, ElementsAre(SectionWithoutLevel{0, {0, 1, 2}, LevelLack::kAtOrBelowZero},
+                                    SectionWithoutLevel{1, {0, 1, 2}, LevelLack::kAtOrBelowZero}));
+  const std::string reason =
+      "At or below 0: the study's datum; levels at or below 0 are read as none. Move the datum "
+      "below the beds.";
+  const std::string question = WithoutLevelsQuestion(
+      inputs.Job, sections, "   The run would count them as dry.", "", 72, 14);
+  EXPECT_THAT(question, HasSubstr("      XS #1 to #2 at every flow (WSL at or below 0)\xFE"));
+  EXPECT_THAT(question, HasSubstr("   " + reason + "\xFE"));
+  const WuaRun run = *ComputeWua(inputs);
+  EXPECT_THAT(run.Table.GrossAreaTable, ElementsAre(0, 0, 0));
+  EXPECT_THAT(
+      SummaryTable(inputs, run),
+      IsSupersetOf(Lines{"   XS #1 to #2 at every flow (WSL at or below 0)", "   " + reason}));
+
+  // Lowered by 101.5 the first flume is at or below 0 at the first flow only; the second, by a
+  // rating that was never worked out, has no WSL at all.
+  MoveDatum(project.Data.Study, -101.5f + 103.5f);
+  project.Data.Study.Sections[0].DirectWsls[2] = 103.5f - 101.5f;
+  project.Data.Study.Sections[1].WslMethod = WslMethod::kLogLog;
+  EXPECT_THAT(SectionsWithoutLevelsLines(inputs.Job, FindSectionsWithoutLevels(inputs)),
+              ElementsAre("XS #2 at every flow", "XS #1 at 80 (WSL at or below 0)"));
 }
 
 // Many reaches of flat-bedded flumes, each by a method that gives a level above the bed, one below

@@ -101,6 +101,13 @@ TEST(WuaRun, NamesEverythingThatKeepsItFromStarting) {
               ElementsAre(kNoCurveSets, kNoWslMethod, kNotCalibrationFlows));
   for (auto& section : project.Data.Study.Sections) section.WslMethod = WslMethod::kLogLog;
   EXPECT_THAT(FindRunProblems(project.Inputs()), ElementsAre(kNoCurveSets));
+
+  // Curves in feet would rate depths in metres.
+  FlumeProject metric;
+  metric.Data.Study.Header.UnitsFlag = Units::kMetric;
+  EXPECT_THAT(FindRunProblems(metric.Inputs()), ElementsAre(kMixedUnits));
+  metric.Library.CurveLibraryUnits = Units::kMetric;
+  EXPECT_THAT(FindRunProblems(metric.Inputs()), IsEmpty());
 }
 
 auto IsReach(bool active, float length, float distance, float weight, float percent) {

@@ -26,6 +26,7 @@ TEST(WuaTables, TheSummaryListsTheSetsInUseAndWarnsOfOverbankFlow) {
                          "Combined Suitability Factor Method: STANDARD        ",
                          "Species: Dace",
                          "WARNING: WSL greater than Low Bank at one or more cross-sections.",
+                         "   XS #1 to #2 at 320",
                      }));
 }
 
@@ -42,6 +43,35 @@ TEST(WuaTables, SectionSummariesLeaveOutADrySectionAndWarnByFlow) {
            "TOTALS          100.00      4000.0       400.0    40000.0      4000.0     10.00"}));
   EXPECT_THAT(lines, Contains(testing::StartsWith("  2  ")).Times(2));
   EXPECT_THAT(lines, Contains(HasSubstr("WARNING: WSL greater than BOTH Banks")).Times(1));
+  // At 320 the second is above both banks, the first above the low one only.
+  const auto both = std::ranges::find(lines,
+                                      "WARNING: WSL greater than BOTH Banks at one or more "
+                                      "cross-sections.");
+  ASSERT_NE(both, lines.end());
+  EXPECT_EQ(both[1], "   XS #2 at 320");
+}
+
+// The second flume without a level at the first flow: every head of every table names it, the
+// summary of the XS table, which holds the figures per 1000, too.
+TEST(WuaTables, EveryHeadNamesTheSectionsCountedAsDry) {
+  FlumeProject project;
+  project.UseThreeFlows();
+  project.Data.Study.Sections[1].DirectWsls[0] = 0;
+  const RunInputs inputs = project.Inputs();
+  const WuaRun run = *ComputeWua(inputs);
+  const std::string warning =
+      "WARNING: No WSL at these cross-sections and flows, which were counted as dry:";
+  const std::pair<Lines, int> cases[] = {{SummaryTable(inputs, run), 1},
+                                         {SectionSummariesTable(inputs, run), 2},
+                                         {CellDetailsTable(inputs, run, {}), 2}};
+  for (const auto& [lines, heads] : cases) {
+    EXPECT_THAT(lines, Contains(warning).Times(heads));
+    EXPECT_THAT(lines, Contains("   XS #2 at 80").Times(heads));
+  }
+  // In the XS table, after the head of the summary.
+  const Lines& sections = cases[1].first;
+  const auto summary = std::ranges::find(sections, "SUMMARY:");
+  EXPECT_NE(std::find(summary, sections.end(), warning), sections.end());
 }
 
 TEST(WuaTables, CellDetailsShowTheRatedVariablesAndTheFeedingStation) {

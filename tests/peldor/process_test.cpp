@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "habitat/lib/job_report.h"
 #include "habitat/runs.h"
 #include "peldor/peldor_fixture.h"
 #include "platform/disk/files.h"
@@ -113,18 +114,70 @@ TEST_F(Peldor, NamesTheCrossSectionsWithoutALevelAndRunsOnlyWhenTold) {
 
 // Every other one of 32 flumes without a level: the box names 14 and leaves the other 2 to the
 // table, which No leaves unwritten.
+// The box holds fourteen lines; the last says how many cross-sections the lines left out name,
+// sixteen lone ones or a stretch of ten.
 TEST_F(Peldor, TheBoxNamesAsManyCrossSectionsWithoutALevelAsItHolds) {
-  std::vector<CrossSectionRecord>& sections = project_.Data.Study.Sections;
-  sections.resize(32, sections.front());
-  for (int index = 1; index < 32; index += 2) sections[index].DirectWsls = {};
-  project_.ResetJob();
+  const std::pair<std::vector<int>, std::string> cases[] = {
+      {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31},
+       "expect XS #28 at every flow\n expect ... and 2 more cross-sections, which the WUA table "
+       "will name\n"},
+      {{1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49},
+       "expect XS #28 at every flow\n expect ... and 10 more cross-sections, which the WUA table "
+       "will name\n"},
+  };
+  for (const auto& [without, expected] : cases) {
+    FlumeProject project;
+    std::vector<CrossSectionRecord>& sections = project.Data.Study.Sections;
+    sections.resize(50, sections.front());
+    for (int index : without) sections[index].DirectWsls = {};
+    project.ResetJob();
+    HabitatApp app{.Data = project.Data, .Library = project.Library, .Job = project.Job};
+    ScriptedUser user(expected + "expect Continue anyway\n key N");
+    EXPECT_FALSE(RunWuaSummary(app));
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_FALSE(app.WuaResultsCurrent);
+    EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+  }
+}
+
+// A run that cannot start says why and where to mend it: curves in U.S. units for a metric study,
+// and a reach without length, whose worksheet is under Setup, as the job report says too.
+TEST_F(Peldor, ARunThatCannotStartSaysWhyAndWhereToMendIt) {
+  const std::pair<void (*)(FlumeProject&), std::string> cases[] = {
+      {[](FlumeProject& project) { project.Data.Study.Header.UnitsFlag = Units::kMetric; },
+       "expect The Data File is in METRIC units, but the Criteria Curve\n"
+       "expect in US units: its curves would rate depths\n"},
+      {[](FlumeProject& project) {
+         for (ReachRecord& reach : project.Job.Reaches) reach.ReachLength = 0;
+       },
+       "expect Sum of Reach Lengths equals zero\n"
+       "expect XS/Distance/Weight Worksheet under the Setup\n"},
+  };
+  for (const auto& [change, expected] : cases) {
+    FlumeProject project;
+    change(project);
+    HabitatApp app{.Data = project.Data, .Library = project.Library, .Job = project.Job};
+    ScriptedUser user("expect Problem with data\n" + expected + "key Enter");
+    EXPECT_FALSE(RunWuaSummary(app));
+    EXPECT_TRUE(user.IsDone());
+    EXPECT_FALSE(app.WuaResultsCurrent);
+    EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+    if (project.Job.Reaches[0].ReachLength == 0) {
+      EXPECT_THAT(JobReport(app.Inputs(), "C:\\A.XFN"), testing::Contains("in the Setup Menu."));
+    }
+  }
+}
+
+// Without a job file there are no result files to name after it, and the closing box says so.
+TEST_F(Peldor, ARunWithoutAJobFileSaysItWroteNoResultFiles) {
   HabitatApp app{.Data = project_.Data, .Library = project_.Library, .Job = project_.Job};
   ScriptedUser user(
-      "expect XS #28 at every flow\n expect ... and 2 more, which the WUA table will name\n"
-      "expect Continue anyway\n key N");
-  EXPECT_FALSE(RunWuaSummary(app));
-  EXPECT_FALSE(app.WuaResultsCurrent);
-  EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+      "expect No Job File: no habitat result file (.YOM, .ZEP) was written for\n"
+      "expect View WUA Results file\n key Esc");
+  EXPECT_TRUE(RunWuaSummary(app));
+  EXPECT_TRUE(user.IsDone());
+  EXPECT_TRUE(drive_.Has("WUA-JOB.TXT"));
+  EXPECT_FALSE(drive_.Has("FLUME.ZEP"));
 }
 
 TEST_F(Peldor, AFailedWriteOfTheResultsIsToldAndKeepsTheOldOnes) {

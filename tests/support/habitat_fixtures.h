@@ -82,4 +82,21 @@ struct FlumeProject {
   habitat::Job Job;
 };
 
+// Every elevation and level of the study raised by `by`, as on another datum. A stored level of 0
+// is none and stays so.
+inline void MoveDatum(Study& study, float by) {
+  const auto move = [by](float& level) {
+    if (level != 0) level += by;
+  };
+  for (CrossSectionRecord& section : study.Sections) {
+    for (PointRecord& point : section.Points) point.Elevation += by;
+    for (float* level : {&section.Thalweg, &section.LowBank, &section.HighPoint, &section.Szf}) {
+      move(*level);
+    }
+    for (float& level : section.CalStage) move(level);
+    for (float& level : section.SetWsl) move(level);
+    for (float& level : section.DirectWsls) move(level);
+  }
+}
+
 }  // namespace vardune::habitat

@@ -77,12 +77,44 @@ Lines SetCheck(const CrossSectionRecord& section, int set_number) {
   return lines;
 }
 
+// " 1 3"
+std::string NumbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (const int number : numbers) text += NumberText(number);
+  return text;
+}
+
 // " 2   Active CalSets: 1 3"
 std::string CountAndNumbers(const std::vector<int>& numbers, std::string_view label) {
   std::string text = NumberText(Count(numbers));
-  if (!numbers.empty()) text += label;
-  for (const int number : numbers) text += NumberText(number);
+  if (!numbers.empty()) text += std::string(label) + NumbersText(numbers);
   return text;
+}
+
+// Habitat and the models read a level at or below 0 as none, so the survey needs a datum below its
+// water: best moved before any model runs.
+Lines DatumWarnings(const CrossSectionRecord& section) {
+  std::vector<int> low_points;
+  for (int index = 0; index < section.PointCount(); ++index) {
+    if (section.Points[index].Elevation <= 0) low_points.push_back(index + 1);
+  }
+  // A stage of 0 is none.
+  std::vector<int> low_sets;
+  for (int set = 0; set < kSetCount; ++set) {
+    if (section.CalStage[set] < 0 || section.SetWsl[set] < 0) low_sets.push_back(set + 1);
+  }
+  Lines lines;
+  if (!low_points.empty()) {
+    lines.push_back("WARNING: Bed Elevations at or below 0 at Points:" + NumbersText(low_points));
+  }
+  if (!low_sets.empty()) {
+    lines.push_back("WARNING: Given Stage or WSEL below 0 in CalSets:" + NumbersText(low_sets));
+  }
+  if (!lines.empty()) {
+    AppendLines(lines,
+                {"Levels at or below 0 are read as none: move the datum below the bed.", ""});
+  }
+  return lines;
 }
 
 Lines SectionCheck(const Study& study, int number) {
@@ -98,6 +130,7 @@ Lines SectionCheck(const Study& study, int number) {
     lines.push_back("SZF *less* than at previous (downstream) XS");
   }
   lines.push_back("");
+  AppendLines(lines, DatumWarnings(section));
 
   lines.push_back("Number of Stage/Discharge CalSets  =" +
                   CountAndNumbers(CalibrationSetNumbers(section), "   Active CalSets:"));

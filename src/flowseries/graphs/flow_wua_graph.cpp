@@ -1,6 +1,8 @@
 #include "flowseries/graphs/flow_wua_graph.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "habitat/lib/wua_result_file.h"
 #include "toolkit/text/texts.h"
@@ -105,6 +107,22 @@ void DrawTitles(const Ui& ui, const FlowWuaPlot& content, const View& view) {
   }
 }
 
+// The line of a curve joins neighbours only, so a point without one would not be seen.
+void MarkLonePoints(const Plot& plot, const Curve& points, int color) {
+  const auto drawn_at = [&](std::size_t index) {
+    return index < points.size() && IsFinite(points[index]);
+  };
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    const bool joined = (index > 0 && drawn_at(index - 1)) || drawn_at(index + 1);
+    if (!joined) PlotMarker(plot, points[index], color);
+  }
+}
+
+void DrawCurve(Plot& plot, const Curve& points, Pen pen) {
+  PlotCurve(plot, points, pen);
+  MarkLonePoints(plot, points, pen.Color);
+}
+
 void DrawCurves(const Ui& ui, Plot& plot, const FlowWuaPlot& content, const View& view) {
   const bool draws_gross = view.Gross && (!view.Percent || content.DrawsHundredPercent);
   const std::vector<Curve> gross_curves =
@@ -112,9 +130,9 @@ void DrawCurves(const Ui& ui, Plot& plot, const FlowWuaPlot& content, const View
   const auto pen_of = [&](const WuaCurve& curve) {
     return view.Single ? curve.SinglePen : curve.Pen;
   };
-  for (const Curve& gross : gross_curves) PlotCurve(plot, gross, kGrossPen);
+  for (const Curve& gross : gross_curves) DrawCurve(plot, gross, kGrossPen);
   for (const WuaCurve& curve : content.Curves) {
-    if (IsShown(curve, view)) PlotCurve(plot, PointsOf(content, curve, view), pen_of(curve));
+    if (IsShown(curve, view)) DrawCurve(plot, PointsOf(content, curve, view), pen_of(curve));
   }
 
   if (content.Curves.empty() || view.LabelIndex >= Count(content.Curves.front().Labels)) return;
@@ -179,7 +197,33 @@ Reaction OnKey(const FlowWuaPlot& content, View& view, KeyCode code) {
 
 }  // namespace
 
-void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& content) {
+FlowWuaPlot InFlowOrder(FlowWuaPlot content) {
+  for (int index = 0; index < Count(content.Tables); ++index) {
+    FlowTable& table = content.Tables[index];
+    std::vector<int> rows(table.Flows.size());
+    for (int row = 0; row < Count(rows); ++row) rows[row] = row;
+    // A flow that is no number goes last, where it breaks no order.
+    std::ranges::stable_sort(rows, {}, [&](int row) {
+      const float flow = table.Flows[row];
+      return std::isnan(flow) ? std::numeric_limits<float>::infinity() : flow;
+    });
+    const auto reorder = [&](std::vector<float>& values) {
+      if (values.size() != rows.size()) return;
+      std::vector<float> ordered;
+      for (const int row : rows) ordered.push_back(values[row]);
+      values = std::move(ordered);
+    };
+    reorder(table.Flows);
+    reorder(table.GrossAreas);
+    for (WuaCurve& curve : content.Curves) {
+      if (curve.Table == index) reorder(curve.Wua);
+    }
+  }
+  return content;
+}
+
+void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& given) {
+  const FlowWuaPlot content = InFlowOrder(given);
   View view;
   const auto draw = [&](const GraphPage& page) {
     DrawTitles(ui, content, view);

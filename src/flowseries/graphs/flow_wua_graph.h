@@ -11,7 +11,7 @@
 
 namespace vardune::flowseries {
 
-// The flows of one run, ascending, and the gross area at each.
+// The flows of one run and the gross area at each. They may be stored in any order.
 struct FlowTable {
   std::vector<float> Flows;
   std::vector<float> GrossAreas;
@@ -50,7 +50,13 @@ struct FlowWuaPlot {
   bool GrossLowersMinimum = false;   // Gross areas above 0 count for the foot of the scale.
 };
 
-// The caller has shown the heading and made sure of graphics.
-void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& content);
+// The plot with the rows of each table, and the values of its curves with them, in ascending
+// order of flow, as the curves are drawn. Rows of one flow keep their order.
+FlowWuaPlot InFlowOrder(FlowWuaPlot content);
+
+// The caller has shown the heading and made sure of graphics. A curve goes through its flows in
+// ascending order, and a point that has no neighbour to join, as the one of a single flow, is
+// marked.
+void GraphFlowVersusWua(const Ui& ui, const FlowWuaPlot& given);
 
 }  // namespace vardune::flowseries

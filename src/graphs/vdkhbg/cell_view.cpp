@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "habitat/lib/attribute_match.h"
+#include "habitat/lib/missing_levels.h"
+#include "habitat/lib/report_parts.h"
 #include "toolkit/graph/stepping.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/text/masks.h"
 #include "toolkit/text/run_time_error.h"
+#include "toolkit/text/texts.h"
 #include "toolkit/ui/notice.h"
 
 namespace vardune::graphs::vdkhbg {
@@ -39,10 +43,18 @@ float UsableArea(const habitat::HabitatRating& rating, const RatedCells& rated,
 }  // namespace
 
 bool RequireSomethingToGraph(const Ui& ui, const Project& project) {
-  if (project.HasSomethingToGraph()) return true;
+  if (project.HasSomethingToGraph()) return RequireMatchingUnits(ui, project);
   ShowNotice(ui,
              {"   XScount = 0 or CurveSet count = 0 or Flow count = 0. Cannot graph. Hit key...", 8,
               68, Tone{100, 3}});
+  return false;
+}
+
+bool RequireMatchingUnits(const Ui& ui, const Project& project) {
+  if (!habitat::HasMixedUnits(project.Inputs())) return true;
+  ShowNotice(ui, {"   " + habitat::MixedUnitsRefusal(project.Data.Study.Header.UnitsFlag) +
+                      "Cannot graph. Hit key...",
+                  8, 68, Tone{100, 3}});
   return false;
 }
 
@@ -127,8 +139,24 @@ std::string FlowTitle(const Project& project, int flow) {
   return "SIMULATED FLOW = " + GraphNumber(project.Job.SimulationFlows[flow], "#######.##");
 }
 
-std::string NoLevelText(const CrossSectionRecord& section) {
-  return "   Calculated WSL for XS: " + TrimText(section.SectionName) + " equals zero. ";
+std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow_index) {
+  const HeaderRecord& header = project.Data.Study.Header;
+  const float flow = project.Job.SimulationFlows[flow_index];
+  const std::string start = "   Calculated WSL for XS: " + TrimText(section.SectionName);
+  const float level = habitat::MethodWsl(header, section, flow_index, flow);
+  const std::optional<habitat::LevelLack> lack =
+      habitat::FindLevelLack(header, section, flow_index, flow);
+  if (lack == habitat::LevelLack::kNoWsl) {
+    return start + " equals zero: its WSL method gives no level for this flow. Choose a WSL " +
+           "method in MORLEX. ";
+  }
+  if (lack == habitat::LevelLack::kAtOrBelowZero) {
+    return start + " is " + TrimLeft(FormatField(level, "######.##")) +
+           ", at or below 0, on the study's datum: levels at or below 0 are read as none. Move " +
+           "the datum below the beds. ";
+  }
+  return start + " equals zero: the WSL of " + TrimLeft(FormatField(level, "######.##")) +
+         " lies below the Thalweg, so the cross-section is dry at this flow. ";
 }
 
 }  // namespace vardune::graphs::vdkhbg

@@ -15,6 +15,9 @@ enum class SuitabilityView { kVelocity, kDepth, kAttribute, kCombined };
 
 // Both tell the user when the answer is no.
 bool RequireSomethingToGraph(const Ui& ui, const Project& project);
+
+// Refuses, in a box, to rate habitat with curves in other units than the study.
+bool RequireMatchingUnits(const Ui& ui, const Project& project);
 bool RequireColorVga(const Ui& ui);
 
 // The project's position, moved on to an active cross-section, a used curve set and one of the
@@ -48,7 +51,8 @@ RatedCells RateCells(const Project& project, GraphViewPosition position, Suitabi
 // "SIMULATED FLOW = 12.50"
 std::string FlowTitle(const Project& project, int flow);
 
-// The beginning of the box that tells of a cross-section without a level.
-std::string NoLevelText(const CrossSectionRecord& section);
+// The beginning of the box that tells of a cross-section without water at a flow, and why.
+// `section` is that of RatedCells.
+std::string NoLevelText(const Project& project, const CrossSectionRecord& section, int flow_index);
 
 }  // namespace vardune::graphs::vdkhbg

@@ -1,4 +1,5 @@
 #include "flowseries/graphs/flow_wua_graph.h"
+#include "graphs/vdkhbg/cell_view.h"
 #include "graphs/vdkhbg/graph_help.h"
 #include "graphs/vdkhbg/graphs.h"
 #include "habitat/lib/missing_levels.h"
@@ -48,6 +49,7 @@ bool AcceptsSectionsWithoutLevels(const Ui& ui, const Project& project) {
 bool ProvideTable(const Ui& ui, Project& project) {
   if (project.HasSomethingToGraph()) {
     if (project.FlowWuaTable) return true;
+    if (!RequireMatchingUnits(ui, project)) return false;
     if (!AcceptsSectionsWithoutLevels(ui, project)) return false;
     if (const Result<habitat::WuaRun> run = ComputeWuaTable(ui, project)) {
       if (!run->Cancelled) project.FlowWuaTable = run->Table;

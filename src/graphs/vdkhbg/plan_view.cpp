@@ -59,10 +59,10 @@ Reaction MoveWindow(ReachWindow& window, KeyCode code) {
   return Reaction::kRedraw;
 }
 
-bool GoesOnWithout(const CrossSectionRecord& section) {
+bool GoesOnWithout(const Project& project, const RatedCells& rated, int flow) {
   const std::vector<std::uint8_t> picture = TheDisplay().Pixels;
   const KeyCode answer =
-      GraphMessage(NoLevelText(section) +
+      GraphMessage(NoLevelText(project, rated.Section, flow) +
                        "Cannot calculate or plot. Hit <ESC> to abort or other key to continue... ",
                    {40, 80, 200});
   TheDisplay().Pixels = picture;
@@ -85,7 +85,7 @@ bool Draw(const GraphPage& page, const Project& project, PlanView& view) {
     const Band& band = bands[drawn++];
     if (band.Rated.State.HasWater()) {
       DrawCells(page, map, band, shown, view.Boxes);
-    } else if (!page.Printing && !GoesOnWithout(band.Rated.Section)) {
+    } else if (!page.Printing && !GoesOnWithout(project, band.Rated, view.Position.Flow)) {
       view.Aborted = true;
       return false;
     }

@@ -101,7 +101,8 @@ std::optional<Plot> DrawSection(const GraphPage& page, const Project& project,
   SetSectionPalette();
   const RatedCells rated = RateCells(project, view.Position, SuitabilityView::kCombined);
   if (!rated.State.HasWater()) {
-    GraphMessage(NoLevelText(rated.Section) + "Cannot calculate or plot. Hit key... ",
+    GraphMessage(NoLevelText(project, rated.Section, view.Position.Flow) +
+                     "Cannot calculate or plot. Hit key... ",
                  {60, 80, 200});
     return std::nullopt;
   }

@@ -48,6 +48,8 @@ std::vector<SectionRatings> GatherRatings(const Study& study, const hydraulics::
         if (level <= 0 || height <= 0) continue;
         ratings.Curves[set.Index()].push_back({study.Header.CalibrationFlows[flow], height});
       }
+      // The flows may be stored in any order, but a rating runs from the low flows to the high.
+      std::ranges::stable_sort(ratings.Curves[set.Index()], {}, &WorldPoint::X);
     }
     if (!std::ranges::all_of(ratings.Curves, &Curve::empty)) sections.push_back(std::move(ratings));
   }

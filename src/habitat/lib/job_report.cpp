@@ -54,7 +54,7 @@ Lines StudyLines(const RunInputs& inputs) {
   if (TotalReachLength(job) == 0) {
     AppendLines(lines,
                 {"Total Length = 0. You have not run the XS/Distance/Weight worksheet routine",
-                 "in the Edit Menu."});
+                 "in the Setup Menu."});
   }
   return lines;
 }

@@ -67,4 +67,12 @@ std::string MixedUnitsWarning(const std::string& subject, Units study_units) {
          ".) Hit key.";
 }
 
+std::string MixedUnitsRefusal(Units study_units) {
+  const bool metric = study_units == Units::kMetric;
+  return std::string("The Data File is in ") + (metric ? "METRIC" : "US") +
+         " units, but the Criteria Curve Library in " + (metric ? "US" : "METRIC") +
+         " units: its curves would rate depths and velocities in the wrong units. Load a Curve "
+         "Set file in the units of the Data File. ";
+}
+
 }  // namespace vardune::habitat

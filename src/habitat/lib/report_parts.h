@@ -35,4 +35,8 @@ std::string ZeroAttributesLine(const WuaMethods& methods);
 // For a curve library whose units are not the study's. `subject` is what it calls the study.
 std::string MixedUnitsWarning(const std::string& subject, Units study_units);
 
+// Why nothing is rated with such a library: its curves would take depths and velocities in the
+// other units. Without a leading blank.
+std::string MixedUnitsRefusal(Units study_units);
+
 }  // namespace vardune::habitat

@@ -111,7 +111,13 @@ std::vector<RunProblem> FindRunProblems(const RunInputs& inputs) {
       job.SimulationFlows != hydraulics::CalibrationFlowList(inputs.Study.Header)) {
     problems.push_back(RunProblem::kNotCalibrationFlows);
   }
+  if (HasMixedUnits(inputs)) problems.push_back(RunProblem::kMixedUnits);
   return problems;
+}
+
+bool HasMixedUnits(const RunInputs& inputs) {
+  return inputs.Library.CurveSetCount() > 0 &&
+         inputs.Library.CurveLibraryUnits != inputs.Study.Header.UnitsFlag;
 }
 
 float PerThousandFactor(const Job& job) {

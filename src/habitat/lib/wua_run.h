@@ -30,7 +30,11 @@ enum class RunProblem {
   kNoWslMethod,
   kNoReachLength,
   kNotCalibrationFlows,  // a cross-section would answer with the level of another flow
+  kMixedUnits,           // the curves are in other units than the study
 };
+
+// The library has curve sets, in other units than the study.
+bool HasMixedUnits(const RunInputs& inputs);
 
 // Everything that keeps a run from starting, in the order above.
 std::vector<RunProblem> FindRunProblems(const RunInputs& inputs);

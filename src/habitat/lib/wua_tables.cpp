@@ -1,6 +1,8 @@
 #include "habitat/lib/wua_tables.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "habitat/lib/attribute_match.h"
 #include "habitat/lib/missing_levels.h"
@@ -25,19 +27,36 @@ constexpr SummaryPictures kWidePictures = {"Cell Scan Distance =#####.##",
                                            "              VLIM =#####.##",
                                            "#######.##   ##########.##  #########.##  #######.##"};
 
-// Water above a bank has left the survey, so its habitat is not counted.
-Lines BankWarning(std::span<const RatedSection> steps) {
-  const auto some_step_above = [&](float RatedSection::*bank) {
-    return std::ranges::any_of(
-        steps, [&](const RatedSection& step) { return step.Wsl > 0 && step.Wsl > step.*bank; });
-  };
-  if (some_step_above(&RatedSection::HighPoint)) {
-    return {"", "WARNING: WSL greater than BOTH Banks at one or more cross-sections."};
+// The cross-sections of the steps whose water stands above the bank, each with those flows.
+std::vector<SectionWithoutLevel> SectionsAbove(std::span<const RatedSection> steps,
+                                               float RatedSection::*bank) {
+  std::map<int, std::set<int>> flows_above;
+  for (const RatedSection& step : steps) {
+    if (step.Wsl > 0 && step.Wsl > step.*bank) {
+      flows_above[step.SectionIndex].insert(step.FlowIndex);
+    }
   }
-  if (some_step_above(&RatedSection::LowBank)) {
-    return {"", "WARNING: WSL greater than Low Bank at one or more cross-sections."};
+  std::vector<SectionWithoutLevel> sections;
+  for (const auto& [section, flows] : flows_above) {
+    sections.push_back({section, {flows.begin(), flows.end()}});
   }
-  return {};
+  return sections;
+}
+
+// Water above a bank has left the survey, so its habitat is not counted. The warning names the
+// cross-sections and flows, as the cross-sections counted as dry are named.
+Lines BankWarning(const Job& job, std::span<const RatedSection> steps) {
+  std::vector<SectionWithoutLevel> above = SectionsAbove(steps, &RatedSection::HighPoint);
+  Lines lines = {"", "WARNING: WSL greater than BOTH Banks at one or more cross-sections."};
+  if (above.empty()) {
+    above = SectionsAbove(steps, &RatedSection::LowBank);
+    if (above.empty()) return {};
+    lines.back() = "WARNING: WSL greater than Low Bank at one or more cross-sections.";
+  }
+  for (const std::string& line : SectionsWithoutLevelsLines(job, above)) {
+    lines.push_back("   " + line);
+  }
+  return lines;
 }
 
 Lines TitleLines(const RunInputs& inputs) {
@@ -146,7 +165,7 @@ Lines FlowBlock(const Job& job, float flow, std::span<const RatedSection> steps)
       "TOTALS     ########.## #########.# #########.# ########.# #########.#  #####.##",
       {TotalReachLength(job), sum.Gross, sum.Usable, sum.Gross * factor, sum.Usable * factor,
        PercentOfGross(sum.Usable, sum.Gross)}));
-  AppendLines(lines, BankWarning(steps));
+  AppendLines(lines, BankWarning(job, steps));
   AppendLines(lines, {"", ""});
   return lines;
 }
@@ -155,7 +174,7 @@ Lines FlowBlock(const Job& job, float flow, std::span<const RatedSection> steps)
 
 Lines SummaryTable(const RunInputs& inputs, const WuaRun& run) {
   Lines lines = TableHead(inputs);
-  AppendSummaryBlocks(lines, inputs, run, kUsualPictures, BankWarning(run.Steps));
+  AppendSummaryBlocks(lines, inputs, run, kUsualPictures, BankWarning(inputs.Job, run.Steps));
   return lines;
 }
 
@@ -176,6 +195,7 @@ Lines SectionSummariesTable(const RunInputs& inputs, const WuaRun& run) {
   AppendLines(lines, TitleLines(inputs));
   AppendLines(lines, {"", ""});
   AppendLines(lines, SettingsLines(job.Methods));
+  AppendLines(lines, CountedAsDryLines(inputs));
   AppendSummaryBlocks(lines, inputs, run, kWidePictures);
   return lines;
 }

@@ -1,5 +1,5 @@
 // The three text tables of a run. Each ends with ">>> CANCELLED <<<" when the run was, and names in
-// its head the cross-sections that it counted as dry for want of a level.
+// every head the cross-sections that it counted as dry for want of a level.
 #pragma once
 
 #include "habitat/lib/wua_run.h"

@@ -60,6 +60,23 @@ TEST(ProblemCheck, ComparesASectionWithItsBanksAndItsNeighbour) {
   EXPECT_THAT(ProblemCheckReport(study), IsSupersetOf(warnings));
 }
 
+// A riffle whose bed reaches 0 on the study's datum, and one whose water is below it.
+TEST(ProblemCheck, NamesBedsAndStagesAtOrBelowZero) {
+  const std::string reason = "Levels at or below 0 are read as none: move the datum below the bed.";
+  Study study{.Sections = {Riffle(), Riffle()}};
+  EXPECT_THAT(ProblemCheckReport(study), Not(Contains(reason)));
+
+  // The first riffle's bed, at 100 on the points 2 and 3, at 0; the second's 10 below it.
+  for (PointRecord& point : study.Section(1).Points) point.Elevation -= 100;
+  for (PointRecord& point : study.Section(2).Points) point.Elevation -= 110;
+  study.Section(2).CalStage[0] = study.Section(2).SetWsl[0] = -7;
+  const Lines report = ProblemCheckReport(study);
+  EXPECT_THAT(report, IsSupersetOf({"WARNING: Bed Elevations at or below 0 at Points: 2 3",
+                                    "WARNING: Bed Elevations at or below 0 at Points: 1 2 3 4",
+                                    "WARNING: Given Stage or WSEL below 0 in CalSets: 1"}));
+  EXPECT_EQ(std::ranges::count(report, reason), 2);
+}
+
 TEST(CalibrationReports, ListTheSetsAndTheirGeometry) {
   const Study study{.Sections = {Riffle()}};
   EXPECT_THAT(CalibrationsReport(study), Contains("  1       103.00         72.00         73.80"));

@@ -4,6 +4,7 @@
 
 #include "canal.h"
 #include "graphs/vdkhbg/plan_layout.h"
+#include "support/habitat_fixtures.h"
 #include "support/pictures.h"
 #include "support/scripted_user.h"
 
@@ -80,6 +81,31 @@ TEST_F(HabitatGraphs, TheSectionsWithoutALevelAreNamedBeforeTheTableIsWorkedOut)
 
   Play(FlowWuaGraph, "expect XS #2 at every flow\n key Y q");
   EXPECT_TRUE(project_.FlowWuaTable);
+}
+
+// A table of three flows, stored 6, 0.5, 2 as a study from elsewhere may hold them, draws the same
+// picture as the table stored in ascending order: each curve goes through its flows in order.
+TEST_F(HabitatGraphs, TheFlowGraphJoinsTheFlowsInAscendingOrder) {
+  const auto picture = [&](std::vector<float> flows, std::vector<float> gross,
+                           const std::vector<float>& wua) {
+    project_.Job.SimulationFlows = std::move(flows);
+    project_.FlowWuaTable = habitat::FlowWuaTable{std::move(gross), {}};
+    for (const float area : wua) project_.FlowWuaTable->WuaTable.push_back({area});
+    Play(FlowWuaGraph, "key g q");
+    return Picture(1).Pixels;
+  };
+  const std::vector<std::uint8_t> stored = picture({6, 0.5, 2}, {900, 100, 700}, {50, 40, 300});
+  const std::vector<std::uint8_t> ascending = picture({0.5, 2, 6}, {100, 700, 900}, {40, 300, 50});
+  EXPECT_TRUE(stored == ascending);
+}
+
+// With a single flow there is no line to draw, but the curve has its point.
+TEST_F(HabitatGraphs, TheFlowGraphOfASingleFlowMarksItsPoint) {
+  project_.Job.SimulationFlows = {40};
+  project_.FlowWuaTable = habitat::FlowWuaTable{{16000}, {{6000}}};
+  // Labels off, so that the curve's colour is the curve alone.
+  Play(FlowWuaGraph, "key l l q");
+  EXPECT_GT(CountPixels(CyclePen(0).Color, kWholePicture, Picture(2)), 0);
 }
 
 TEST_F(HabitatGraphs, TheFlowGraphPagesThroughTheUsedSetsAndTheGrossArea) {
@@ -199,6 +225,7 @@ TEST_F(HabitatGraphs, ACrossSectionThatCannotBeDrawnIsNamed) {
   project_.Data.Study.Section(2).DirectWsls = {};
   Play(CrossSectionWuaPlot, "key F6 F2 x");
   EXPECT_TRUE(Shows(2, "XS: XS-2- equals zero"));
+  EXPECT_TRUE(Shows(2, "MORLEX"));
   EXPECT_EQ(project_.Position, GraphViewPosition{});
 
   Play(PlanViewGraph, "key x F6 Esc");
@@ -207,6 +234,18 @@ TEST_F(HabitatGraphs, ACrossSectionThatCannotBeDrawnIsNamed) {
   EXPECT_TRUE(Shows(1, "1575.00") && Shows(1, "5250.00") && !Shows(1, "Calculated WSL"));
   EXPECT_EQ(project_.Position, GraphViewPosition{});
 
+  // On a datum 103.5 higher the levels of the first cross-section are -0.5 and -1.5, above its bed
+  // at -3.5, and read as none; those of the third lie below its bed.
+  habitat::MoveDatum(project_.Data.Study, -103.5f);
+  project_.Data.Study.Section(3).DirectWsls = {-4.5f, -5};
+  Play(CrossSectionWuaPlot, "key x");
+  EXPECT_TRUE(Shows(0, "XS: XS-1- is -0.50, at or below 0"));
+  project_.Position.Section = 2;
+  Play(CrossSectionWuaPlot, "key x");
+  EXPECT_TRUE(Shows(0, "XS: XS-3- equals zero: the WSL of") &&
+              Shows(0, "-4.50 lies below the Thalweg"));
+
+  project_ = Canal();
   for (PointRecord& point : project_.Data.Study.Section(1).Points) point.Station = 5;
   Play(CrossSectionWuaPlot, "key x");
   EXPECT_TRUE(Shows(0, "has no dimensions!"));
@@ -223,6 +262,13 @@ TEST_F(HabitatGraphs, TellWhyTheyCannotDraw) {
     Play(CrossSectionWuaPlot, "expect XScount = 0\n key x");
     Play(PlanViewGraph, "expect XScount = 0\n key x");
   }
+  project_ = Canal();
+  project_.Library.CurveLibraryUnits = Units::kMetric;
+  Play(FlowWuaGraph,
+       "expect but the Criteria Curve Library in\n expect METRIC units: its curves\n key x");
+  EXPECT_FALSE(project_.FlowWuaTable);
+  Play(CrossSectionWuaPlot, "expect Cannot graph\n key x");
+  Play(PlanViewGraph, "expect Cannot graph\n key x");
   project_ = Canal();
   ui_.GraphicsScreenMode = ScreenMode::kEgaColor;
   Play(CrossSectionWuaPlot, "expect You must have a VGA\n key x");

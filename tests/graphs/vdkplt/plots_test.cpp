@@ -55,6 +55,22 @@ TEST_F(Plots, RatingsReadInElevationsAndSkipSectionsWithoutLevels) {
   EXPECT_THAT(user_->Tones(), ElementsAre(FieldsAre(100, 2), FieldsAre(100, 2)));
 }
 
+// Flows stored 20, 5, 10 draw the rating of the same flows stored in ascending order.
+TEST_F(Plots, ARatingRunsFromTheLowFlowsToTheHigh) {
+  const auto picture = [&](FlowValues flows, SetValues stages) {
+    study_ = TroughReach(1);
+    study_.Header.CalibrationFlowCount = 3;
+    study_.Header.CalibrationFlows = flows;
+    CrossSectionRecord& section = study_.Section(1);
+    section.CalStage = section.SetWsl = stages;
+    for (int set = 0; set < 3; ++set) section.GivenFlow[set] = flows[set];
+    Play(PlotRatingCurves, "key q");
+    return Picture(0).Pixels;
+  };
+  EXPECT_TRUE(picture({20, 5, 10}, {101.5f, 101, 101.1f}) ==
+              picture({5, 10, 20}, {101, 101.1f, 101.5f}));
+}
+
 TEST_F(Plots, TheLegendsAndTheFlowTitleStandAtTheLeft) {
   Play(PlotRatingCurves, "key q");
   // The legend's row starts 44 pixels above the bottom, "FLOW" 18 pixels under the view. The "<"
