@@ -172,13 +172,24 @@ void FillMissingGivenFlows(Study& study) {
 
 }  // namespace
 
-void RecalcAllFlows(const Ui& ui, CommonDataSet& data) {
+namespace {
+
+// True when an SZF, a calculated flow or a count of sets changed.
+bool RecalcFlowsWithNote(const Ui& ui, CommonDataSet& data) {
   FastPrint(" Please wait, calculating flows... ", 3, 1, ui.Colors.FieldColor);
   for (int number = 1; number <= data.Study.CrossSectionCount(); ++number) {
     FastPrint(NumberText(number), 3, 37, ui.Colors.FieldColor);
     LoadSectionPoints(data, number);
   }
-  if (RecalcAllFlows(data.Study)) data.ChangedFlag = true;
+  const bool changed = RecalcAllFlows(data.Study);
+  if (changed) data.ChangedFlag = true;
+  return changed;
+}
+
+}  // namespace
+
+void RecalcAllFlows(const Ui& ui, CommonDataSet& data) {
+  RecalcFlowsWithNote(ui, data);
   SaveIfChanged(ui, data);
 }
 
@@ -200,7 +211,13 @@ bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
   };
 
   DrawWorksheet(ui, sheet);
-  RecalcAllFlows(ui, data);
+  // A raised SZF or a new calculated flow is saved as an edit would be, so that the ratings and
+  // the levels that rest on them follow it.
+  if (RecalcFlowsWithNote(ui, data) && save) {
+    saved = save(data.Study);
+  } else {
+    SaveIfChanged(ui, data);
+  }
   FillMissingGivenFlows(data.Study);
   stages.Edited = data.Study;
   RunWorksheet(ui, sheet);

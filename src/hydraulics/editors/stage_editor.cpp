@@ -63,8 +63,11 @@ void EditStagesOfStudy(Ui& ui, CommonDataSet& data) {
   bool reset = false;
   fielddata::StageDischargeWorksheet(ui, data, [&](const Study& study) {
     WslTable table = ReadWslFileAndTell(ui, data).Table;
-    reset = HasModelResults(data.Study, table);
-    return SaveEditedStages(ui, data, table, study);
+    const bool erased = HasModelResults(data.Study, table);
+    if (!SaveEditedStages(ui, data, table, study)) return false;
+    // The opening may have saved once already, and erased them then.
+    reset |= erased;
+    return true;
   });
   if (reset) TellModelsReset(ui);
 }
