@@ -172,29 +172,21 @@ void FillMissingGivenFlows(Study& study) {
 
 }  // namespace
 
-namespace {
-
-// True when an SZF, a calculated flow or a count of sets changed.
-bool RecalcFlowsWithNote(const Ui& ui, CommonDataSet& data) {
+bool RecalcAllFlows(const Ui& ui, CommonDataSet& data, const StageSave& save) {
   FastPrint(" Please wait, calculating flows... ", 3, 1, ui.Colors.FieldColor);
   for (int number = 1; number <= data.Study.CrossSectionCount(); ++number) {
     FastPrint(NumberText(number), 3, 37, ui.Colors.FieldColor);
     LoadSectionPoints(data, number);
   }
-  const bool changed = RecalcAllFlows(data.Study);
-  if (changed) data.ChangedFlag = true;
-  return changed;
-}
-
-}  // namespace
-
-void RecalcAllFlows(const Ui& ui, CommonDataSet& data) {
-  RecalcFlowsWithNote(ui, data);
+  if (RecalcAllFlows(data.Study)) {
+    data.ChangedFlag = true;
+    if (save) return save(data.Study);
+  }
   SaveIfChanged(ui, data);
+  return false;
 }
 
-bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
-                             const std::function<bool(const Study& edited)>& save) {
+bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data, const StageSave& save) {
   StageSheet stages{ui};
   Worksheet& sheet = stages.Sheet;
   bool saved = false;
@@ -211,13 +203,7 @@ bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
   };
 
   DrawWorksheet(ui, sheet);
-  // A raised SZF or a new calculated flow is saved as an edit would be, so that the ratings and
-  // the levels that rest on them follow it.
-  if (RecalcFlowsWithNote(ui, data) && save) {
-    saved = save(data.Study);
-  } else {
-    SaveIfChanged(ui, data);
-  }
+  saved = RecalcAllFlows(ui, data, save);
   FillMissingGivenFlows(data.Study);
   stages.Edited = data.Study;
   RunWorksheet(ui, sheet);

@@ -52,13 +52,9 @@ TEST(StageSave, ANewSzfFitsTheRatingAnewAndSettlesItsLevels) {
             hydraulics::WslTable{});
 }
 
-// A bed raised by hand left the SZF 1 ft below the thalweg, at 97, where the rating was fitted.
-// Opening the worksheet raises the SZF to the thalweg at 98 and saves it; the rating on which the
-// levels stand must follow it: stage = 0.2 Q ^ 0.5 + 98, and 99.6 at 64 cfs. The third visit typed
-// anew at 101 and 225 cfs, on the same curve, is a second save, and the box still tells that the
-// first erased the backwater levels.
-TEST(StageSave, AnSzfRaisedToTheThalwegAsTheWorksheetOpensFitsTheRatingAnew) {
-  const ScratchDrive drive;
+// A bed raised by hand left the SZF 1 ft below the thalweg, at 97, where the rating was fitted,
+// and the backwater levels stood on it. Saved as C:\RIVER.VDK for TANBRIK.
+void SaveStudyRatedBelowItsBed(const ScratchDrive& drive) {
   Study study = TrapezoidStudy(1);
   study.Header.CalibrationFlows = {25, 64, 400};
   study.Header.CalibrationFlowCount = 3;
@@ -74,8 +70,25 @@ TEST(StageSave, AnSzfRaisedToTheThalwegAsTheWorksheetOpensFitsTheRatingAnew) {
   ASSERT_GT(std::abs(trapezoid.DirectWsls[1] - 99.6F), 0.01F);
   ASSERT_TRUE(fielddata::CreateStudyFiles("RIVER.VDK", study, fielddata::BlankRawSections(study)));
   ASSERT_TRUE(hydraulics::WriteStudyAndWsls("C:\\RIVER.VDK", study, table));
-
   HandOver(drive, "RIVER");
+}
+
+// The SZF raised to the thalweg at 98 is saved; the rating on which the levels stand must follow
+// it: stage = 0.2 Q ^ 0.5 + 98, and 99.6 at 64 cfs.
+void ExpectRatedOnTheBed() {
+  const CrossSectionRecord refitted = ReadStudy("C:\\RIVER.VDK")->Section(1);
+  EXPECT_EQ(refitted.Szf, 98);
+  EXPECT_NEAR(refitted.LogLogStageA, 0.2, 1e-4);
+  EXPECT_NEAR(refitted.LogLogStageB, 0.5, 1e-4);
+  EXPECT_NEAR(refitted.DirectWsls[1], 99.6, 1e-3);
+}
+
+// The worksheet raises the SZF as it opens. The third visit typed anew at 101 and 225 cfs, on the
+// same curve, is a second save, and the box still tells that the first erased the backwater
+// levels.
+TEST(StageSave, AnSzfRaisedToTheThalwegAsTheWorksheetOpensFitsTheRatingAnew) {
+  const ScratchDrive drive;
+  SaveStudyRatedBelowItsBed(drive);
   const ProgramRun run = RunProgram(drive, "tanbrik", R"(
       key Alt-D S
       expect STAGE-DISCHARGE CALIBRATIONS
@@ -87,11 +100,19 @@ TEST(StageSave, AnSzfRaisedToTheThalwegAsTheWorksheetOpensFitsTheRatingAnew) {
       expect have been reset
       key Enter)");
   ASSERT_TRUE(run.IsWaiting());
-  const CrossSectionRecord refitted = ReadStudy("C:\\RIVER.VDK")->Section(1);
-  EXPECT_EQ(refitted.Szf, 98);
-  EXPECT_NEAR(refitted.LogLogStageA, 0.2, 1e-4);
-  EXPECT_NEAR(refitted.LogLogStageB, 0.5, 1e-4);
-  EXPECT_NEAR(refitted.DirectWsls[1], 99.6, 1e-3);
+  ExpectRatedOnTheBed();
+}
+
+// A report raises it too before it writes.
+TEST(StageSave, AnSzfRaisedToTheThalwegByAReportFitsTheRatingAnew) {
+  const ScratchDrive drive;
+  SaveStudyRatedBelowItsBed(drive);
+  const ProgramRun run = RunProgram(drive, "tanbrik", R"(
+      key Alt-R C
+      expect have been reset
+      key Enter Esc Esc)");
+  ASSERT_TRUE(run.IsWaiting());
+  ExpectRatedOnTheBed();
 }
 
 }  // namespace
