@@ -9,7 +9,7 @@
 #include "fielddata/lib/velocity_report.h"
 #include "fielddata/lib/wetted_geometry.h"
 #include "fielddata/meter_loading.h"
-#include "fielddata/stage_sheet/stage_discharge_worksheet.h"
+#include "hydraulics/editors/stage_editor.h"
 #include "toolkit/data/derived_values.h"
 #include "toolkit/data/report_head.h"
 #include "toolkit/lowlevel/console.h"
@@ -67,7 +67,7 @@ void ReportOnFlows(FieldData& app, const FlowReport& report) {
   ShowReportTitle(app.Ui, report.Title);
   RunReportDialog(app.Ui, DialogFor(report.DefaultName), [&](const std::string&) {
     ClearScreen();
-    RecalcAllFlows(app.Ui, app.Data);
+    hydraulics::RecalcFlowsOfStudy(app.Ui, app.Data);
     ClearScreen();
     const SectionRange all = AllSections(app.Data.Study);
     ShowProgress(app.Ui, all);

@@ -1,6 +1,6 @@
 #include "hydraulics/reports.h"
 
-#include "fielddata/stage_sheet/stage_discharge_worksheet.h"
+#include "hydraulics/editors/stage_editor.h"
 #include "hydraulics/lib/velocity_tables.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "hydraulics/lib/wsl_table_report.h"
@@ -141,7 +141,7 @@ Lines CompileReport(Morlex& app, HydraulicReport report) {
     app.Table = ReadWslFile(app.Data).Table;
   } else {
     ClearScreen();
-    fielddata::RecalcAllFlows(app.Ui, app.Data);
+    RecalcFlowsAndSaveStages(app.Ui, app.Data, app.Table);
     ClearScreen();
   }
   Lines lines = HydraulicReportHead(report, app.Data);

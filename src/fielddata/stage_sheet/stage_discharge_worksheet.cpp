@@ -172,18 +172,21 @@ void FillMissingGivenFlows(Study& study) {
 
 }  // namespace
 
-void RecalcAllFlows(const Ui& ui, CommonDataSet& data) {
+bool RecalcAllFlows(const Ui& ui, CommonDataSet& data, const StageSave& save) {
   FastPrint(" Please wait, calculating flows... ", 3, 1, ui.Colors.FieldColor);
   for (int number = 1; number <= data.Study.CrossSectionCount(); ++number) {
     FastPrint(NumberText(number), 3, 37, ui.Colors.FieldColor);
     LoadSectionPoints(data, number);
   }
-  if (RecalcAllFlows(data.Study)) data.ChangedFlag = true;
+  if (RecalcAllFlows(data.Study)) {
+    data.ChangedFlag = true;
+    if (save) return save(data.Study);
+  }
   SaveIfChanged(ui, data);
+  return false;
 }
 
-bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
-                             const std::function<bool(const Study& edited)>& save) {
+bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data, const StageSave& save) {
   StageSheet stages{ui};
   Worksheet& sheet = stages.Sheet;
   bool saved = false;
@@ -200,7 +203,7 @@ bool StageDischargeWorksheet(Ui& ui, CommonDataSet& data,
   };
 
   DrawWorksheet(ui, sheet);
-  RecalcAllFlows(ui, data);
+  saved = RecalcAllFlows(ui, data, save);
   FillMissingGivenFlows(data.Study);
   stages.Edited = data.Study;
   RunWorksheet(ui, sheet);

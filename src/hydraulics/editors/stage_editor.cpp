@@ -57,16 +57,38 @@ bool HasModelResults(const Study& study, const WslTable& table) {
   });
 }
 
+// The stage save of a program that holds no WSL table: the study's WSL file is read for it.
+// `reset` is set where it erased model results.
+bool SaveStagesOfStudy(const Ui& ui, CommonDataSet& data, const Study& edited, bool& reset) {
+  WslTable table = ReadWslFileAndTell(ui, data).Table;
+  const bool erased = HasModelResults(data.Study, table);
+  if (!SaveEditedStages(ui, data, table, edited)) return false;
+  // The worksheet's opening may have saved once already, and erased them then.
+  reset |= erased;
+  return true;
+}
+
 }  // namespace
 
 void EditStagesOfStudy(Ui& ui, CommonDataSet& data) {
   bool reset = false;
-  fielddata::StageDischargeWorksheet(ui, data, [&](const Study& study) {
-    WslTable table = ReadWslFileAndTell(ui, data).Table;
-    reset = HasModelResults(data.Study, table);
-    return SaveEditedStages(ui, data, table, study);
-  });
+  fielddata::StageDischargeWorksheet(
+      ui, data, [&](const Study& study) { return SaveStagesOfStudy(ui, data, study, reset); });
   if (reset) TellModelsReset(ui);
+}
+
+void RecalcFlowsOfStudy(const Ui& ui, CommonDataSet& data) {
+  bool reset = false;
+  fielddata::RecalcAllFlows(
+      ui, data, [&](const Study& study) { return SaveStagesOfStudy(ui, data, study, reset); });
+  if (reset) TellModelsReset(ui);
+}
+
+void RecalcFlowsAndSaveStages(const Ui& ui, CommonDataSet& data, WslTable& table) {
+  const bool erased = HasModelResults(data.Study, table);
+  const bool saved = fielddata::RecalcAllFlows(
+      ui, data, [&](const Study& study) { return SaveEditedStages(ui, data, table, study); });
+  if (saved && erased) TellModelsReset(ui);
 }
 
 }  // namespace vardune::hydraulics

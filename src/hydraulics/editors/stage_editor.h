@@ -26,4 +26,10 @@ void TellModelsReset(const Ui& ui);
 // when the edits are saved. The box above follows only where model results were erased.
 void EditStagesOfStudy(Ui& ui, CommonDataSet& data);
 
+// Bring the calculated flows up to date before a report. An SZF raised to its thalweg or a
+// calculated flow changed is saved as an edit of the worksheet would be, with the same boxes: the
+// first for a program that holds no WSL table, the second with the program's table.
+void RecalcFlowsOfStudy(const Ui& ui, CommonDataSet& data);
+void RecalcFlowsAndSaveStages(const Ui& ui, CommonDataSet& data, WslTable& table);
+
 }  // namespace vardune::hydraulics

@@ -93,6 +93,8 @@ Reaction Restart(GraphState& graph) {
     FormGroup(graph);
   }
   if (!graph.View.Group.empty()) return Reaction::kRedraw;
+  // After an Esc the cross-sections that it passed over were never tried.
+  if (graph.FittingCut) return Reaction::kLeave;
   ShowNotice(
       ui,
       {" Errors at ALL cross-sections. Hit any key to exit graph routine.... ", 9, 0, {100, 2}});

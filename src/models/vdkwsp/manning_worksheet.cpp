@@ -158,7 +158,7 @@ void CalculateManning(ManningSheet& sheet) {
     if (code == BackwaterStatusCode::kOk) continue;
     sheet.Draw();
     ShowNotice(ui, {CalibrationFailureText(code, number), 12, 60, {100, 2}});
-    return;
+    break;
   }
   TellMissedLevels(sheet);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fielddata/lib/calculated_flows.h"
 #include "hydraulics/editors/stage_editor.h"
 #include "hydraulics/lib/readiness.h"
 #include "hydraulics/morlex/fixture.h"
@@ -103,6 +104,22 @@ TEST_F(MorlexTest, EditedStagesSettleTheLevelsOfTheCalibrationStageMethod) {
   EXPECT_EQ(saved.Sections[0].DirectWsls[0], 0);  // no visit at 10 cfs
 }
 
+// XS 1's rating was fitted while its SZF stood at 97, 1 ft below the bed. The worksheet raises the
+// SZF to the bed as it opens; left without an edit, it has still saved that as a stage save does:
+// the rating fitted anew on 98, stage = 0.2 Q ^ 0.5 + 98, and the models that rested on 97 reset.
+TEST_F(MorlexTest, AnSzfRaisedAsTheWorksheetOpensIsSavedAsAnEditWouldBe) {
+  study.Sections[0].Szf = 97;
+  RegressAllStageDischarge(study);
+  SettleLevels(study, app.Table);
+  app.Table.Backwater[0][0] = 99;
+  Drive(EditStages, "key Esc\nexpect have been reset\nkey Enter");
+  const CrossSectionRecord saved = Saved().Sections[0];
+  EXPECT_EQ(saved.Szf, 98);
+  EXPECT_NEAR(saved.LogLogStageA, 0.2, 1e-4);
+  EXPECT_NEAR(saved.LogLogStageB, 0.5, 1e-4);
+  EXPECT_EQ(SavedTable().Backwater, WslPlane{});
+}
+
 // A 30 ft rectangle whose SZF is its bed at 100 carries 20 h ^ 1.5 at a height h above it; its
 // visits stand at 101, 102 and 104.
 CrossSectionRecord& RatedRectangle(CrossSectionRecord& rectangle) {
@@ -151,11 +168,13 @@ TEST_F(MorlexTest, AVisitAtTheSzfIsLeftOutOfTheRating) {
   EXPECT_EQ(Saved().Sections[1].Szf, 102);
 }
 
-// A rating that was never fitted is not said to be kept.
+// A rating that was never fitted is not said to be kept. The study is as the field data leave it,
+// so that the worksheet's opening finds nothing to save, and fit, by itself.
 TEST_F(MorlexTest, ARatingThatCannotBeFittedAtAllIsNotSaidToBeKept) {
   CrossSectionRecord& rectangle = RatedRectangle(study.Sections[1]);
   rectangle.LogLogFlowA = rectangle.LogLogFlowB = 0;
   rectangle.LogLogStageA = rectangle.LogLogStageB = 0;
+  fielddata::RecalcAllFlows(study);
   Drive(EditStages, SzfTypedAndRefused("103", "could not"));
   EXPECT_EQ(Saved().Sections[1].LogLogFlowA, 0);
 }

@@ -33,6 +33,27 @@ TEST_F(MorlexTest, HydraulicReports) {
                     HasSubstr("Manning Type: At cross-sections."), HasSubstr("VelSet:  2")));
 }
 
+// XS 1's rating was fitted while its SZF stood at 97, 1 ft below the bed. The report raises the
+// SZF to the bed before it writes, and with it fits the rating anew, as a stage save does: on
+// 98 the visits give stage = 0.2 Q ^ 0.5 + 98, in the report and in the file.
+TEST_F(MorlexTest, AReportThatRaisesAnSzfFitsTheRatingAnew) {
+  study.Sections[0].Szf = 97;
+  RegressAllStageDischarge(study);
+  SettleLevels(study, app.Table);
+  ASSERT_TRUE(Run("key Alt-R S Esc Esc").IsWaiting());
+  // Both trapezoids, XS 2 as before.
+  const std::string summary = drive.Read("CAL-SUMM.TXT");
+  const std::string rating = "WSL = 0.2000 * Flow ^ 0.5000 + 98.00";
+  const std::size_t first = summary.find(rating);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(summary.find(rating, first + 1), std::string::npos);
+  const CrossSectionRecord saved = Saved().Sections[0];
+  EXPECT_EQ(saved.Szf, 98);
+  EXPECT_NEAR(saved.LogLogStageA, 0.2, 1e-4);
+  EXPECT_NEAR(saved.LogLogStageB, 0.5, 1e-4);
+  EXPECT_NEAR(saved.DirectWsls[2], 100, 1e-3);  // 100 cfs: 98 + 0.2 * 10
+}
+
 TEST_F(MorlexTest, TheSummaryWritesWhatEachMethodRestsOn) {
   struct Case {
     BetaAdjustment Adjustment;

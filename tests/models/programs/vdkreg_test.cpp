@@ -184,6 +184,21 @@ TEST_F(Vdkreg, ASectionPassedOverByEscIsNamedOnLeaving) {
   EXPECT_EQ(SavedStudy().Section(3).LogLogFlowA, 0);
 }
 
+// Esc at the box of VEE, the first cross-section, ends the fitting before the second, which would
+// fit, is tried: the graph has nothing to show and is left, but not with the claim that every
+// cross-section failed. The second is fitted on leaving.
+TEST_F(Vdkreg, EscAtTheFirstCrossSectionIsNotToldAsErrorsAtAll) {
+  study_.Sections = {VSection(), study_.Sections[0]};
+  Give(study_);
+  const ProgramRun run = Run("vdkreg", R"(
+      expect VEE. Less than two
+      key Esc
+      screen left.txt)");
+  ASSERT_TRUE(run.IsWaiting());
+  EXPECT_THAT(run.Screens.at("left.txt"), testing::Not(HasSubstr("Errors at ALL")));
+  EXPECT_NE(SavedStudy().Section(2).LogLogFlowA, 0);
+}
+
 TEST_F(Vdkreg, VisitsAtOneStageAreNamedAsSuch) {
   study_.Section(1).CalStage = {102, 102, 102};
   Give(study_);

@@ -62,6 +62,26 @@ TEST_F(Vdkwsp, ManningWorksheetNamesTheRowsThatALockKeepsFromTheirLevels) {
   EXPECT_NEAR(SavedStudy().Section(3).ReachManning, 0.03, 2e-5);
 }
 
+// As above, but XS 3 was measured at 102.05, below XS 2: its n cannot be calculated, which is told
+// first. The lock still keeps XS 2 off its level (102.137 for 102.1), and that is named after.
+TEST_F(Vdkwsp, ARowThatFailsDoesNotHideTheRowsThatALockKeepsFromTheirLevels) {
+  Study study = UniformReach();
+  study.Section(2).ReachManning = 0.04F;
+  study.Section(2).ManningLocked = true;
+  study.Section(3).CalStage[0] = 102.05F;
+  Give(study);
+  const ProgramRun run = Run("vdkwsp", R"(
+      key Alt-C M Alt-C
+      expect Reach Manning = 0 at XS 3
+      key Space
+      expect Could not calculate WSP Manning at XS # 3.
+      key Space
+      expect misses the CAL-WSL by more than 0.005 at XS #
+      expect 2. A locked N
+      key Space Esc N)");
+  ASSERT_TRUE(run.IsWaiting());
+}
+
 TEST_F(Vdkwsp, ManningWorksheetChecksEntriesAndForgetsThemOnNo) {
   Study study = ThreeFlows();
   study.Section(1).ManningLocked = true;
