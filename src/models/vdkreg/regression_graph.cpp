@@ -29,9 +29,11 @@ struct GraphState {
 };
 
 // False when the user gives up on the remaining cross-sections.
-bool FitSection(const Ui& ui, CrossSectionRecord& section, bool dual) {
+bool FitSection(const Ui& ui, int number, CrossSectionRecord& section, bool dual) {
   const hydraulics::RegressionOutcome outcome = hydraulics::RegressCrossSection(section, dual);
-  const std::string name = TrimText(section.SectionName);
+  // A section without a name goes by its number.
+  const std::string given_name = TrimText(section.SectionName);
+  const std::string name = given_name.empty() ? TrimLeft(NumberText(number)) : given_name;
   const auto tell = [&ui](const std::string& problem, int frequency) {
     return ShowNotice(ui, {problem + " Hit key to continue to next XS or <ESC> to abort...",
                            9,
@@ -77,8 +79,10 @@ Reaction Restart(GraphState& graph) {
   ResetTextScreen(ui);
   ResetSectionSlots(graph.Study);
   graph.App.Data.ChangedFlag = true;
-  for (CrossSectionRecord& section : graph.Study.Sections) {
-    if (!FitSection(ui, section, graph.Study.Header.DualSdrMethod)) break;
+  for (int number = 1; number <= graph.Study.CrossSectionCount(); ++number) {
+    if (!FitSection(ui, number, graph.Study.Section(number), graph.Study.Header.DualSdrMethod)) {
+      break;
+    }
   }
   FormGroup(graph);
   if (graph.View.Group.empty() && !graph.Marked.empty()) {
