@@ -18,6 +18,19 @@ TEST_F(Peldor, FlowsCanBeChosenOnlyUnderRatingsAndAreStoredSorted) {
   EXPECT_THAT(StoredJob().SimulationFlows, ElementsAre(160));
 }
 
+TEST_F(Peldor, AFlowTypedTwiceIsRefusedAndEachSetupEntryHasItsLetter) {
+  for (auto& section : project_.Data.Study.Sections) section.WslMethod = WslMethod::kLogLog;
+  WriteProject();
+  RunWithJob(R"(
+      key Alt-S S Down 5 0 Enter 5 0 Enter Esc
+      expect The flow 50.00 in row 3 is the one in row 2 again.
+      key Space Up 8 0 Enter Esc Y Enter
+      expect STATUS:)");
+  EXPECT_THAT(StoredJob().SimulationFlows, ElementsAre(50, 80, 160));
+
+  RunWithJob("key Alt-S G\n expect Assign Data File Attributes to Curve Set Attributes:");
+}
+
 TEST_F(Peldor, TheReachIsStoredOnlyWhenItIsAccepted) {
   project_.Data.Study.Sections[0].WslMethod = WslMethod::kBackwater;
   WriteProject();
