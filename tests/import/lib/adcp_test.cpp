@@ -163,9 +163,14 @@ Export MakeExport(std::mt19937& random, int ensembles) {
     const int good = pick(0, 3);
     const int bad = pick(0, 3);
     const std::string zero_or_blind = pick(0, 1) == 1 ? " 0" : " " + blind;
-    AppendLines(made.Text, {"26 5 14 10 41 " + std::to_string(number),
-                            "0.39 -0.02 0 0 0 0 0 0 " + reading + zero_or_blind + reading + " " +
-                                blind + reading,
+    std::string depth_line = "0.39 -0.02 0 0 0 0 0 0 ";
+    depth_line += reading;
+    depth_line += zero_or_blind;
+    depth_line += reading;
+    depth_line += " ";
+    depth_line += blind;
+    depth_line += reading;
+    AppendLines(made.Text, {"26 5 14 10 41 " + std::to_string(number), depth_line,
                             "9.5 0 0 0" + NumberText(station), "0 0", "1.25 2.5 2.25",
                             std::to_string(good + bad) + (metric ? " cm BT" : " ft BT")});
     for (int bin = 0; bin < good; ++bin) {
