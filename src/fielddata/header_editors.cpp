@@ -1,8 +1,8 @@
 #include "fielddata/header_editors.h"
 
 #include "toolkit/shell/common_entries.h"
+#include "toolkit/shell/configuration.h"
 #include "toolkit/text/masks.h"
-#include "toolkit/text/run_time_error.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
 #include "toolkit/ui/field_editor.h"
@@ -42,7 +42,7 @@ void OfferToStoreUnits(const Ui& ui, Units units) {
   }
   SuiteConfig config = LoadConfig().ValueOr({.DataPath = ui.DataPath, .Scheme = ui.Scheme});
   config.UnitsFlag = units;
-  OrRaise(SaveConfig(config));
+  static_cast<void>(StoreConfig(ui, config));
 }
 
 }  // namespace

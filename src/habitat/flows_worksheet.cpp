@@ -78,11 +78,19 @@ void EditSimulationFlows(HabitatApp& app) {
     list.Cursor = {};
     list.Changed = true;
   };
-  do {
+  while (true) {
     EditNumberList(app.Ui, list);
     if (!list.Changed) return;
+    // Each flow would be run, and reported, twice.
+    if (const auto repeated = hydraulics::FindRepeatedFlow(list.Values)) {
+      ShowNotice(app.Ui,
+                 {hydraulics::RepeatedFlowText(*repeated, "Simulation Flow") + " Hit key...", 10,
+                  60, Tone{200, 2}});
+      continue;
+    }
     app.Job.SimulationFlows = list.Values = PositiveAscending(list.Values);
-  } while (!AskSaveJobChanges(app));
+    if (AskSaveJobChanges(app)) return;
+  }
 }
 
 }  // namespace vardune::habitat

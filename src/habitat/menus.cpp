@@ -83,7 +83,8 @@ Menu SetupMenu(HabitatApp& app) {
            kSeparator,
            {"Simulation Flows", NeedsFile(app.Ui, app.Data, [&] { EditSimulationFlows(app); })},
            {"Curve Sets and variables", NeedsCurves(app, EditCurveSetsAndVariables)},
-           {"Assign Attributes", NeedsBoth(app, AssignAttributes)},
+           // "Attributes" has the A.
+           {"Assign Attributes", NeedsBoth(app, AssignAttributes), 4},
            {"Methods/parameters", NeedsBoth(app, EditWuaMethods)},
            kSeparator,
            {"WSL Method", in_morlex},

@@ -75,10 +75,11 @@ void GraphReachSetup(const ReachSheet& reach) {
   const Job& job = reach.Job;
   if (job.JobSectionCount() < 2) return;
   const std::vector<float> ends = EndPositions(job.Reaches);
+  const std::vector<float> distances = DistancesBetweenActive(job.Reaches);
   std::vector<graphs::ReachPiece> pieces;
   float position = 0;
   for (int index : ActiveSections(job)) {
-    position += job.Reaches[index].ReachDistance;
+    position += distances[index];
     pieces.push_back({index + 1, position, ends[index]});
   }
   if (Count(pieces) < 2) {
@@ -154,6 +155,8 @@ void AddCommands(ReachSheet& reach) {
   sheet.Commands[key::Alt('X')] = [&] {
     bool& active = reach.Job.Reaches[sheet.Cursor.Row].ReachActive;
     active = !active;
+    // Its distance moves to or from the next active cross-section upstream.
+    reach.DistanceEdited = true;
     Recompute(reach);
   };
   sheet.Commands[key::Alt('M')] = [&] {

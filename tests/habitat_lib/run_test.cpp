@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "habitat/lib/habitat_hydraulics.h"
 #include "habitat/lib/job_reach.h"
 #include "support/habitat_fixtures.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
 namespace {
@@ -114,7 +117,8 @@ auto IsReach(bool active, float length, float distance, float weight, float perc
   return FieldsAre(active, FloatEq(length), FloatEq(distance), FloatEq(weight), FloatEq(percent));
 }
 
-TEST(JobReach, DistancesSkipTheInactiveSections) {
+// Stations 0, 100 and 340: the 40 of the fourth, which is off, counts towards the fifth.
+TEST(JobReach, ASwitchedOffDistanceGoesToTheNextActiveSectionUpstream) {
   std::vector<ReachRecord> reaches = {{false, 9, 9, 0.5, 9},
                                       {true, 0, 70, 0.5},
                                       {true, 0, 100, 0.5},
@@ -122,10 +126,46 @@ TEST(JobReach, DistancesSkipTheInactiveSections) {
                                       {true, 0, 200, 0.9f}};
   ASSERT_TRUE(RecomputeReach(reaches, ReachCalcType::kDistances));
   EXPECT_THAT(reaches,
-              ElementsAre(IsReach(false, 0, 0, 0.5, 0), IsReach(true, 50, 0, 0.5, 50 / 3.0),
-                          IsReach(true, 150, 100, 0.5, 50), IsReach(false, 0, 0, 0.5, 0),
-                          IsReach(true, 100, 200, 0.9f, 100 / 3.0)));
-  EXPECT_THAT(EndPositions(reaches), ElementsAre(0, 50, 200, 200, 300));
+              ElementsAre(IsReach(false, 0, 0, 0.5, 0), IsReach(true, 50, 70, 0.5, 50 / 3.4),
+                          IsReach(true, 170, 100, 0.5, 170 / 3.4), IsReach(false, 0, 40, 0.5, 0),
+                          IsReach(true, 120, 200, 0.9f, 120 / 3.4)));
+  EXPECT_THAT(EndPositions(reaches), ElementsAre(0, 50, 220, 220, 340));
+  EXPECT_THAT(DistancesBetweenActive(reaches), ElementsAre(0, 0, 100, 40, 240));
+}
+
+// Over many reaches: while a cross-section is off, the reach still runs from the first active one
+// to the last, and switching it back on gives every value back.
+TEST(JobReach, SwitchingASectionOffAndOnKeepsEveryDistance) {
+  std::mt19937 random(33);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
+  for (int test = 0; test < 300; ++test) {
+    std::vector<ReachRecord> reaches(pick(2, 9));
+    for (ReachRecord& reach : reaches) {
+      reach = {.ReachActive = pick(0, 3) != 0,
+               .ReachDistance = static_cast<float>(pick(0, 400)),
+               .ReachWeight = static_cast<float>(pick(0, 4)) / 4};
+    }
+    if (!RecomputeReach(reaches, ReachCalcType::kDistances)) continue;
+    const std::vector<ReachRecord> before = reaches;
+    const int toggled = pick(0, Count(reaches) - 1);
+    const int toggles = 2 * pick(1, 3);
+    for (int times = 0; times < toggles; ++times) {
+      reaches[toggled].ReachActive = !reaches[toggled].ReachActive;
+      if (!RecomputeReach(reaches, ReachCalcType::kDistances)) continue;
+      const std::vector<int> active = ActiveSections({.Reaches = reaches});
+      float span = 0;
+      for (int index = active.front() + 1; index <= active.back(); ++index) {
+        span += reaches[index].ReachDistance;
+      }
+      ASSERT_FLOAT_EQ(TotalReachLength({.Reaches = reaches}), span) << test;
+      for (int index = 0; index < Count(reaches); ++index) {
+        ASSERT_EQ(reaches[index].ReachDistance, before[index].ReachDistance) << test;
+      }
+    }
+    ASSERT_THAT(reaches, ::testing::ContainerEq(before)) << test;
+  }
 }
 
 TEST(JobReach, PercentsGiveDistancesThatGiveThemBack) {

@@ -18,6 +18,19 @@ TEST_F(Peldor, FlowsCanBeChosenOnlyUnderRatingsAndAreStoredSorted) {
   EXPECT_THAT(StoredJob().SimulationFlows, ElementsAre(160));
 }
 
+TEST_F(Peldor, AFlowTypedTwiceIsRefusedAndEachSetupEntryHasItsLetter) {
+  for (auto& section : project_.Data.Study.Sections) section.WslMethod = WslMethod::kLogLog;
+  WriteProject();
+  RunWithJob(R"(
+      key Alt-S S Down 5 0 Enter 5 0 Enter Esc
+      expect The flow 50.00 in row 3 is the one in row 2 again.
+      key Space Up 8 0 Enter Esc Y Enter
+      expect STATUS:)");
+  EXPECT_THAT(StoredJob().SimulationFlows, ElementsAre(50, 80, 160));
+
+  RunWithJob("key Alt-S G\n expect Assign Data File Attributes to Curve Set Attributes:");
+}
+
 TEST_F(Peldor, TheReachIsStoredOnlyWhenItIsAccepted) {
   project_.Data.Study.Sections[0].WslMethod = WslMethod::kBackwater;
   WriteProject();
@@ -40,6 +53,37 @@ TEST_F(Peldor, TheReachIsStoredOnlyWhenItIsAccepted) {
                                        ReachRecord{true, 800, 1000, 0, 80}));
   EXPECT_THAT(drive_.Read("PRINTER/0001.PRN"),
               HasSubstr("  2 UPPER          1000.00      0.00    80.000    800.00    1000.00"));
+}
+
+// Three sections 100 and 60 apart: the middle one switched off leaves the reach 160 long, and
+// switched on again gives its distance back.
+TEST_F(Peldor, ASwitchedOffSectionKeepsItsDistance) {
+  std::vector<CrossSectionRecord>& sections = project_.Data.Study.Sections;
+  sections.push_back(sections.back());
+  sections.back().UpstreamDistance = 60;
+  sections.back().WeightingFactor = 0;
+  project_.ResetJob();
+  WriteProject();
+  RunWithJob("key Alt-S X Esc Y Enter\n expect STATUS:");
+  const std::vector<ReachRecord> reaches = StoredJob().Reaches;
+  RunWithJob(R"(
+      key Alt-S X Down Alt-X
+      expect Distance sum =    160.0
+      key Alt-X Alt-X Alt-X
+      expect Distance sum =    160.0
+      key Esc
+      expect STATUS:)");
+  EXPECT_EQ(StoredJob().Reaches, reaches);
+
+  // Where the levels come from the step-backwater model, a switch is a change of distance.
+  sections.front().WslMethod = WslMethod::kBackwater;
+  ASSERT_TRUE(WriteStudy("C:\\FLUME.VDK", project_.Data.Study));
+  RunWithJob("key Alt-S X Enter Down Alt-X Esc\n expect may invalidate\n key N\n expect STATUS:");
+  EXPECT_EQ(StoredJob().Reaches, reaches);
+  RunWithJob("key Alt-S X Enter Down Alt-X Esc Y Y Enter\n expect STATUS:");
+  EXPECT_THAT(StoredJob().Reaches,
+              ElementsAre(ReachRecord{true, 80, 0, 0.5f, 50}, ReachRecord{false, 0, 100, 0.5f, 0},
+                          ReachRecord{true, 80, 60, 0, 50}));
 }
 
 TEST_F(Peldor, OneActiveSectionKeepsItsLength) {

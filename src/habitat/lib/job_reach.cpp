@@ -30,10 +30,12 @@ bool HasCustomReach(const Job& job, const Study& study) {
 
 bool RecomputeReach(std::span<ReachRecord> reaches, ReachCalcType type) {
   if (!reaches.empty()) reaches.front().ReachDistance = 0;
+  const std::vector<float> distances = DistancesBetweenActive(reaches);
   std::vector<hydraulics::ReachRow> rows;
-  for (const ReachRecord& reach : reaches) {
+  for (int index = 0; index < Count(reaches); ++index) {
+    const ReachRecord& reach = reaches[index];
     if (reach.ReachActive) {
-      rows.push_back({reach.ReachDistance, reach.ReachWeight, reach.ReachPercent});
+      rows.push_back({distances[index], reach.ReachWeight, reach.ReachPercent});
     }
   }
   if (Count(rows) < 2) return false;
@@ -44,15 +46,34 @@ bool RecomputeReach(std::span<ReachRecord> reaches, ReachCalcType type) {
   auto row = rows.begin();
   for (ReachRecord& reach : reaches) {
     if (reach.ReachActive) {
-      reach = {true, row->Length, row->Distance, row->Weight, row->Percent};
+      const float distance = by_percents ? row->Distance : reach.ReachDistance;
+      reach = {true, row->Length, distance, row->Weight, row->Percent};
       ++row;
       continue;
     }
-    reach.ReachLength = reach.ReachDistance = 0;
+    reach.ReachLength = 0;
+    if (by_percents) reach.ReachDistance = 0;
     if (by_percents || has_length) reach.ReachPercent = 0;
     if (by_percents) reach.ReachWeight = row == rows.end() ? 0 : 1;
   }
   return true;
+}
+
+std::vector<float> DistancesBetweenActive(std::span<const ReachRecord> reaches) {
+  std::vector<float> distances;
+  bool below_first = true;
+  float passed_over = 0;  // by the switched-off cross-sections since the last active one
+  for (const ReachRecord& reach : reaches) {
+    if (!reach.ReachActive) {
+      distances.push_back(reach.ReachDistance);
+      passed_over += reach.ReachDistance;
+      continue;
+    }
+    distances.push_back(below_first ? 0 : passed_over + reach.ReachDistance);
+    below_first = false;
+    passed_over = 0;
+  }
+  return distances;
 }
 
 std::vector<float> EndPositions(std::span<const ReachRecord> reaches) {

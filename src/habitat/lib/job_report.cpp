@@ -41,12 +41,13 @@ Lines StudyLines(const RunInputs& inputs) {
                  "Cross-Sections Summary:",
                  "  XS Name       Distance  Weight  ReachLength  Percent  WSL Method"};
   const CrossSectionRecord missing;
+  const std::vector<float> distances = DistancesBetweenActive(job.Reaches);
   for (int index : ActiveSections(job)) {
     const ReachRecord& reach = job.Reaches[index];
     const CrossSectionRecord& section =
         index < study.CrossSectionCount() ? study.Sections[index] : missing;
     lines.push_back(FormatPicture(R"(  \           \ #####.##   ##.##     #####.##   ###.##  )",
-                                  {section.SectionName, reach.ReachDistance, reach.ReachWeight,
+                                  {section.SectionName, distances[index], reach.ReachWeight,
                                    reach.ReachLength, reach.ReachPercent}) +
                     ShortMethodName(section.WslMethod));
   }
@@ -161,11 +162,12 @@ Lines ReachTable(const RunInputs& inputs) {
                       "NUM  Name         Distance    Factor  of Reach    Length   Position",
                       Repeat(kRuleCharacter, 79)});
   const std::vector<float> ends = EndPositions(job.Reaches);
+  const std::vector<float> distances = DistancesBetweenActive(job.Reaches);
   for (int index : ActiveSections(job)) {
     const ReachRecord& reach = job.Reaches[index];
     lines.push_back(
         FormatPicture(R"(### \          \ ######.##   ####.##   ###.### ######.## #######.##)",
-                      {index + 1, inputs.Study.Sections[index].SectionName, reach.ReachDistance,
+                      {index + 1, inputs.Study.Sections[index].SectionName, distances[index],
                        reach.ReachWeight, reach.ReachPercent, reach.ReachLength, ends[index]}));
   }
   lines.emplace_back();

@@ -44,12 +44,8 @@ std::string FlowText(float flow) { return TrimLeft(FormatField(flow, "########.#
 
 // Nothing is saved: every table would show the flow twice.
 void RefuseRepeatedFlow(const Ui& ui, const RepeatedFlow& repeated) {
-  ShowNotice(
-      ui, {"   The flow " + FlowText(repeated.Flow) + " in row" + NumberText(repeated.Again + 1) +
-               " is the one in row" + NumberText(repeated.First + 1) +
-               " again. Each Calibration Flow must differ from the others: change or "
-               "delete one of them. Nothing has been saved.",
-           10, 60, Tone{200, 2}});
+  ShowNotice(ui, {RepeatedFlowText(repeated, "Calibration Flow") + " Nothing has been saved.", 10,
+                  60, Tone{200, 2}});
 }
 
 // The step-backwater calibration flow, when it is no longer one of the flows, goes: say so.

@@ -7,6 +7,8 @@
 #include "hydraulics/lib/levels.h"
 #include "hydraulics/lib/wsl_resets.h"
 #include "toolkit/data/derived_values.h"
+#include "toolkit/text/masks.h"
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::hydraulics {
@@ -77,6 +79,13 @@ std::optional<RepeatedFlow> FindRepeatedFlow(std::span<const float> flows) {
     }
   }
   return std::nullopt;
+}
+
+std::string RepeatedFlowText(const RepeatedFlow& repeated, std::string_view kind) {
+  return "   The flow " + TrimLeft(FormatField(repeated.Flow, "########.##")) + " in row" +
+         NumberText(repeated.Again + 1) + " is the one in row" + NumberText(repeated.First + 1) +
+         " again. Each " + std::string(kind) +
+         " must differ from the others: change or delete one of them.";
 }
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "hydraulics/lib/wsl_table.h"
@@ -50,6 +52,10 @@ struct RepeatedFlow {
 // The first positive flow of `flows`, as typed, that repeats one before it. A list with one is
 // refused whole, for every table would show the flow twice.
 std::optional<RepeatedFlow> FindRepeatedFlow(std::span<const float> flows);
+
+// "   The flow 50 in row 3 is the one in row 1 again. Each Calibration Flow must differ from the
+// others: change or delete one of them.", for the `kind` of flows named.
+std::string RepeatedFlowText(const RepeatedFlow& repeated, std::string_view kind);
 
 // Makes the positive ones of `flows`, in ascending order, the calibration flows. Levels belong to
 // their flow by position, so the table, the model fits, the start levels and the roughness

@@ -15,16 +15,12 @@ struct Measurements {
   std::vector<float> Heights;  // above the SZF
 };
 
-// The pairs that a log-log line can pass through: the calibration sets with a flow and a height
-// above 0.
+// The pairs that a log-log line can pass through.
 Measurements MeasurementsOf(const CrossSectionRecord& section, FlowSource source) {
   Measurements measured;
-  for (int set = 0; set < kSetCount; ++set) {
-    const float flow = FlowsOf(section, source)[set];
-    const float height = section.CalStage[set] - section.Szf;
-    if (!HasCalibrationSet(section, set + 1) || !(flow > 0) || !(height > 0)) continue;
-    measured.Flows.push_back(flow);
-    measured.Heights.push_back(height);
+  for (const int set : FittedSets(section, source)) {
+    measured.Flows.push_back(FlowsOf(section, source)[set - 1]);
+    measured.Heights.push_back(section.CalStage[set - 1] - section.Szf);
   }
   return measured;
 }
@@ -47,6 +43,16 @@ bool Store(PowerLaw law, float& coefficient, float& exponent) {
 
 const SetValues& FlowsOf(const CrossSectionRecord& section, FlowSource source) {
   return source == FlowSource::kGiven ? section.GivenFlow : section.CalcFlow;
+}
+
+std::vector<int> FittedSets(const CrossSectionRecord& section, FlowSource source) {
+  std::vector<int> sets;
+  for (int set = 1; set <= kSetCount; ++set) {
+    const float flow = FlowsOf(section, source)[set - 1];
+    const float height = section.CalStage[set - 1] - section.Szf;
+    if (HasCalibrationSet(section, set) && flow > 0 && height > 0) sets.push_back(set);
+  }
+  return sets;
 }
 
 Result<RatingFit, FitError> RegressStageDischarge(const CrossSectionRecord& section,

@@ -14,9 +14,12 @@ enum class FlowSource { kGiven, kCalculated };
 
 const SetValues& FlowsOf(const CrossSectionRecord& section, FlowSource source);
 
-// Fits the calibration sets whose flow and height above the SZF are above 0; the others (a visit
-// at or below the SZF, one without a calculated flow) are left out. kTooFewPairs with fewer than
-// two such sets; every other failure is RegressQWsl's own.
+// The calibration sets (numbered from 1) whose flow and height above the SZF are above 0: those
+// that a rating is fitted through.
+std::vector<int> FittedSets(const CrossSectionRecord& section, FlowSource source);
+
+// Fits the FittedSets; the others (a visit at or below the SZF, one without a calculated flow) are
+// left out. kTooFewPairs with fewer than two such sets; every other failure is RegressQWsl's own.
 Result<RatingFit, FitError> RegressStageDischarge(const CrossSectionRecord& section,
                                                   FlowSource source);
 

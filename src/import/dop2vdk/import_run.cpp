@@ -24,26 +24,51 @@ void WriteAccount(const Transect& transect) {
   ConsoleLine();
 }
 
-Notice EarlyEndNotice(const Transect& transect, const std::string& path) {
-  const std::string read_error = "File Error reading " + path;
-  if (transect.End == TransectEnd::kDamaged) return {read_error, 7, 68};
-  if (transect.End == TransectEnd::kNumberTooLarge) {
-    return {read_error + kLineBreak + "   Line" + NumberText(transect.FaultyLine) +
-                " holds a number beyond 3.4E+38." + kLineBreak +
-                "   Nothing of this file was imported.",
-            7, 68};
+// Why nothing of the file was read, after the line that names it.
+std::string RefusalText(const Transect& transect) {
+  const std::string line = "   Line" + NumberText(transect.FaultyLine);
+  switch (transect.End) {
+    case TransectEnd::kNotText:
+      return "   Not a Doppler ASCII file.";
+    case TransectEnd::kDamaged:
+      return transect.FaultyLine == 1 ? "   The file ends inside its header."
+                                      : "   The file ends inside the ensemble that begins on line" +
+                                            NumberText(transect.FaultyLine) + ".";
+    case TransectEnd::kNumberTooLarge:
+      return line + " holds a number beyond 3.4E+38.";
+    default:
+      break;
   }
-  return {
-      "   Reached maximum number of allowable points in cross-section (100).\xFE"
-      "   Must stop reading file. Hit key...",
-      7, 60};
+  if (transect.BehindTheEnsembles) {
+    return "   The ensembles end on line" + NumberText(transect.FaultyLine - 1) + "." + kLineBreak +
+           line + " begins something else: a second crossing, or lines added to the file.";
+  }
+  switch (transect.Fault) {
+    case LineFault::kNotANumber:
+      return line + " holds a word that is no number (a decimal comma, a tab?).";
+    case LineFault::kTooFewNumbers:
+      return line + " holds fewer numbers than a Doppler ASCII file has there.";
+    case LineFault::kNoBinCount:
+      return line + " does not begin with the number of bins.";
+    default:
+      return line + " lacks the unit words behind the number of bins.";
+  }
 }
 
-Notice OtherUnitsNotice(const Study& study, const Transect& transect, const std::string& path) {
-  return {"   " + path + " is in " + TrimText(UnitsName(transect.UnitsFlag)) +
-              " units, but your data file is in " + TrimText(UnitsName(study.Header.UnitsFlag)) +
-              " units." + kLineBreak + "   The file was not imported. Hit key...",
-          7, 68, Tone{100, 2}};
+// Tells whether the import goes on: only when the user says so, and only with a file to go on with.
+bool AskToGoOn(FieldData& app, const std::string& text, bool more_follow) {
+  if (!more_follow) {
+    ShowNotice(app.Ui, {text + " Hit key...", 7, 68, Tone{100, 2}});
+    return false;
+  }
+  return AskNotice(app.Ui, {text + kLineBreak + "   Go on with the next file, <Y>es or <N>o?", 7,
+                            68, Tone{100, 2}}) == Answer::kYes;
+}
+
+std::string OtherUnitsText(const Study& study, const Transect& transect, const std::string& path) {
+  return "   " + path + " is in " + TrimText(UnitsName(transect.UnitsFlag)) +
+         " units, but your data file is in " + TrimText(UnitsName(study.Header.UnitsFlag)) +
+         " units." + kLineBreak + "   The file was not imported.";
 }
 
 bool Append(FieldData& app, const Transect& transect, const std::string& name) {
@@ -57,31 +82,44 @@ bool Append(FieldData& app, const Transect& transect, const std::string& name) {
   return false;
 }
 
-// Tells whether the import goes on.
-bool ImportFile(FieldData& app, const std::string& directory, const std::string& name) {
-  const std::string path = directory + name;
+// A file is judged whole before anything of it is appended. Tells whether the import goes on.
+bool ImportFile(FieldData& app, const std::string& path, const std::string& name,
+                bool more_follow) {
   ConsoleLine("----------");
   ConsoleLine("Processing " + path);
-  const Transect transect = DecodeAdcpFile(ReadFile(path).ValueOr(""));
+  const std::string read_error = "File Error reading " + path + kLineBreak;
+  const Result<std::string> bytes = ReadFile(path);
+  if (!bytes) return AskToGoOn(app, read_error + "   The file could not be read.", more_follow);
+  const Transect transect = DecodeAdcpFile(*bytes);
   WriteAccount(transect);
 
-  const bool has_points = !transect.Ensembles.empty();
-  if (has_points && !UnitsFit(app.Data.Study, transect)) {
-    ShowNotice(app.Ui, OtherUnitsNotice(app.Data.Study, transect, path));
-    return true;
+  if (!transect.IsRead()) {
+    return AskToGoOn(
+        app,
+        read_error + RefusalText(transect) + kLineBreak + "   Nothing of this file was imported.",
+        more_follow);
   }
-  if (transect.End != TransectEnd::kComplete) {
-    ShowNotice(app.Ui, EarlyEndNotice(transect, path));
+  if (!UnitsFit(app.Data.Study, transect)) {
+    return AskToGoOn(app, OtherUnitsText(app.Data.Study, transect, path), more_follow);
   }
-  return has_points && Append(app, transect, name);
+  if (!Append(app, transect, name)) return false;
+  if (transect.End == TransectEnd::kPointLimit) {
+    return AskToGoOn(app,
+                     std::string("   Reached maximum number of allowable points in "
+                                 "cross-section (100).") +
+                         kLineBreak + "   Must stop reading file.",
+                     more_follow);
+  }
+  return true;
 }
 
 }  // namespace
 
 void ImportAdcpFiles(FieldData& app, const std::string& directory, const Lines& names) {
   ClearScreen();
-  for (const std::string& name : names) {
-    if (!ImportFile(app, directory, name)) break;
+  for (int index = 0; index < Count(names); ++index) {
+    const std::string& name = names[index];
+    if (!ImportFile(app, directory + name, name, index + 1 < Count(names))) break;
   }
   Study finished = app.Data.Study;
   FinishAdcpImport(finished);

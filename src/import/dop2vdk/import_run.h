@@ -8,10 +8,11 @@
 
 namespace vardune::import {
 
-// Appends each file as a cross-section and saves it at once. A file that breaks off or is too long
-// gives the points that it has, and one in other units is passed over. A file without a single
-// point, one with a number too large to be stored, or a failed save, ends the import; the user is
-// told of each of these.
+// Appends each file as a cross-section and saves it at once. A file is judged whole first: one that
+// does not fit the form of an export, or whose units are not the study's, is refused whole and
+// leaves the study as it was. A file of more ensembles than a cross-section holds gives the first
+// ones. A box tells of each of these, and the import goes on with the next file only if the user
+// says so; a failed save ends it.
 void ImportAdcpFiles(fielddata::FieldData& app, const std::string& directory, const Lines& names);
 
 }  // namespace vardune::import

@@ -113,37 +113,117 @@ double TotalFlow(std::string_view line) {
   return std::abs(double{parts[0]} + parts[1] + parts[2]);
 }
 
-TransectEnd ReadEnsembles(std::string_view settings, LineSpan rest, Transect& transect) {
-  do {
-    if (Count(transect.Ensembles) == kMaxPoints) return TransectEnd::kPointLimit;
-    const std::optional<LineSpan> found = FirstEnsemble(rest);
-    if (!found) return TransectEnd::kDamaged;
-    const LineSpan lines = *found;
-    const double flow = TotalFlow(lines[kDischarges]);
-    if (flow > std::numeric_limits<float>::max()) return TransectEnd::kDamaged;
+struct Fault {
+  TransectEnd End = TransectEnd::kLineDoesNotFit;
+  LineFault Kind = LineFault::kNone;
+};
 
-    if (transect.Ensembles.empty()) transect.UnitsFlag = UnitsOf(lines);
-    transect.Flow = static_cast<float>(flow);
-    transect.Ensembles.push_back(
-        {.Station = SplitNumbers<5>(lines[kDistances])[4],
-         .Depth = MeanDepth(lines[kDepths], BlindDepth(settings, transect.UnitsFlag)),
-         .Velocity = MeanVelocity(lines.subspan(kFirstBin), transect.UnitsFlag)});
-    rest = rest.subspan(lines.size());
-  } while (!rest.empty());
-  return TransectEnd::kComplete;
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words = SplitFields(line, " ");
+  std::erase(words, "");
+  return words;
 }
 
-// The notes are free text; every other line is read as numbers.
-std::optional<int> FirstLineWithTooLargeANumber(const Lines& lines) {
-  for (int index = kSettings; index < Count(lines); ++index) {
-    const std::vector<std::string> words = SplitFields(lines[index], " ");
-    if (!std::ranges::all_of(words, [](const std::string& word) {
-          return LeadingNumberIfSingle(word).has_value();
-        })) {
-      return index + 1;
-    }
+std::optional<Fault> WordFault(const std::string& word) {
+  if (ParseNumber(word)) return std::nullopt;
+  if (!LeadingNumberIfSingle(word)) return Fault{TransectEnd::kNumberTooLarge};
+  return Fault{TransectEnd::kLineDoesNotFit, LineFault::kNotANumber};
+}
+
+// A line of numbers only, at least `least` of them.
+std::optional<Fault> NumbersFault(std::string_view line, int least) {
+  const std::vector<std::string> words = Words(line);
+  for (const std::string& word : words) {
+    if (const std::optional<Fault> fault = WordFault(word)) return fault;
+  }
+  if (Count(words) < least) return Fault{.Kind = LineFault::kTooFewNumbers};
+  return std::nullopt;
+}
+
+std::optional<Fault> BinCountFault(std::string_view line) {
+  const std::vector<std::string> words = Words(line);
+  if (words.empty()) return Fault{.Kind = LineFault::kNoBinCount};
+  if (const std::optional<Fault> fault = WordFault(words.front())) {
+    if (fault->End == TransectEnd::kNumberTooLarge) return fault;
+    return Fault{.Kind = LineFault::kNoBinCount};
+  }
+  const double bins = *ParseNumber(words.front());
+  if (bins < 0 || bins != std::floor(bins)) return Fault{.Kind = LineFault::kNoBinCount};
+  if (std::ranges::all_of(std::span(words).subspan(1),
+                          [](const std::string& word) { return ParseNumber(word).has_value(); })) {
+    return Fault{.Kind = LineFault::kNoUnitWords};
   }
   return std::nullopt;
+}
+
+// The least count of numbers on each line of an ensemble but that of the unit words: those that
+// are read, and one on the line of the position, which is not. An instrument of four beams writes
+// no fifth depth reading, which is then taken as 0.
+constexpr std::array<int, kBinCount> kLeastNumbers = {5, 12, 5, 1, 3};
+constexpr int kLeastSettings = 3;
+constexpr int kLeastBinNumbers = 3;  // The velocity is the second, the quality the last.
+
+// The ensembles of the file, or nothing, with the fault noted in the transect.
+std::optional<std::vector<LineSpan>> FindEnsembles(const Lines& lines, Transect& transect) {
+  const auto refuse = [&](int index, const Fault& fault) {
+    transect.End = fault.End;
+    transect.Fault = fault.Kind;
+    transect.FaultyLine = index + 1;
+    return std::nullopt;
+  };
+  if (const std::optional<Fault> fault = NumbersFault(lines[kSettings], kLeastSettings)) {
+    return refuse(kSettings, *fault);
+  }
+  const int count = Count(lines);
+  std::vector<LineSpan> ensembles;
+  for (int start = kHeaderLines; start < count;) {
+    const Fault cut_off{TransectEnd::kDamaged};
+    int length = kFirstBin;
+    for (int line = 0; line < length; ++line) {
+      const int index = start + line;
+      if (index == count) return refuse(start, cut_off);
+      std::optional<Fault> fault =
+          line == kBinCount ? BinCountFault(lines[index])
+                            : NumbersFault(lines[index], line < kBinCount ? kLeastNumbers[line]
+                                                                          : kLeastBinNumbers);
+      if (fault) {
+        // Where the writing broke off, the last line may lack its last words.
+        if (index + 1 == count &&
+            (fault->Kind == LineFault::kTooFewNumbers || fault->Kind == LineFault::kNoUnitWords)) {
+          return refuse(start, cut_off);
+        }
+        transect.BehindTheEnsembles =
+            line == 0 && !ensembles.empty() && fault->End == TransectEnd::kLineDoesNotFit;
+        return refuse(index, *fault);
+      }
+      if (line == kDischarges && TotalFlow(lines[index]) > std::numeric_limits<float>::max()) {
+        return refuse(index, Fault{TransectEnd::kNumberTooLarge});
+      }
+      if (line == kBinCount) {
+        const double bins = *ParseNumber(Words(lines[index]).front());
+        if (bins > count - index - 1) return refuse(start, cut_off);
+        length += static_cast<int>(bins);
+      }
+    }
+    ensembles.push_back(LineSpan(lines).subspan(start, length));
+    start += length;
+  }
+  return ensembles;
+}
+
+void ReadEnsembles(std::string_view settings, std::span<const LineSpan> ensembles,
+                   Transect& transect) {
+  transect.UnitsFlag = UnitsOf(ensembles.front());
+  const float blind_depth = BlindDepth(settings, transect.UnitsFlag);
+  for (const LineSpan lines :
+       ensembles.first(std::min<std::size_t>(ensembles.size(), kMaxPoints))) {
+    transect.Flow = static_cast<float>(TotalFlow(lines[kDischarges]));
+    transect.Ensembles.push_back(
+        {.Station = SplitNumbers<5>(lines[kDistances])[4],
+         .Depth = MeanDepth(lines[kDepths], blind_depth),
+         .Velocity = MeanVelocity(lines.subspan(kFirstBin), transect.UnitsFlag)});
+  }
+  if (Count(ensembles) > kMaxPoints) transect.End = TransectEnd::kPointLimit;
 }
 
 std::string BehindFirstWord(std::string_view line) {
@@ -154,16 +234,19 @@ std::string BehindFirstWord(std::string_view line) {
 }  // namespace
 
 Transect DecodeAdcpFile(std::string_view bytes) {
+  if (!BeginsAsText(bytes)) return {.End = TransectEnd::kNotText, .FaultyLine = 1};
   const Lines lines = LinesWithoutBlankTail(bytes);
-  if (Count(lines) < kHeaderLines) return {.End = TransectEnd::kDamaged};
+  if (Count(lines) < kHeaderLines) return {.End = TransectEnd::kDamaged, .FaultyLine = 1};
   Transect transect{.Notes = {TrimText(lines[kFirstNote]), TrimText(lines[kSecondNote])}};
   std::erase(transect.Notes, "");
-  if (const std::optional<int> line = FirstLineWithTooLargeANumber(lines)) {
-    transect.End = TransectEnd::kNumberTooLarge;
-    transect.FaultyLine = *line;
+  const std::optional<std::vector<LineSpan>> ensembles = FindEnsembles(lines, transect);
+  if (!ensembles) return transect;
+  if (ensembles->empty()) {
+    transect.End = TransectEnd::kDamaged;
+    transect.FaultyLine = kHeaderLines + 1;
     return transect;
   }
-  transect.End = ReadEnsembles(lines[kSettings], LineSpan(lines).subspan(kHeaderLines), transect);
+  ReadEnsembles(lines[kSettings], *ensembles, transect);
   return transect;
 }
 

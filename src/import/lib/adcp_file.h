@@ -3,8 +3,10 @@
 // Two lines of notes and a line of settings are followed by the ensembles, one for each vertical.
 // An ensemble has six lines (time, depth readings, distances, position, discharges, and the number
 // of bins with the unit words) and then a line for each bin, that is, each layer of the water.
-// Numbers are separated by blanks; a word that is no number, or is missing, counts as 0. A number
-// beyond the range of a float is a fault of the file, which is then taken as a whole or not at all.
+// Numbers are separated by blanks. A file is taken as a whole or not at all: every line but the
+// notes holds numbers only (but for the unit words), at least as many as are read from it, and the
+// ensembles run to the end of the file. So a decimal comma, a tab, a line too many or too few, a
+// second crossing behind the first, or a number beyond the range of a float refuses the file.
 #pragma once
 
 #include <array>
@@ -27,18 +29,35 @@ struct Ensemble {
 
 enum class TransectEnd {
   kComplete,
-  kPointLimit,      // There is more than the kMaxPoints ensembles that were read.
-  kDamaged,         // The file ends inside its header or inside the ensemble behind those read.
-  kNumberTooLarge,  // A line holds a number that a float cannot hold: no ensemble is read.
+  kPointLimit,      // There are more than kMaxPoints ensembles; the first kMaxPoints are read.
+  kNotText,         // The instrument's binary recording.
+  kDamaged,         // The file ends inside its header or inside the ensemble on FaultyLine.
+  kLineDoesNotFit,  // FaultyLine is not a line of the export, for the reason in Fault.
+  kNumberTooLarge,  // FaultyLine holds a number that a float cannot hold.
 };
 
+enum class LineFault {
+  kNone,
+  kNotANumber,     // a word where a number belongs, such as one with a decimal comma
+  kTooFewNumbers,  // fewer numbers than are read from the line
+  kNoBinCount,     // the line of the unit words does not begin with a whole number
+  kNoUnitWords,
+};
+
+// Nothing of a file is read unless it ends kComplete or kPointLimit.
 struct Transect {
   Lines Notes;  // Trimmed; empty ones are left out.
   Units UnitsFlag = Units::kUs;
   std::vector<Ensemble> Ensembles;
   float Flow = 0;  // summed up by the instrument as far as the last of the ensembles
   TransectEnd End = TransectEnd::kComplete;
-  int FaultyLine = 0;  // For kNumberTooLarge: the first such line, counted from 1.
+  int FaultyLine = 0;  // counted from 1
+  LineFault Fault = LineFault::kNone;
+  // The faulty line stands where an ensemble would begin behind the last whole one: what follows
+  // there may be a second crossing, or lines that the instrument's program added.
+  bool BehindTheEnsembles = false;
+
+  bool IsRead() const { return End == TransectEnd::kComplete || End == TransectEnd::kPointLimit; }
 };
 
 Transect DecodeAdcpFile(std::string_view bytes);

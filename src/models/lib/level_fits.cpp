@@ -70,4 +70,16 @@ void RegressConveyanceWsls(Study& study, const hydraulics::WslTable& table,
   }
 }
 
+std::vector<int> FlowsLeftOutOfConveyanceFit(const Study& study, const hydraulics::WslTable& table,
+                                             int number) {
+  const CrossSectionRecord& section = study.Section(number);
+  std::vector<int> left_out;
+  if (section.ConveyanceFitA == 0) return left_out;
+  for (int flow = 0; flow < study.Header.CalibrationFlowCount; ++flow) {
+    const float level = table.Conveyance[number - 1][flow];
+    if (level == 0 || !(level > section.Szf)) left_out.push_back(flow);
+  }
+  return left_out;
+}
+
 }  // namespace vardune::models

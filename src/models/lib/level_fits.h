@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hydraulics/lib/wsl_table.h"
 #include "models/lib/conveyance_run.h"
@@ -19,5 +20,10 @@ void RegressBackwaterWsls(Study& study, const hydraulics::WslTable& table,
                           const FitFailureObserver& failed);
 void RegressConveyanceWsls(Study& study, const hydraulics::WslTable& table,
                            const ActiveSections& active, const FitFailureObserver& failed);
+
+// The calibration flows, by index, that the section's stored conveyance fit leaves out for want of
+// a level above the SZF; none when it has no fit.
+std::vector<int> FlowsLeftOutOfConveyanceFit(const Study& study, const hydraulics::WslTable& table,
+                                             int number);
 
 }  // namespace vardune::models

@@ -1,5 +1,6 @@
 #include "models/lib/regression_report.h"
 
+#include <algorithm>
 #include <string>
 
 #include "hydraulics/lib/stage_discharge.h"
@@ -25,8 +26,8 @@ void AddStatistics(Lines& lines, const Study& study, FlowSource source) {
     const hydraulics::FitStatistics errors = RatingStatistics(section, source);
     lines.push_back(FormatPicture(
         "###  \\          \\ ### ####.#### ####.####   ####.#### #####.#### #####.#####",
-        {number, TrimText(section.SectionName), section.CalSetCount, law.A, law.B, errors.MeanError,
-         errors.Variance, errors.StandardDeviation}));
+        {number, TrimText(section.SectionName), Count(FittedSets(section, source)), law.A, law.B,
+         errors.MeanError, errors.Variance, errors.StandardDeviation}));
   }
 }
 
@@ -41,13 +42,22 @@ void AddRelations(Lines& lines, const CrossSectionRecord& section, FlowSource so
                              source == FlowSource::kGiven ? "  GivenFlow    Predicted      Ratio"
                                                           : "   CalcFlow    Predicted      Ratio",
                              "  ---------------------------------"});
+  const std::vector<int> fitted = FittedSets(section, source);
+  Lines left_out;
   for (const int set : CalibrationSetNumbers(section)) {
     const float flow = FlowsOf(section, source)[set - 1];
+    if (std::ranges::count(fitted, set) == 0) {
+      const bool has_flow = flow > 0;
+      left_out.push_back("  Left out: set" + NumberText(set) + ", flow" + NumberText(flow) +
+                         (has_flow ? ", at or below the SZF" : ", without a flow"));
+      continue;
+    }
     const float predicted = fit.Flow.At(section.CalStage[set - 1] - section.Szf).value_or(0);
     const float ratio = predicted == 0 ? 0 : FiniteOrZero(flow / predicted);
     lines.push_back(FormatPicture("#######.###  #######.###  ####.####", {flow, predicted, ratio}) +
                     "   ");
   }
+  AppendLines(lines, left_out);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "models/vdkmsq/process_wsls.h"
 
 #include <functional>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "hydraulics/editors/level_saving.h"
+#include "hydraulics/lib/calibration_flows.h"
 #include "hydraulics/lib/levels.h"
 #include "models/lib/level_fits.h"
 #include "toolkit/graph/page.h"
@@ -46,11 +50,18 @@ void ShowSectionOutcome(const ModelApp& app, int number, std::string_view text, 
               failed ? colors.AccentColor3 : colors.FieldColor);
 }
 
-ConveyanceObserver ConsoleObserver(const ModelApp& app) {
+bool IsFailure(ConveyanceStatusCode status) {
+  return status != kOk && status != kAboveLowBank && status != kAboveHighBank;
+}
+
+// `failures` gathers the sections, by number, whose levels failed at some flow.
+ConveyanceObserver ConsoleObserver(const ModelApp& app,
+                                   std::vector<std::pair<int, ConveyanceStatusCode>>& failures) {
   return {.Finished =
-              [&app](int number, ConveyanceStatusCode status) {
+              [&app, &failures](int number, ConveyanceStatusCode status) {
                 ShowSectionOutcome(app, number, StatusText(status),
                                    status != kOk && status != kAboveLowBank);
+                if (IsFailure(status)) failures.emplace_back(number, status);
               },
           .Uncalibrated =
               [&app](int number) {
@@ -88,6 +99,28 @@ void OfferToDiscardPoorFit(const Ui& ui, Study& study, int number) {
   }
 }
 
+// The fits through the levels that remain where the search failed at some flows: each such section
+// with the flows that its fit leaves out.
+void TellFitsWithoutFailedFlows(const Ui& ui, const Study& study, const hydraulics::WslTable& table,
+                                std::span<const std::pair<int, ConveyanceStatusCode>> failures) {
+  std::string text;
+  const std::vector<float> flows = hydraulics::CalibrationFlowList(study.Header);
+  for (const auto& [number, status] : failures) {
+    const std::vector<int> left_out = FlowsLeftOutOfConveyanceFit(study, table, number);
+    if (left_out.empty()) continue;
+    text += kLineBreak + std::string("   XS #") + NumberText(number) + ", " +
+            std::string(StatusText(status)) + " Left out:";
+    for (const int flow : left_out) text += " " + TrimLeft(FormatField(flows[flow], "########.##"));
+  }
+  if (text.empty()) return;
+  ShowNotice(ui, {"   These Channel Conveyance regressions are fitted through the WSLs that were "
+                  "found, without the flows left out:" +
+                      text + kLineBreak + "   Hit key...",
+                  8,
+                  76,
+                  {100, 2}});
+}
+
 }  // namespace
 
 RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
@@ -102,7 +135,9 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
   HideCursor();
   FlushKeyboard();
   hydraulics::EditedLevels results{app.Data.Study, app.Levels};
-  if (!ProcessConveyanceWsls(results.Study, results.Table, active, ConsoleObserver(app))) {
+  std::vector<std::pair<int, ConveyanceStatusCode>> failures;
+  if (!ProcessConveyanceWsls(results.Study, results.Table, active,
+                             ConsoleObserver(app, failures))) {
     ShowRunCancelled();
     return RunOutcome::kNothingSaved;
   }
@@ -117,8 +152,9 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
     OfferToDiscardPoorFit(ui, results.Study, number);
   }
   hydraulics::SettleLevels(results.Study, results.Table, hydraulics::kConveyanceMethods);
-  return SaveEditedLevels(ui, app.Data, app.Levels, results) ? RunOutcome::kSaved
-                                                             : RunOutcome::kNothingSaved;
+  if (!SaveEditedLevels(ui, app.Data, app.Levels, results)) return RunOutcome::kNothingSaved;
+  TellFitsWithoutFailedFlows(ui, results.Study, results.Table, failures);
+  return RunOutcome::kSaved;
 }
 
 }  // namespace vardune::models::vdkmsq

@@ -30,9 +30,11 @@ struct GraphState {
 };
 
 // False when the user gives up on the remaining cross-sections.
-bool FitSection(const Ui& ui, CrossSectionRecord& section, bool dual) {
+bool FitSection(const Ui& ui, int number, CrossSectionRecord& section, bool dual) {
   const hydraulics::RegressionOutcome outcome = hydraulics::RegressCrossSection(section, dual);
-  const std::string name = TrimText(section.SectionName);
+  // A section without a name goes by its number.
+  const std::string given_name = TrimText(section.SectionName);
+  const std::string name = given_name.empty() ? TrimLeft(NumberText(number)) : given_name;
   const auto tell = [&ui](const std::string& problem, int frequency) {
     return ShowNotice(ui, {problem + " Hit key to continue to next XS or <ESC> to abort...",
                            9,
@@ -79,9 +81,12 @@ Reaction Restart(GraphState& graph) {
   ResetSectionSlots(graph.Study);
   graph.App.Data.ChangedFlag = true;
   graph.FittingCut = false;
-  for (CrossSectionRecord& section : graph.Study.Sections) {
-    if (FitSection(ui, section, graph.Study.Header.DualSdrMethod)) continue;
-    graph.FittingCut = &section != &graph.Study.Sections.back();
+  const int count = graph.Study.CrossSectionCount();
+  for (int number = 1; number <= count; ++number) {
+    if (FitSection(ui, number, graph.Study.Section(number), graph.Study.Header.DualSdrMethod)) {
+      continue;
+    }
+    graph.FittingCut = number != count;
     break;
   }
   FormGroup(graph);

@@ -1,10 +1,33 @@
 #include "toolkit/shell/configuration.h"
 
+#include "toolkit/text/numbers.h"
 #include "toolkit/text/paths.h"
-#include "toolkit/text/run_time_error.h"
+#include "toolkit/text/texts.h"
+#include "toolkit/ui/notice.h"
 #include "toolkit/ui/prompts.h"
 
 namespace vardune {
+namespace {
+
+std::string WhyNotSaved(ErrorCode error) {
+  switch (error) {
+    case ErrorCode::kReadOnlyFile:
+      return "the file is read-only.";
+    case ErrorCode::kAccessDenied:
+    case ErrorCode::kSharingViolation:
+    case ErrorCode::kLockViolation:
+      return "access to it was denied.";
+    case ErrorCode::kDiskFull:
+    case ErrorCode::kDirectoryFull:
+      return "the disk is full.";
+    case ErrorCode::kWriteProtected:
+      return "the disk is write-protected.";
+    default:
+      return "error" + NumberText(static_cast<int>(error)) + ".";
+  }
+}
+
+}  // namespace
 
 SuiteConfig ReadConfig(const Ui& ui) {
   SuiteConfig config = LoadConfig().ValueOr({});
@@ -23,7 +46,17 @@ SuiteConfig ReadConfig(const Ui& ui) {
 
 void WriteConfig(const Ui& ui, std::optional<Units> units) {
   const Units stored = LoadConfig().ValueOr({}).UnitsFlag;
-  OrRaise(SaveConfig({ui.DataPath, units.value_or(stored), ui.Scheme}));
+  static_cast<void>(StoreConfig(ui, {ui.DataPath, units.value_or(stored), ui.Scheme}));
+}
+
+bool StoreConfig(const Ui& ui, const SuiteConfig& config) {
+  const Status saved = SaveConfig(config);
+  if (saved) return true;
+  ShowNotice(
+      ui, {"   " + std::string(kConfigFile) + " could not be saved: " + WhyNotSaved(saved.Error()) +
+               kLineBreak + "   The settings hold until you leave the program. Hit key...",
+           9, 60, Tone{100, 2}});
+  return false;
 }
 
 }  // namespace vardune

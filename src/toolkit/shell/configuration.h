@@ -13,7 +13,10 @@ namespace vardune {
 SuiteConfig ReadConfig(const Ui& ui);
 
 // Stores the data path and the scheme. A program without units of its own keeps the stored ones.
-// A failure is a run-time error.
 void WriteConfig(const Ui& ui, std::optional<Units> units = std::nullopt);
+
+// Saves the file. When that fails, a box says so and why, and the program goes on with the
+// settings that it has. Tells whether the file was saved.
+bool StoreConfig(const Ui& ui, const SuiteConfig& config);
 
 }  // namespace vardune

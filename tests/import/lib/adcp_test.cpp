@@ -36,42 +36,6 @@ TEST(AdcpFile, InFeetTheBlindZoneIsConvertedAndTheVelocitiesAreNot) {
   EXPECT_THAT(transect.Ensembles, ElementsAre(FieldsAre(1, testing::FloatEq(2), 50)));
 }
 
-TEST(AdcpFile, TakesExportsAsTheyCome) {
-  const std::string text = AdcpText(1) + AdcpEnsemble(2, "CM", "1 1 2 2") +
-                           "0\n0 0 0 0 0 0 0 0 .5 .4\n3\n\nnone\n0 cm\n" + "\n  \n";
-  for (const std::string line_end : {"\n", "\r\n", "  \r\n"}) {
-    std::string bytes;
-    for (const char byte : text) bytes += byte == '\n' ? line_end : std::string(1, byte);
-    const Transect transect = DecodeAdcpFile(bytes);
-    EXPECT_EQ(transect.End, TransectEnd::kComplete);
-    // Nothing that a line lacks is carried over from the ensemble before.
-    EXPECT_THAT(transect.Ensembles,
-                ElementsAre(FieldsAre(1, 3, 0.5), FieldsAre(2, 1.5, 0.5), FieldsAre(0, 0, 0)));
-  }
-}
-
-TEST(AdcpFile, KeepsTheWholeEnsemblesOfAFileThatItCannotFinish) {
-  const struct {
-    std::string Bytes;
-    std::size_t Ensembles;
-    TransectEnd End;
-  } cases[] = {
-      {"", 0, TransectEnd::kDamaged},
-      {AdcpText(0), 0, TransectEnd::kDamaged},
-      {AdcpText(2) + AdcpEnsemble(3).substr(0, 90), 2, TransectEnd::kDamaged},
-      {AdcpText(1) + "0\n0\n0\n0\n0\n1E30 cm\n", 1, TransectEnd::kDamaged},
-      {AdcpText(1) + "0\n0\n0\n0\n3E38 3E38\n0 cm\n", 1, TransectEnd::kDamaged},
-      {AdcpText(100) + "\n", 100, TransectEnd::kComplete},
-      {AdcpText(101), 100, TransectEnd::kPointLimit},
-  };
-  for (const auto& [bytes, ensembles, end] : cases) {
-    const Transect transect = DecodeAdcpFile(bytes);
-    EXPECT_EQ(transect.Ensembles.size(), ensembles) << bytes.size();
-    EXPECT_EQ(transect.End, end) << bytes.size();
-    EXPECT_EQ(transect.Flow, ensembles > 0 ? 6 : 0) << bytes.size();
-  }
-}
-
 // The text with the `word`-th word (from 0) of line `line` (from 1) replaced.
 std::string WithWord(const std::string& text, int line, int word, const std::string& by) {
   Lines lines = SplitLines(text);
@@ -81,6 +45,63 @@ std::string WithWord(const std::string& text, int line, int word, const std::str
   lines.at(line - 1).clear();
   for (const std::string& each : words) lines.at(line - 1) += each + ' ';
   return JoinLines(lines);
+}
+
+TEST(AdcpFile, TakesExportsAsTheyCome) {
+  const std::string text =
+      AdcpText(1) + AdcpEnsemble(2, "Cm bt", "0.5 0.5 2 2 2.0") +
+      "0 0 0 0 0\n0 0 0 0 0 0 0 0 .5 .4 0 0 0\n3 0 0 0 0\n0\n1E38 1E38 1E38\n0 cm\n" + "\n  \n";
+  for (const std::string line_end : {"\n", "\r\n", "  \r\n"}) {
+    std::string bytes;
+    for (const char byte : text) bytes += byte == '\n' ? line_end : std::string(1, byte);
+    const Transect transect = DecodeAdcpFile(bytes);
+    EXPECT_EQ(transect.End, TransectEnd::kComplete);
+    EXPECT_THAT(transect.Ensembles,
+                ElementsAre(FieldsAre(1, 3, 0.5), FieldsAre(2, 2, 0.5), FieldsAre(0, 0, 0)));
+    EXPECT_FLOAT_EQ(transect.Flow, 3E38F);
+  }
+}
+
+TEST(AdcpFile, RefusesAFileThatItCannotReadWhole) {
+  // The first four lines of an ensemble.
+  const std::string kEmptyHead = "0 0 0 0 0\n0 0 0 0 0 0 0 0 0 0 0 0 0\n0 0 0 0 0\n0\n";
+  const std::string one = AdcpText(1);  // lines 4 to 13
+  const struct {
+    std::string Bytes;
+    TransectEnd End;
+    int FaultyLine;
+    LineFault Fault = LineFault::kNone;
+  } cases[] = {
+      {"", TransectEnd::kDamaged, 1},
+      {AdcpText(0), TransectEnd::kDamaged, 4},
+      {"\x01\x02 recording\n\n25 30 20 4\n", TransectEnd::kNotText, 1},
+      {AdcpText(2) + AdcpEnsemble(3).substr(0, 90), TransectEnd::kDamaged, 24},
+      {one + "26 5 14\n", TransectEnd::kDamaged, 14},
+      {one + kEmptyHead + "0 0 0\n1E30 cm\n", TransectEnd::kDamaged, 14},
+      {one + kEmptyHead + "3E38 3E38 3E38\n0 cm\n", TransectEnd::kNumberTooLarge, 18},
+      {AdcpText(101), TransectEnd::kPointLimit, 0},
+      // Lines that do not fit
+      {"a\nb\n25 30\n" + AdcpEnsemble(1), TransectEnd::kLineDoesNotFit, 3,
+       LineFault::kTooFewNumbers},
+      {WithWord(one, 5, 9, "0,5"), TransectEnd::kLineDoesNotFit, 5, LineFault::kNotANumber},
+      {WithWord(one, 9, 0, "4cm"), TransectEnd::kLineDoesNotFit, 9, LineFault::kNoBinCount},
+      {WithWord(one, 9, 0, "2.5"), TransectEnd::kLineDoesNotFit, 9, LineFault::kNoBinCount},
+      {WithWord(one, 9, 0, "-1"), TransectEnd::kLineDoesNotFit, 9, LineFault::kNoBinCount},
+      {WithWord(one, 9, 1, "4"), TransectEnd::kLineDoesNotFit, 9, LineFault::kNoUnitWords},
+      {WithWord(one, 11, 2, "2147483646\t7"), TransectEnd::kLineDoesNotFit, 11,
+       LineFault::kNotANumber},
+      {WithWord(one, 12, 2, ""), TransectEnd::kLineDoesNotFit, 12, LineFault::kTooFewNumbers},
+  };
+  for (const auto& [bytes, end, faulty_line, fault] : cases) {
+    const Transect transect = DecodeAdcpFile(bytes);
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(transect.End, end);
+    EXPECT_EQ(transect.FaultyLine, faulty_line);
+    EXPECT_EQ(transect.Fault, fault);
+    EXPECT_FALSE(transect.BehindTheEnsembles);
+    EXPECT_EQ(transect.Ensembles.size(), end == TransectEnd::kPointLimit ? 100 : 0);
+    EXPECT_EQ(transect.Flow, end == TransectEnd::kPointLimit ? 6 : 0);
+  }
 }
 
 TEST(AdcpFile, ANumberThatAFloatCannotHoldRefusesTheWholeFile) {
@@ -115,69 +136,178 @@ TEST(AdcpFile, ANumberThatAFloatCannotHoldRefusesTheWholeFile) {
   }
 }
 
-// Transects of even depths and velocities, some with a number out of range on a line chosen at
-// random: each is read right or refused with the first such line, never read wrong.
-TEST(AdcpFile, ManyTransectsAreReadRightOrRefused) {
-  std::mt19937 random(24);
+// A generated export and what it holds.
+struct Export {
+  Lines Text;
+  std::vector<int> Starts;  // the line of each ensemble, counted from 1
+  std::vector<Ensemble> Ensembles;
+  Units UnitsFlag;
+};
+
+// Stations in quarters, depths beside readings at or above the blind zone, bad bins of both kinds.
+Export MakeExport(std::mt19937& random, int ensembles) {
   const auto pick = [&](int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
   };
-  for (int trial = 0; trial < 400; ++trial) {
-    const bool metric = pick(0, 1) == 1;
-    const int ensembles = pick(1, 12);
-    std::vector<float> depths;    // metres or feet, beyond the 50 cm of the blind zone
-    std::vector<int> velocities;  // cm/sec or ft/sec
-    std::string text = kAdcpHeader;
-    for (int number = 1; number <= ensembles; ++number) {
-      const float depth = static_cast<float>(pick(8, 80)) / 4;
-      const int velocity = pick(-300, 300);
-      const int good = pick(0, 3);
-      const int bad = pick(0, 3);
-      const std::string reading = NumberText(depth);
-      text += "26 5 14 10 41\n0 0 0 0 0 0 0 0 ";
-      text += reading;
-      text += reading;
-      text += reading;
-      text += " 0 0\n0 0 0 0 ";
-      text += std::to_string(number);
-      text += "\n0 0\n1 2 3\n";
-      text += std::to_string(good + bad);
-      text += metric ? " cm BT\n" : " ft BT\n";
-      for (int bin = 0; bin < good; ++bin) text += "1 " + std::to_string(velocity) + " 7\n";
-      for (int bin = 0; bin < bad; ++bin) {
-        text += pick(0, 1) == 1 ? "1 -32768 7\n"
-                                : "1 " + std::to_string(velocity + 5) + " 2147483647\n";
-      }
-      depths.push_back(depth);
-      velocities.push_back(good > 0 ? velocity : 0);
+  const bool metric = pick(0, 1) == 1;
+  // The blind zone of 30 + 20 cm is 1.6404 ft deep.
+  const std::string blind = metric ? "0.5" : "1.64";
+  Export made{.Text = SplitLines(kAdcpHeader), .UnitsFlag = metric ? Units::kMetric : Units::kUs};
+  for (int number = 1; number <= ensembles; ++number) {
+    made.Starts.push_back(Count(made.Text) + 1);
+    const float depth = static_cast<float>(pick(8, 80)) / 4;
+    const bool shallow = pick(0, 5) == 0;
+    const std::string reading = shallow ? " " + blind : NumberText(depth);
+    const float station = static_cast<float>(pick(0, 4000)) / 4;
+    const int velocity = pick(-300, 300);
+    const int good = pick(0, 3);
+    const int bad = pick(0, 3);
+    const std::string zero_or_blind = pick(0, 1) == 1 ? " 0" : " " + blind;
+    std::string depth_line = "0.39 -0.02 0 0 0 0 0 0 ";
+    depth_line += reading;
+    depth_line += zero_or_blind;
+    depth_line += reading;
+    depth_line += " ";
+    depth_line += blind;
+    depth_line += reading;
+    AppendLines(made.Text, {"26 5 14 10 41 " + std::to_string(number), depth_line,
+                            "9.5 0 0 0" + NumberText(station), "0 0", "1.25 2.5 2.25",
+                            std::to_string(good + bad) + (metric ? " cm BT" : " ft BT")});
+    for (int bin = 0; bin < good; ++bin) {
+      made.Text.push_back("1.5 " + std::to_string(velocity) + " 174.9" +
+                          std::to_string(pick(0, 99)));
     }
-    int faulty_line = 0;
-    const int line_count = Count(SplitLines(text));
-    if (pick(0, 2) == 0) {
-      faulty_line = pick(3, line_count);
-      text =
-          WithWord(text, faulty_line, 0, pick(0, 1) == 1 ? "-3.5E38" : "1" + std::string(60, '0'));
+    for (int bin = 0; bin < bad; ++bin) {
+      made.Text.push_back(pick(0, 1) == 1 ? "1.5 -32768 0.0 2147483647"
+                                          : "1.5 " + std::to_string(velocity + 5) + " 2147483647");
     }
+    const float mean_velocity = good > 0 ? static_cast<float>(velocity) : 0;
+    made.Ensembles.push_back(
+        {station, shallow ? 0 : depth, metric ? mean_velocity / 100 : mean_velocity});
+  }
+  return made;
+}
 
-    const Transect transect = DecodeAdcpFile(text);
-    SCOPED_TRACE(text);
-    if (faulty_line > 0) {
-      EXPECT_EQ(transect.End, TransectEnd::kNumberTooLarge);
-      EXPECT_EQ(transect.FaultyLine, faulty_line);
-      EXPECT_THAT(transect.Ensembles, testing::IsEmpty());
+// Exports in every form, each read exactly as it was written or refused with the first line that
+// does not fit: decimal commas, tabs, binary recordings, a line too many or too few, two crossings
+// joined, lines behind the last ensemble, numbers beyond a float, and more ensembles than a
+// cross-section holds.
+TEST(AdcpFile, ManyExportsAreReadExactlyOrRefused) {
+  std::mt19937 random(33);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  enum Form {
+    kSound,
+    kDecimalComma,
+    kTabs,
+    kBinary,
+    kBlankLine,
+    kLineLeftOut,
+    kTwoCrossings,
+    kStrayLines,
+    kTooLarge,
+    kBrokenOff,
+    kForms
+  };
+  int read = 0;
+  for (int trial = 0; trial < 600; ++trial) {
+    const Form form = static_cast<Form>(trial % kForms);
+    Export made = MakeExport(random, pick(0, 9) == 0 ? pick(99, 103) : pick(1, 12));
+    Lines& text = made.Text;
+    const int last_line = Count(text);
+    const int any_line = pick(3, last_line);
+    struct {
+      TransectEnd End = TransectEnd::kLineDoesNotFit;
+      int Line = 0;
+      bool Behind = false;
+    } expected;
+    std::string prefix;
+    switch (form) {
+      case kSound:
+        expected.End =
+            Count(made.Ensembles) > kMaxPoints ? TransectEnd::kPointLimit : TransectEnd::kComplete;
+        break;
+      case kDecimalComma: {
+        int line = any_line;
+        while (text[line - 1].find('.') == std::string::npos)
+          line = line == 3 ? last_line : line - 1;
+        std::ranges::replace(text[line - 1], '.', ',');
+        expected.Line = line;
+        break;
+      }
+      case kTabs:
+        expected.Line = any_line;
+        expected.Behind = any_line > made.Starts.front() &&
+                          std::ranges::find(made.Starts, any_line) != made.Starts.end();
+        std::ranges::replace(text[any_line - 1], ' ', '\t');
+        break;
+      case kBinary:
+        prefix = std::string("\x7F\x01\0\x85", 4);
+        expected = {TransectEnd::kNotText, 1};
+        break;
+      case kBlankLine:
+        // Behind any line but the notes and the last.
+        expected.Line = pick(4, last_line);
+        text.insert(text.begin() + expected.Line - 1, "");
+        expected.Behind = expected.Line > made.Starts.front() &&
+                          std::ranges::find(made.Starts, expected.Line) != made.Starts.end();
+        break;
+      case kLineLeftOut:
+        // Which line is found wanting depends on the lines that follow.
+        text.erase(text.begin() + pick(4, last_line) - 1);
+        break;
+      case kTwoCrossings:
+        AppendLines(text, MakeExport(random, pick(1, 3)).Text);
+        expected = {TransectEnd::kLineDoesNotFit, last_line + 1, true};
+        break;
+      case kStrayLines:
+        AppendLines(text, {"Q = 6.00 cms", "End of transect"});
+        expected = {TransectEnd::kLineDoesNotFit, last_line + 1, true};
+        break;
+      case kTooLarge:
+        text[any_line - 1] = "1" + std::string(60, '0') + " " + text[any_line - 1];
+        expected = {TransectEnd::kNumberTooLarge, any_line};
+        break;
+      case kBrokenOff: {
+        const int kept = pick(made.Starts.back(), last_line - 1);
+        text.resize(kept);
+        // At a blank: a word cut short may be a word of another number.
+        if (pick(0, 1) == 1) text.back().resize(text.back().find_last_of(' ') + 1);
+        expected = {TransectEnd::kDamaged, made.Starts.back()};
+        break;
+      }
+      case kForms:
+        break;
+    }
+    const std::string bytes = prefix + JoinLines(text);
+    const Transect transect = DecodeAdcpFile(bytes);
+    SCOPED_TRACE(bytes);
+    SCOPED_TRACE(form);
+    if (expected.End == TransectEnd::kComplete || expected.End == TransectEnd::kPointLimit) {
+      ASSERT_EQ(transect.End, expected.End);
+      ++read;
+      const int points = std::min(Count(made.Ensembles), kMaxPoints);
+      ASSERT_EQ(Count(transect.Ensembles), points);
+      EXPECT_EQ(transect.UnitsFlag, made.UnitsFlag);
+      EXPECT_EQ(transect.Flow, 6);
+      for (int index = 0; index < points; ++index) {
+        const Ensemble& ensemble = transect.Ensembles[index];
+        EXPECT_EQ(ensemble.Station, made.Ensembles[index].Station);
+        EXPECT_FLOAT_EQ(ensemble.Depth, made.Ensembles[index].Depth);
+        EXPECT_FLOAT_EQ(ensemble.Velocity, made.Ensembles[index].Velocity);
+      }
       continue;
     }
-    ASSERT_EQ(transect.End, TransectEnd::kComplete);
-    ASSERT_EQ(Count(transect.Ensembles), ensembles);
-    EXPECT_EQ(transect.Flow, 6);
-    for (int index = 0; index < ensembles; ++index) {
-      const Ensemble& ensemble = transect.Ensembles[index];
-      EXPECT_EQ(ensemble.Station, index + 1);
-      EXPECT_FLOAT_EQ(ensemble.Depth, depths[index]);
-      EXPECT_FLOAT_EQ(ensemble.Velocity,
-                      metric ? static_cast<float>(velocities[index]) / 100 : velocities[index]);
-    }
+    EXPECT_FALSE(transect.IsRead());
+    EXPECT_THAT(transect.Ensembles, testing::IsEmpty());
+    EXPECT_EQ(transect.Flow, 0);
+    if (form == kLineLeftOut) continue;
+    EXPECT_EQ(transect.End, expected.End);
+    EXPECT_EQ(transect.FaultyLine, expected.Line);
+    EXPECT_EQ(transect.BehindTheEnsembles, expected.Behind);
   }
+  EXPECT_GT(read, 50);
 }
 
 TEST(AdcpSection, OnlyAStudyWithoutASurveyTakesOtherUnits) {

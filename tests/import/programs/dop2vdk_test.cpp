@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "fielddata/lib/raw_file.h"
 #include "hydraulics/lib/wsl_file.h"
 #include "support/adcp_text.h"
@@ -59,31 +61,60 @@ TEST(Dop2vdk, AppendsTheSampleTransectsAndHandsTheStudyToTanbrik) {
   EXPECT_EQ(reading.Table, levels);
 }
 
-TEST(Dop2vdk, GoesOnPastFaultyFilesUntilOneHasNoPoint) {
+// Each file is taken whole or refused whole, and the import goes on only when the user says so.
+TEST(Dop2vdk, RefusesEveryFileThatItCannotReadWholeAndGoesOnWhenTold) {
   ScratchDrive drive;
-  drive.Write("A.000", AdcpText(100));
-  drive.Write("B.000", AdcpText(101));
-  drive.Write("C.000", AdcpText(3, "ft"));
-  drive.Write("D.000", AdcpText(2) + "26 5 14\n");
-  drive.Write("E.000", AdcpText(4));
-  drive.Write("F.000", "\x01\x02 recording");
-  drive.Write("G.000", AdcpText(5));
+  drive.Write("A.000", "\x7F\x01 recording\n" + AdcpText(37, "ft"));
+  drive.Write("B.000", AdcpText(3));
+  drive.Write("C.000", AdcpText(101));
+  drive.Write("D.000", AdcpText(3, "ft"));
+  drive.Write("E.000", AdcpText(2) + "26 5 14\n");
+  std::string commas = AdcpText(2);
+  std::ranges::replace(commas, '.', ',');
+  drive.Write("F.000", commas);
+  std::string tabs = AdcpText(2);
+  std::ranges::replace(tabs, ' ', '\t');
+  drive.Write("G.000", tabs);
+  drive.Write("H.000", AdcpText(2) + AdcpText(1));
+  drive.Write("I.000", AdcpText(2));
   ASSERT_TRUE(RunProgram(drive, "dop2vdk", kImportIntoNewStudy + R"(
-      key Enter Down Enter Down Enter Down Enter Down Enter Down Enter Ctrl-Enter
-      expect ERROR loading C:\F.000
-      key Space Down Enter Esc Y
+      key Enter Down Enter Down Enter Down Enter Down Enter Down Enter Down Enter Down Enter
+      key Down Enter Esc Y
+      expect File Error reading C:\A.000
+      expect Not a Doppler ASCII file.
+      expect Go on with the next file
+      key Y
       expect Must stop reading file.
-      key Space
-      expect C:\C.000 is in U.S. units
-      key Space
-      expect File Error reading C:\D.000
-      key Space
-      expect File Error reading C:\F.000
-      key Space
+      key Y
+      expect C:\D.000 is in U.S. units
+      key Y
+      expect ends inside the ensemble that begins on line 24.
+      key Y
+      expect Line 5 holds a word that is no number
+      key Y
+      expect Line 3 holds a word that is no number
+      key Y
+      expect The ensembles end on line 23.
+      expect Line 24 begins something else: a second crossing
+      expect Nothing of this file was imported.
+      key N
       expect Units: METRIC)")
                   .IsWaiting());
-  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 100), Pair("B.000", 100),
-                                                       Pair("D.000", 2), Pair("E.000", 4)));
+  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("B.000", 3), Pair("C.000", 100)));
+}
+
+TEST(Dop2vdk, TheLastFileThatIsRefusedEndsTheImport) {
+  ScratchDrive drive;
+  drive.Write("A.000", AdcpText(2));
+  drive.Write("B.000", AdcpText(2) + "\nEnd of transect\n");
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", kImportIntoNewStudy + R"(
+      key Enter Down Enter Esc Y
+      expect Line 24 begins something else
+      expect Nothing of this file was imported. Hit key...
+      key Space
+      expect Number of Cross-Sections: 1)")
+                  .IsWaiting());
+  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 2)));
 }
 
 TEST(Dop2vdk, AFileWithANumberThatAFloatCannotHoldIsNotImported) {
@@ -99,7 +130,7 @@ TEST(Dop2vdk, AFileWithANumberThatAFloatCannotHoldIsNotImported) {
       expect File Error reading C:\B.000
       expect Line 20 holds a number beyond 3.4E+38.
       expect Nothing of this file was imported.
-      key Space
+      key N
       expect Number of Cross-Sections: 1)")
                   .IsWaiting());
   EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 2)));

@@ -40,7 +40,9 @@ TEST_F(ModelPrograms, ReturnToMorlexWhereItLeftOffWithTheirResults) {
       expect Calibrate WSLs
       key Enter Down Enter
       expect Channel Conveyance Calibration Setup
-      key Alt-P Space Esc Enter Down Enter
+      key Alt-P Space
+      expect XS # 3, Stuck after 20 iterations. Left out: 14.00 25.00 35.00
+      key Space Esc Enter Down Enter
       expect Step-Backwater Calibration Module
       key Alt-C M Space Alt-E B Enter Enter Enter Space Alt-C Esc Y
       key Alt-C S Esc Y Alt-S C N Space Alt-X Enter

@@ -98,5 +98,20 @@ TEST_F(Vdkmsq, OffersToDiscardAFitThatFloodsTheBanks) {
   EXPECT_EQ(SavedStudy().Section(1).ConveyanceFitA, 0);
 }
 
+// No level is found for a flood far above the banks; the fits through the other three are kept,
+// and the box names the flow that they leave out.
+TEST_F(Vdkmsq, AFitWithoutTheFlowsWhereTheSearchFailedIsNamed) {
+  Give(StudyOf({VSection(), VSection()}, {40, 250, 400, 1E7F}));
+  ASSERT_TRUE(Run("vdkmsq", R"(
+      key Alt-P Space N N
+      expect These Channel Conveyance regressions are fitted through the WSLs that
+      expect XS # 1, WSL interpolation table above banks. Left out: 10000000.00
+      expect XS # 2, WSL interpolation table above banks. Left out: 10000000.00
+      key Space)")
+                  .IsWaiting());
+  EXPECT_EQ(SavedLevels().Conveyance[0][3], 0);
+  EXPECT_NEAR(SavedStudy().Section(2).ConveyanceFitB, 1 / 2.667, 0.003);
+}
+
 }  // namespace
 }  // namespace vardune::models

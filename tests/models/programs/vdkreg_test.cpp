@@ -199,6 +199,24 @@ TEST_F(Vdkreg, EscAtTheFirstCrossSectionIsNotToldAsErrorsAtAll) {
   EXPECT_NE(SavedStudy().Section(2).LogLogFlowA, 0);
 }
 
+// The visit at 99.8 stands below the SZF of 100: the rating passes through the other two, at
+// flow = 10 * depth ** 2.32193 (log 5 / log 2), without an error.
+TEST_F(Vdkreg, TheReportCountsTheVisitsOfTheFitAndNamesThoseLeftOut) {
+  study_.Section(1).CalStage[2] = 99.8F;
+  study_.Sections.push_back(VSection());
+  study_.Sections.back().SectionName = "";
+  Give(study_);
+  ASSERT_TRUE(Run("vdkreg", R"(
+      expect 2. Less than two Stage/Discharge pairs.
+      key Space L S R Esc Esc Q)")
+                  .IsWaiting());
+  const std::string report = drive_.Read("IFG-REG.TXT");
+  EXPECT_THAT(report, testing::ContainsRegex("FLUME +2 +10.0000 +2.3219 +0.0000"));
+  EXPECT_THAT(report, HasSubstr("     10.000       10.000     1.0000   \r\n"
+                                "     50.000       50.000     1.0000   \r\n"
+                                "  Left out: set 3, flow 100, at or below the SZF\r\n"));
+}
+
 TEST_F(Vdkreg, VisitsAtOneStageAreNamedAsSuch) {
   study_.Section(1).CalStage = {102, 102, 102};
   Give(study_);
