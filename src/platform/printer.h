@@ -1,7 +1,9 @@
 // The printer: each job becomes a numbered file in the working directory, PRINTER\0001.PRN and on.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk/result.h"
 
@@ -11,6 +13,7 @@ namespace vardune {
 bool PrinterReady();
 
 // Keeps the exact bytes and, when they hold laser or dot-matrix graphics, a PNG of the page.
-Status PrintJob(std::string_view bytes);
+// Returns the full names of the files written, the .PRN first.
+Result<std::vector<std::string>> PrintJob(std::string_view bytes);
 
 }  // namespace vardune

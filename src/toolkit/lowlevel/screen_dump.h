@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk/result.h"
 
@@ -33,8 +34,9 @@ struct DumpOptions {
 std::string EncodeScreenDump(DumpScreen screen, std::span<const std::uint8_t> pixels,
                              DumpOptions options);
 
-// Prints the picture on display between two runs of page commands, as one job. The text screen
-// prints nothing.
-Status ScreenDumpToPrinter(DumpOptions options, std::string_view before, std::string_view after);
+// Prints the picture on display between two runs of page commands, as one job, and names the files
+// that it became (PrintJob). The text screen prints nothing.
+Result<std::vector<std::string>> ScreenDumpToPrinter(DumpOptions options, std::string_view before,
+                                                     std::string_view after);
 
 }  // namespace vardune

@@ -26,7 +26,8 @@ bool WaitForPrinter() {
 Status PrintLines(const Lines& lines, FormFeed feed) {
   std::string job = JoinLines(lines);
   if (feed == FormFeed::kYes) job += kFormFeed;
-  return PrintJob(job);
+  const auto printed = PrintJob(job);
+  return printed ? Status{} : printed.Error();
 }
 
 Status PrintSheetTable(const Ui& ui, const Lines& table) {
