@@ -38,6 +38,27 @@ std::string_view StatusText(ConveyanceStatusCode status) {
   return "other";
 }
 
+// The same in the few characters that the worksheet has for it, beside the SZF warning.
+std::string_view ShortStatusText(ConveyanceStatusCode status) {
+  switch (status) {
+    case kOk:
+      return "";
+    case kCancelled:
+      return "Aborted";
+    case kZeroLevel:
+      return "A WSL equalled zero";
+    case kAboveLowBank:
+      return "A WSL above low bank";
+    case kAboveHighBank:
+      return "A WSL above HIGH bank";
+    case kNoConvergence:
+      return "Stuck after 20 iterations";
+    case kTableAboveBanks:
+      return "Table above banks";
+  }
+  return "other";
+}
+
 void ShowSectionOutcome(const ModelApp& app, int number, std::string_view text, bool failed) {
   const ColorRoles& colors = app.Ui.Colors;
   const CrossSectionRecord& section = app.Data.Study.Section(number);
@@ -46,14 +67,15 @@ void ShowSectionOutcome(const ModelApp& app, int number, std::string_view text, 
               failed ? colors.AccentColor3 : colors.FieldColor);
 }
 
-ConveyanceObserver ConsoleObserver(const ModelApp& app) {
+ConveyanceObserver ConsoleObserver(const ModelApp& app, SectionNotes& notes) {
   return {.Finished =
-              [&app](int number, ConveyanceStatusCode status) {
+              [&app, &notes](int number, ConveyanceStatusCode status) {
                 ShowSectionOutcome(app, number, StatusText(status),
                                    status != kOk && status != kAboveLowBank);
+                notes[number - 1] = ShortStatusText(status);
               },
           .Uncalibrated =
-              [&app](int number) {
+              [&app, &notes](int number) {
                 const bool skip =
                     ShowNotice(app.Ui, {"Your Calibration Stage or Given Flow for XS #" +
                                             NumberText(number) +
@@ -63,9 +85,14 @@ ConveyanceObserver ConsoleObserver(const ModelApp& app) {
                                         60,
                                         {100, 2}}) != key::kEsc;
                 ShowSectionOutcome(app, number, skip ? "Skipped." : StatusText(kCancelled), true);
+                notes[number - 1] = skip ? "Skipped" : ShortStatusText(kCancelled);
                 return skip;
               },
-          .Skipped = [&app](int number) { ShowSectionOutcome(app, number, "Skipped.", true); },
+          .Skipped =
+              [&app, &notes](int number) {
+                ShowSectionOutcome(app, number, "Skipped.", true);
+                notes[number - 1] = "Skipped";
+              },
           .Cancelled = EscapePressed};
 }
 
@@ -90,8 +117,9 @@ void OfferToDiscardPoorFit(const Ui& ui, Study& study, int number) {
 
 }  // namespace
 
-RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
+RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active, SectionNotes& notes) {
   const Ui& ui = app.Ui;
+  notes.assign(app.Data.Study.Sections.size(), "");
   if (app.Data.Study.Header.CalibrationFlowCount == 0) {
     ShowNotice(ui, {"   You don't have any Calibration Flows to process WSLs and regression "
                     "coefficients. Hit a key... ",
@@ -102,7 +130,8 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
   HideCursor();
   FlushKeyboard();
   hydraulics::EditedLevels results{app.Data.Study, app.Levels};
-  if (!ProcessConveyanceWsls(results.Study, results.Table, active, ConsoleObserver(app))) {
+  SectionNotes said(notes.size());
+  if (!ProcessConveyanceWsls(results.Study, results.Table, active, ConsoleObserver(app, said))) {
     ShowRunCancelled();
     return RunOutcome::kNothingSaved;
   }
@@ -117,8 +146,9 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
     OfferToDiscardPoorFit(ui, results.Study, number);
   }
   hydraulics::SettleLevels(results.Study, results.Table, hydraulics::kConveyanceMethods);
-  return SaveEditedLevels(ui, app.Data, app.Levels, results) ? RunOutcome::kSaved
-                                                             : RunOutcome::kNothingSaved;
+  if (!SaveEditedLevels(ui, app.Data, app.Levels, results)) return RunOutcome::kNothingSaved;
+  notes = std::move(said);
+  return RunOutcome::kSaved;
 }
 
 }  // namespace vardune::models::vdkmsq
