@@ -244,12 +244,15 @@ void GraphDurationOverlay(const Ui& ui, const DurationData& data, SeriesKind kin
       if (!duration) continue;
       // Each label names the series too, so that a file's natural and release curves differ.
       const std::string series_name = SeriesName(data.ReleaseFlows, series);
+      const auto with_series = [&series_name](std::string label) {
+        return label.append(", ").append(series_name);
+      };
       graph.Lines.push_back(
           {series,
            *duration,
            pen,
-           {CurveSetDescription(ActiveLabel(setup), kCurveSetLabelWidth) + ", " + series_name,
-            name + ", " + series_name, series_name},
+           {with_series(CurveSetDescription(ActiveLabel(setup), kCurveSetLabelWidth)),
+            with_series(name), series_name},
            study});
     }
   }

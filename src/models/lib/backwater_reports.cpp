@@ -219,10 +219,12 @@ Lines ReachManningTable(const CommonDataSet& data, const ManningColumns& columns
 }
 
 Lines ManningCodeMeanings() {
+  constexpr std::string_view kNotEnoughGradient =
+      "    6 = Not enough gradient or too much friction loss downstream. You should either "
+      "reduce Manning N at downstream XS or increase Relative Elevation Change at XS.";
   return {
       "    1 = The calibration flow is zero.",
-      "    6 = Not enough gradient or too much friction loss downstream. You should either "
-      "reduce Manning N at downstream XS or increase Relative Elevation Change at XS.",
+      std::string(kNotEnoughGradient),
       "    7 = Distances not set up.",
       "   22 = No conveyance for WSL.",
       "   33 = Calculated flow exceeds Critical Flow.",
