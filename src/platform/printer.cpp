@@ -35,7 +35,7 @@ bool PrinterReady() {
   return MakeFolder() && SaveFile(probe, "") && RemoveFile(probe);
 }
 
-Result<std::vector<std::string>> PrintJob(std::string_view bytes) {
+Result<PrintedFiles> PrintJob(std::string_view bytes) {
   if (const Status made = MakeFolder(); !made) return made.Error();
   const Result<std::vector<FileInfo>> earlier = FindEntries(kFolder + "\\*.*");
   if (!earlier) return earlier.Error();
@@ -45,7 +45,7 @@ Result<std::vector<std::string>> PrintJob(std::string_view bytes) {
     files.push_back({job + ".PNG", EncodePng(*page)});
   }
   if (const Status saved = SaveFiles(files); !saved) return saved.Error();
-  std::vector<std::string> names;
+  PrintedFiles names;
   for (const FileChange& file : files) names.push_back(file.Path);
   return names;
 }

@@ -12,8 +12,10 @@ namespace vardune {
 // False when the folder cannot be made or written.
 bool PrinterReady();
 
+// The full names of the files that a job became, the .PRN first.
+using PrintedFiles = std::vector<std::string>;
+
 // Keeps the exact bytes and, when they hold laser or dot-matrix graphics, a PNG of the page.
-// Returns the full names of the files written, the .PRN first.
-Result<std::vector<std::string>> PrintJob(std::string_view bytes);
+Result<PrintedFiles> PrintJob(std::string_view bytes);
 
 }  // namespace vardune

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/disk/result.h"
+#include "platform/printer.h"
 
 namespace vardune {
 
@@ -36,7 +37,7 @@ std::string EncodeScreenDump(DumpScreen screen, std::span<const std::uint8_t> pi
 
 // Prints the picture on display between two runs of page commands, as one job, and names the files
 // that it became (PrintJob). The text screen prints nothing.
-Result<std::vector<std::string>> ScreenDumpToPrinter(DumpOptions options, std::string_view before,
-                                                     std::string_view after);
+Result<PrintedFiles> ScreenDumpToPrinter(DumpOptions options, std::string_view before,
+                                         std::string_view after);
 
 }  // namespace vardune

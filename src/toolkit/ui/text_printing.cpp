@@ -23,18 +23,18 @@ bool WaitForPrinter() {
   return code != key::kEsc;
 }
 
-Status PrintLines(const Lines& lines, FormFeed feed) {
+Result<PrintedFiles> PrintLines(const Lines& lines, FormFeed feed) {
   std::string job = JoinLines(lines);
   if (feed == FormFeed::kYes) job += kFormFeed;
-  const auto printed = PrintJob(job);
-  return printed ? Status{} : printed.Error();
+  return PrintJob(job);
 }
 
 Status PrintSheetTable(const Ui& ui, const Lines& table) {
   if (!WaitForPrinter()) return {};
   ClearRow(kScreenRows, ui.Colors.StatusLineColor);
   FastPrint("Printing table. Please wait...", kScreenRows, 1, ui.Colors.LauncherBarColor);
-  return PrintLines(table, FormFeed::kYes);
+  const auto printed = PrintLines(table, FormFeed::kYes);
+  return printed ? Status{} : printed.Error();
 }
 
 }  // namespace vardune

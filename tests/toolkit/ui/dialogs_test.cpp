@@ -404,7 +404,7 @@ TEST_F(Dialogs, AReportIsPrintedAsOneJobOnceThePrinterIsReady) {
   Script("key Esc 2\nexpect Trying to print\nkey Esc 2 Ctrl-P\nexpect Printing Error!\nkey Enter");
   RunReport();
   ASSERT_TRUE(RemoveFile("PRINTER"));
-  Script("key l Esc 2 Esc");
+  Script("key l Esc 2\nexpect Printed to C:\\PRINTER\\0001.PRN.\nexpect <2> Print\nkey Esc");
   RunReport();
   const std::vector<FileInfo> jobs = FindEntries("PRINTER\\*.*").ValueOr({});
   ASSERT_EQ(jobs.size(), 1U);
