@@ -138,8 +138,8 @@ constexpr HelpBox kFieldHelp[] = {
                  "100.0. The percentages must add up to 100."),
     WithKeysHint(
         904,
-        "   Enter the Energy (water) Slope at the cross-section as a fall over a length: .0025 "
-        "is a fall of 1 in 400. The column says %, but the number is used as it stands."),
+        "   Enter the Energy (water) Slope at the cross-section as a ratio, a fall over a length: "
+        ".0025 is a fall of 1 in 400, not a percent."),
 
     {3456,
      "   This list gives a quick overview of your cross-sections, and an easy way to change their "

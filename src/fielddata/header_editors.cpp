@@ -2,6 +2,7 @@
 
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/shell/configuration.h"
+#include "toolkit/shell/no_conversion.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
@@ -23,14 +24,13 @@ bool EditTitleLine(const Ui& ui, CommonDataSet& data, std::string& title, int ro
   return true;
 }
 
-std::string UnitsQuestion(const Ui& ui, Units current) {
+std::string UnitsQuestion(Units current) {
   const std::string blank_line = Repeat(kLineBreak, 2);
   return "CURRENT UNITS = " + TrimText(UnitsName(current)) + blank_line +
          "   Please note that setting a new units type does *NOT* convert data. "
          "You should only use this item if you are starting a new file or the units setting is "
          "wrong." +
-         kLineBreak + "   To convert data to new units type run TRAMBEL." +
-         (ui.Owner == Program::kDop2vdk ? "EXE." : "") + blank_line +
+         kLineBreak + "   " + std::string(kNoConversion) + blank_line +
          "Choose...  <1> = U.S.,  <2> = METRIC,  or <ESC> for no change";
 }
 
@@ -55,7 +55,7 @@ void EditTitleLines(const Ui& ui, CommonDataSet& data) {
 
 void EditUnits(const Ui& ui, CommonDataSet& data) {
   Units& units = data.Study.Header.UnitsFlag;
-  const KeyCode pressed = MessageBox(UnitsQuestion(ui, units), 8, 67, InfoColors(ui));
+  const KeyCode pressed = MessageBox(UnitsQuestion(units), 8, 67, InfoColors(ui));
   if (pressed != '1' && pressed != '2') return;
   const Units chosen = pressed == '1' ? Units::kUs : Units::kMetric;
   if (chosen == units) return;

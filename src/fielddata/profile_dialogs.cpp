@@ -123,7 +123,7 @@ std::array<float, 2> AskShift(const Ui& ui) {
       "or Y-change, respectively. Enter a negative number in X-change to shift left and a negative "
       "number in Y-change to shift down. Please note that a Y-change value *only* changes the "
       "Elevation column. If you are *calculating* the Y-elevation, your Y-change may not occur at "
-      "all points. (To change these you will have to agree to change WSLs, H.I. and Stages.",
+      "all points. (To change these you will have to agree to change WSLs, H.I. and Stages.)",
       12, 64);
   ClearStatusLines(ui);
   FastPrint("Enter X-Change:", 24, 2, ui.Colors.InfoFrameColor);

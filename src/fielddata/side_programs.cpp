@@ -3,7 +3,9 @@
 #include "toolkit/data/derived_values.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/shell/leaving.h"
+#include "toolkit/shell/no_conversion.h"
 #include "toolkit/text/texts.h"
+#include "toolkit/text/wrap.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/screen.h"
 
@@ -25,9 +27,6 @@ constexpr std::string_view kOrderWarning[] = {
     "files. For example, if your filename is RIVER1, the DOS command",
     "COPY RIVER1.* A: copies all of its files to the floppy disk in drive A:.",
     "",
-    "   To make a new file from a range of cross-sections, or to merge two data",
-    "files, use TRAMBEL.",
-    "",
 };
 
 bool FindSideProgram(const Ui& ui, std::string_view executable) {
@@ -44,6 +43,8 @@ bool ConfirmOrderEditor(const Ui& ui) {
   ConsoleLine("INSERT/DELETE/COPY Cross-sections:", ui.Colors.AccentColor1);
   ConsoleLine(rule, ui.Colors.ShadowColor);
   for (const std::string_view line : kOrderWarning) ConsoleLine(line, ui.Colors.FieldColor);
+  ConsoleLines(WrapText("   " + std::string(kNoConversion), 79, 3), ui.Colors.FieldColor);
+  ConsoleLine("", ui.Colors.FieldColor);
   ConsoleLine(rule, ui.Colors.ShadowColor);
   ConsoleWrite("Proceed to Insert/Delete/Copy Cross-section routine, <Y>es or <N>o? ",
                ui.Colors.AccentColor3);

@@ -74,8 +74,9 @@ void ChooseInterpolation(TimeSeries& app) {
                          MethodQuestion("interpolation Method for MAIN DATA POINTS.", 7, 62)};
   const MethodStep tails{
       &SeriesSetup::ExtrapolationMethod, 4, topic::kExtrapolation, key::kUp,
-      MethodQuestion("extrapolation for tails (points beyond min/max range of Streamflow data.)", 9,
-                     72)};
+      MethodQuestion("extrapolation for tails (the first and last interval of the habitat "
+                     "table, and flows beyond its first and last flow.)",
+                     9, 72)};
   ShowIntroduction(app.Ui,
                    "Interpolation Methods:", {"Interpolation Method: ", "Extrapolation Method: "});
   FastPrint(Repeat(kRuleCharacter, kScreenColumns), 5, 1, app.Ui.Colors.ShadowColor);

@@ -45,9 +45,8 @@ constexpr HelpBox kFieldHelp[] = {
     {kPercentTopic,
      "   Enter the percentage of the reach that this cross-section represents (0 to 100)."},
     {kSlopeTopic,
-     "   Enter the Energy (water) Slope as a fall over a length: .0025 is a fall of 1 in 400. The "
-     "column says %, but the number is used as it stands. A slope of 0 is taken as .0025 in "
-     "calculations."},
+     "   Enter the Energy (water) Slope as a ratio, a fall over a length: .0025 is a fall of 1 in "
+     "400, not a percent. A slope of 0 is taken as .0025 in calculations."},
     {topic::kVelocityMethod,
      "   Choose the Velocity Calculation Method.\xFE"
      "   1: The 1-vel method also needs a Vel Set to calibrate to.\xFE"

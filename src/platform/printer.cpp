@@ -35,8 +35,8 @@ bool PrinterReady() {
   return MakeFolder() && SaveFile(probe, "") && RemoveFile(probe);
 }
 
-Status PrintJob(std::string_view bytes) {
-  if (const Status made = MakeFolder(); !made) return made;
+Result<PrintedFiles> PrintJob(std::string_view bytes) {
+  if (const Status made = MakeFolder(); !made) return made.Error();
   const Result<std::vector<FileInfo>> earlier = FindEntries(kFolder + "\\*.*");
   if (!earlier) return earlier.Error();
   const std::string job = kFolder + "\\" + NextJobName(*earlier);
@@ -44,7 +44,10 @@ Status PrintJob(std::string_view bytes) {
   if (const std::optional<Image> page = DecodePrintedPage(bytes)) {
     files.push_back({job + ".PNG", EncodePng(*page)});
   }
-  return SaveFiles(files);
+  if (const Status saved = SaveFiles(files); !saved) return saved.Error();
+  PrintedFiles names;
+  for (const FileChange& file : files) names.push_back(file.Path);
+  return names;
 }
 
 }  // namespace vardune

@@ -1,7 +1,9 @@
 // The printer: each job becomes a numbered file in the working directory, PRINTER\0001.PRN and on.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk/result.h"
 
@@ -10,7 +12,10 @@ namespace vardune {
 // False when the folder cannot be made or written.
 bool PrinterReady();
 
+// The full names of the files that a job became, the .PRN first.
+using PrintedFiles = std::vector<std::string>;
+
 // Keeps the exact bytes and, when they hold laser or dot-matrix graphics, a PNG of the page.
-Status PrintJob(std::string_view bytes);
+Result<PrintedFiles> PrintJob(std::string_view bytes);
 
 }  // namespace vardune

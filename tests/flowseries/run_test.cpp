@@ -267,7 +267,9 @@ TEST_F(Quental, OptionsAreCheckedSortedAndSaved) {
       key Space Esc N N
       expect Diversion Minimum: 5.00
       expect RUN COMPLETED
-      key Alt-O I Enter Up N Enter
+      key Alt-O I Enter
+      expect last interval of the habitat table, and flows beyond its first
+      key Up N Enter
       expect Interpolation Method: Non-Linear
       expect Changed, not saved.
       key Alt-F S)" + kOverwrite)

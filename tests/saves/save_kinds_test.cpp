@@ -176,7 +176,10 @@ const std::vector<SaveKind>& SaveKinds() {
        },
        [] { return static_cast<bool>(ReadLines("C:\\REPORT.TXT")); }},
       {"printed page", [] { ASSERT_TRUE(PrintJob("first page\f")); },
-       [] { return PrintJob("second page\f"); },
+       []() -> Status {
+         const auto printed = PrintJob("second page\f");
+         return printed ? Status{} : printed.Error();
+       },
        [] { return ReadFile("PRINTER\\0001.PRN").ValueOr("") == "first page\f"; }},
       {"copy", [] { ASSERT_TRUE(SaveFile("A.TXT", "copied")); },
        [] { return CopyFile("A.TXT", "B.TXT"); },

@@ -65,16 +65,20 @@ std::optional<float> ElevationFromReadings(const CrossSectionRecord& section,
 }
 
 void ShiftSection(CrossSectionRecord& section, float across, float up, bool with_levels) {
+  // Summed in double, so that each value lands on the float nearest to where it was moved.
+  const auto move = [](float& value, float by) {
+    value = static_cast<float>(double{value} + double{by});
+  };
   for (PointRecord& point : section.Points) {
-    if (across != 0) point.Station = RoundTo2Decimals(point.Station + across);
-    if (up != 0) point.Elevation = RoundTo2Decimals(point.Elevation + up);
+    move(point.Station, across);
+    move(point.Elevation, up);
   }
-  section.Szf += up;
+  move(section.Szf, up);
   if (!with_levels) return;
-  section.HeightOfInstrument += up;
+  move(section.HeightOfInstrument, up);
   for (SetValues* levels : {&section.SetWsl, &section.CalStage}) {
     for (float& level : *levels) {
-      if (level > 0) level += up;
+      if (level > 0) move(level, up);
     }
   }
 }

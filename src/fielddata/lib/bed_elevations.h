@@ -30,8 +30,8 @@ float DepthElevation(const CrossSectionRecord& section, const RawPointRecord& ra
 std::optional<float> ElevationFromReadings(const CrossSectionRecord& section,
                                            const RawPointRecord& raw);
 
-// Moves the points and the SZF; `with_levels` also the instrument, and the water levels and stages
-// that there are.
+// Moves the points and the SZF by just the amounts, rounding nothing; `with_levels` also the
+// instrument, and the water levels and stages that there are.
 void ShiftSection(CrossSectionRecord& section, float across, float up, bool with_levels);
 
 }  // namespace vardune::fielddata

@@ -242,12 +242,18 @@ void GraphDurationOverlay(const Ui& ui, const DurationData& data, SeriesKind kin
     for (int series = 0; series <= data.LastSeries(); ++series) {
       const std::optional<DurationCurve> duration = FindDuration(data, study, kind, series);
       if (!duration) continue;
-      graph.Lines.push_back({series,
-                             *duration,
-                             pen,
-                             {CurveSetDescription(ActiveLabel(setup), kCurveSetLabelWidth), name,
-                              SeriesName(data.ReleaseFlows, series)},
-                             study});
+      // Each label names the series too, so that a file's natural and release curves differ.
+      const std::string series_name = SeriesName(data.ReleaseFlows, series);
+      const auto with_series = [&series_name](std::string label) {
+        return label.append(", ").append(series_name);
+      };
+      graph.Lines.push_back(
+          {series,
+           *duration,
+           pen,
+           {with_series(CurveSetDescription(ActiveLabel(setup), kCurveSetLabelWidth)),
+            with_series(name), series_name},
+           study});
     }
   }
   RunDurationGraph(ui, data, graph);

@@ -157,7 +157,7 @@ void LayOut(Worksheet& sheet) {
   sheet.Hints = {{"<ALT-M> Method   <ALT-G> Graph", 25, 2}};
   sheet.Columns = ReachColumns();
   sheet.Columns.insert(sheet.Columns.begin() + kSlopeColumn,
-                       {" Slope (%) ", "####.#####", CellKind::kNumber, kSlopeTopic});
+                       {" Slope ratio", "####.#####", CellKind::kNumber, kSlopeTopic});
   sheet.Rules = {.VisibleRows = 21,
                  .Paging = {.Step = 19,
                             .NearTop = 23,

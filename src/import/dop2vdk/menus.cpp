@@ -5,6 +5,7 @@
 #include "import/vdkfxs/order_editor.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/shell/leaving.h"
+#include "toolkit/shell/no_conversion.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/data_file_screens.h"
 
@@ -45,12 +46,12 @@ void ChangeInputPath(FieldData& app) {
 
 void ExitTo(const FieldData& app, const std::string& executable) {
   RemoveHandoffs({kHabitatHandoff});
-  std::string advice =
-      "   You must start from your VARDUNE directory and all files must be present.";
-  if (executable == "TRAMBEL.EXE") {
-    advice.append(1, kLineBreak).append("   ").append(kNoConversionProgram);
-  }
-  Notice missing = NotFoundNotice("   " + executable, advice);
+  Notice missing =
+      executable == "TRAMBEL.EXE"
+          ? Notice{.Text = NoConversionProgramText(), .Row = 8}
+          : NotFoundNotice("   " + executable,
+                           "   You must start from your VARDUNE directory and all files must be "
+                           "present.");
   missing.Width = 50;
   missing.Beep = {200, 2};
   if (!FindProgram(app.Ui, executable, missing)) return;

@@ -3,6 +3,8 @@
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/shell/no_conversion.h"
+#include "toolkit/text/wrap.h"
 
 namespace vardune::import {
 
@@ -30,14 +32,13 @@ void ShowXsOrderHelp(const Ui& ui) {
       "   Please note that if you \"insert a blank cross-section,\" the cross-section",
       "will actually have three data points in order to prevent problems with other",
       "routines in VARDUNE (graphs, for example.)",
-      "   You can create a new data file by selecting a range of cross-sections or",
-      "merge two data files together in the TRAMBEL program.",
-      "   Hit any key...",
   };
   const ScreenKeeper keeper;
   ClearScreen();
   ConsoleLine("INSERT/DELETE/COPY Help", ui.Colors.AccentColor1);
   for (const std::string_view line : lines) ConsoleLine(line, ui.Colors.FieldColor);
+  ConsoleLines(WrapText("   " + std::string(kNoConversion) + "   Hit any key...", 79, 3),
+               ui.Colors.FieldColor);
   ReadKeyCode();
 }
 

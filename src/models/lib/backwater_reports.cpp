@@ -6,6 +6,7 @@
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
+#include "toolkit/text/wrap.h"
 
 namespace vardune::models {
 namespace {
@@ -62,7 +63,7 @@ std::string CalibrationAdvice(BackwaterStatusCode code, int section_number) {
   const std::string below = NumberText(section_number - 1);
   switch (code) {
     case kNoFlow:
-      return " Given Flows not set up! ";
+      return " The calibration flow is zero! ";
     case kNoDistance:
       return " UpDistances not set up! ";
     case kNotEnoughGradient:
@@ -219,16 +220,32 @@ Lines ReachManningTable(const CommonDataSet& data, const ManningColumns& columns
                        section.ContractionCoefficient, static_cast<int>(columns.Codes[index])}) +
         (section.ManningLocked ? "  Locked" : ""));
   }
-  lines.insert(lines.end(), {"", "CODES:", "    1 = Given Flows not set up.",
-                             "    6 = Not enough gradient or too much friction loss downstream. ",
-                             "        You should: *reduce* Mannings N at downstream XS or",
-                             "        *increase* Relative Elevation Change at XS.",
-                             "    7 = Distances not set up.", "   22 = No conveyance for WSL.",
-                             "   33 = Calculated flow exceeds Critical Flow.",
-                             "   44 = No wetted area for WSL at XS.",
-                             "   66 = WATER FLOWS UPHILL. You need to change WSL elevation at XS.",
-                             "", "\"Locked\" means Reach Manning is Given, not calculated"});
+  lines.insert(lines.end(), {"", "CODES:"});
+  for (const std::string& meaning : ManningCodeMeanings()) {
+    constexpr int kWidth = 70;  // with the indent of the lines after the first, at most 78
+    const Lines wrapped = WrapText(meaning, kWidth, 3);
+    lines.push_back(wrapped.front());
+    for (auto line = wrapped.begin() + 1; line != wrapped.end(); ++line) {
+      lines.push_back("        " + *line);
+    }
+  }
+  lines.insert(lines.end(), {"", "\"Locked\" means Reach Manning is Given, not calculated"});
   return lines;
+}
+
+Lines ManningCodeMeanings() {
+  constexpr std::string_view kNotEnoughGradient =
+      "    6 = Not enough gradient or too much friction loss downstream. You should either "
+      "reduce Manning N at downstream XS or increase Relative Elevation Change at XS.";
+  return {
+      "    1 = The calibration flow is zero.",
+      std::string(kNotEnoughGradient),
+      "    7 = Distances not set up.",
+      "   22 = No conveyance for WSL.",
+      "   33 = Calculated flow exceeds Critical Flow.",
+      "   44 = No wetted area for WSL at XS.",
+      "   66 = Water flows uphill. You need to change WSL elevation at XS.",
+      "   77 = No positive friction slope fits. You need to change Manning N at downstream XS."};
 }
 
 }  // namespace vardune::models

@@ -39,4 +39,7 @@ struct ManningColumns {
 
 Lines ReachManningTable(const CommonDataSet& data, const ManningColumns& columns);
 
+// What each number that the Code column can show means, a line each: "   77 = ...".
+Lines ManningCodeMeanings();
+
 }  // namespace vardune::models

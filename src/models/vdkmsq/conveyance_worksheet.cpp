@@ -29,6 +29,7 @@ struct ConveyanceSheet {
   vardune::Study Saved;  // What a No to the save question goes back to.
   ActiveSections Active;
   bool NeedsProcessing = false;  // The stored levels do not follow from the saved settings.
+  SectionNotes RunNotes;         // What the last run that was saved said of each section.
   Worksheet Sheet{};
 };
 
@@ -38,12 +39,16 @@ float ShownValue(const ConveyanceSheet& sheet, Cell cell) {
   return cell.Column == kBeta ? section.ConveyanceBeta : static_cast<float>(section.CalSet);
 }
 
-std::string ShownText(const Study& study, Cell cell) {
-  const CrossSectionRecord& section = study.Sections[cell.Row];
+std::string ShownText(const ConveyanceSheet& sheet, Cell cell) {
+  const CrossSectionRecord& section = sheet.Study.Sections[cell.Row];
   if (cell.Column == kSection) {
     return FormatPicture("### ", {cell.Row + 1}) + FitText(section.SectionName, 10);
   }
-  return section.Szf != section.Thalweg ? " Warning: S.Z.F. not equal to Thalweg" : "";
+  const bool off_thalweg = section.Szf != section.Thalweg;
+  const std::string note =
+      cell.Row < Count(sheet.RunNotes) ? sheet.RunNotes[cell.Row] : std::string();
+  if (note.empty()) return off_thalweg ? " Warning: S.Z.F. not equal to Thalweg" : "";
+  return " " + note + (off_thalweg ? "; SZF <> Thalweg" : "");
 }
 
 bool SetCalibrationSet(const Ui& ui, CrossSectionRecord& section, float value) {
@@ -86,6 +91,7 @@ bool SaveSettings(ConveyanceSheet& sheet) {
   if (!SaveDataFile(sheet.App.Ui, sheet.App.Data)) return false;
   sheet.Saved = sheet.Study;
   sheet.NeedsProcessing = true;
+  sheet.RunNotes.clear();  // they told of the levels of the settings before
   sheet.Sheet.Changed = false;
   return true;
 }
@@ -105,7 +111,7 @@ void ShowGraph(ConveyanceSheet& sheet) {
 }
 
 RunOutcome Process(ConveyanceSheet& sheet) {
-  const RunOutcome outcome = ProcessAndSaveWsls(sheet.App, sheet.Active);
+  const RunOutcome outcome = ProcessAndSaveWsls(sheet.App, sheet.Active, sheet.RunNotes);
   if (outcome != RunOutcome::kNothingSaved) sheet.NeedsProcessing = false;
   sheet.Saved = sheet.Study;
   return outcome;
@@ -161,7 +167,7 @@ void LayOut(ConveyanceSheet& conveyance) {
   };
   sheet.RowCount = [count] { return count; };
   sheet.Get = [&](Cell cell) { return ShownValue(conveyance, cell); };
-  sheet.GetText = [&](Cell cell) { return ShownText(conveyance.Study, cell); };
+  sheet.GetText = [&](Cell cell) { return ShownText(conveyance, cell); };
   sheet.AdjustCell = [&](Cell cell, SheetColumn& look) {
     if (!conveyance.Active[cell.Row]) look.Color = ui.Colors.ShadowColor;
   };

@@ -42,6 +42,27 @@ std::string_view StatusText(ConveyanceStatusCode status) {
   return "other";
 }
 
+// The same in the few characters that the worksheet has for it, beside the SZF warning.
+std::string_view ShortStatusText(ConveyanceStatusCode status) {
+  switch (status) {
+    case kOk:
+      return "";
+    case kCancelled:
+      return "Aborted";
+    case kZeroLevel:
+      return "A WSL equalled zero";
+    case kAboveLowBank:
+      return "A WSL above low bank";
+    case kAboveHighBank:
+      return "A WSL above HIGH bank";
+    case kNoConvergence:
+      return "Stuck after 20 iterations";
+    case kTableAboveBanks:
+      return "Table above banks";
+  }
+  return "other";
+}
+
 void ShowSectionOutcome(const ModelApp& app, int number, std::string_view text, bool failed) {
   const ColorRoles& colors = app.Ui.Colors;
   const CrossSectionRecord& section = app.Data.Study.Section(number);
@@ -54,17 +75,20 @@ bool IsFailure(ConveyanceStatusCode status) {
   return status != kOk && status != kAboveLowBank && status != kAboveHighBank;
 }
 
-// `failures` gathers the sections, by number, whose levels failed at some flow.
+// `failures` gathers the sections, by number, whose levels failed at some flow; `notes` the short
+// status of each section.
 ConveyanceObserver ConsoleObserver(const ModelApp& app,
-                                   std::vector<std::pair<int, ConveyanceStatusCode>>& failures) {
+                                   std::vector<std::pair<int, ConveyanceStatusCode>>& failures,
+                                   SectionNotes& notes) {
   return {.Finished =
-              [&app, &failures](int number, ConveyanceStatusCode status) {
+              [&app, &failures, &notes](int number, ConveyanceStatusCode status) {
                 ShowSectionOutcome(app, number, StatusText(status),
                                    status != kOk && status != kAboveLowBank);
                 if (IsFailure(status)) failures.emplace_back(number, status);
+                notes[number - 1] = ShortStatusText(status);
               },
           .Uncalibrated =
-              [&app](int number) {
+              [&app, &notes](int number) {
                 const bool skip =
                     ShowNotice(app.Ui, {"Your Calibration Stage or Given Flow for XS #" +
                                             NumberText(number) +
@@ -74,9 +98,14 @@ ConveyanceObserver ConsoleObserver(const ModelApp& app,
                                         60,
                                         {100, 2}}) != key::kEsc;
                 ShowSectionOutcome(app, number, skip ? "Skipped." : StatusText(kCancelled), true);
+                notes[number - 1] = skip ? "Skipped" : ShortStatusText(kCancelled);
                 return skip;
               },
-          .Skipped = [&app](int number) { ShowSectionOutcome(app, number, "Skipped.", true); },
+          .Skipped =
+              [&app, &notes](int number) {
+                ShowSectionOutcome(app, number, "Skipped.", true);
+                notes[number - 1] = "Skipped";
+              },
           .Cancelled = EscapePressed};
 }
 
@@ -123,8 +152,9 @@ void TellFitsWithoutFailedFlows(const Ui& ui, const Study& study, const hydrauli
 
 }  // namespace
 
-RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
+RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active, SectionNotes& notes) {
   const Ui& ui = app.Ui;
+  notes.assign(app.Data.Study.Sections.size(), "");
   if (app.Data.Study.Header.CalibrationFlowCount == 0) {
     ShowNotice(ui, {"   You don't have any Calibration Flows to process WSLs and regression "
                     "coefficients. Hit a key... ",
@@ -136,8 +166,9 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
   FlushKeyboard();
   hydraulics::EditedLevels results{app.Data.Study, app.Levels};
   std::vector<std::pair<int, ConveyanceStatusCode>> failures;
+  SectionNotes said(notes.size());
   if (!ProcessConveyanceWsls(results.Study, results.Table, active,
-                             ConsoleObserver(app, failures))) {
+                             ConsoleObserver(app, failures, said))) {
     ShowRunCancelled();
     return RunOutcome::kNothingSaved;
   }
@@ -154,6 +185,7 @@ RunOutcome ProcessAndSaveWsls(ModelApp& app, const ActiveSections& active) {
   hydraulics::SettleLevels(results.Study, results.Table, hydraulics::kConveyanceMethods);
   if (!SaveEditedLevels(ui, app.Data, app.Levels, results)) return RunOutcome::kNothingSaved;
   TellFitsWithoutFailedFlows(ui, results.Study, results.Table, failures);
+  notes = std::move(said);
   return RunOutcome::kSaved;
 }
 

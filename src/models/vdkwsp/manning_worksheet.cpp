@@ -203,20 +203,9 @@ void PrintReachManningTable(ManningSheet& sheet) {
 }
 
 void ExplainCodes(ManningSheet& sheet) {
-  ShowNotice(sheet.App.Ui,
-             {"CODES:\xFE"
-              "    1 = Given Flows not set up.\xFE"
-              "    6 = Not enough gradient or too much friction loss downstream. You should either "
-              "reduce Manning N at downstream XS or increase Relative Elevation Change at XS.\xFE"
-              "    7 = Distances not set up.\xFE"
-              "   22 = No conveyance for WSL.\xFE"
-              "   33 = Calculated flow exceeds Critical Flow.\xFE"
-              "   44 = No wetted area for WSL at XS.\xFE"
-              "   66 = Water flows uphill. You need to change WSL elevation at XS.",
-              8,
-              68,
-              {},
-              NoticeStyle::kInfo});
+  std::string text = "CODES:";
+  for (const std::string& meaning : ManningCodeMeanings()) text += kLineBreak + meaning;
+  ShowNotice(sheet.App.Ui, {text, 8, 68, {}, NoticeStyle::kInfo});
 }
 
 void AddCommands(ManningSheet& manning) {

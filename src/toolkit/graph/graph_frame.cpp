@@ -1,6 +1,7 @@
 #include "toolkit/graph/graph_frame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "toolkit/lowlevel/input.h"
 
@@ -25,19 +26,21 @@ bool ShowPage(const Ui& ui, const Graph& graph) {
   return true;
 }
 
-void PrintPage(const Ui& ui, const Graph& graph) {
+// Where the page went; empty when nothing was printed.
+std::string PrintPage(const Ui& ui, const Graph& graph) {
   const std::optional<GraphPrinter> printer = ChooseGraphPrinter(ui);
   if (printer && graph.Draw(BeginGraphPage(ui, true))) {
-    PrintGraphScreen(*printer, graph.PrintShading);
+    return PrintGraphScreen(*printer, graph.PrintShading);
   }
+  return "";
 }
 
-Reaction React(const Ui& ui, const Graph& graph, KeyCode code) {
+Reaction React(const Ui& ui, const Graph& graph, KeyCode code, std::string& printed_to) {
   if (IsAmong(code, graph.LeaveKeys)) return Reaction::kLeave;
   if (IsAmong(code, graph.HelpKeys)) {
     ui.ShowGraphHelp(graph.HelpTopic);
   } else if (IsAmong(code, graph.PrintKeys)) {
-    PrintPage(ui, graph);
+    printed_to = PrintPage(ui, graph);
   } else {
     return graph.OnKey(code);
   }
@@ -48,10 +51,13 @@ Reaction React(const Ui& ui, const Graph& graph, KeyCode code) {
 
 void RunGraph(const Ui& ui, const Graph& graph) {
   Reaction reaction = Reaction::kRedraw;
+  std::string printed_to;  // stands over the graph that was printed until the next key
   while (reaction != Reaction::kLeave) {
     if (reaction == Reaction::kRedraw && !ShowPage(ui, graph)) return;
+    ShowWherePrinted(std::exchange(printed_to, ""));
     const std::optional<KeyCode> interruption = graph.TakeInterruption();
-    reaction = React(ui, graph, key::Upper(interruption ? *interruption : ReadKeyCode()));
+    reaction =
+        React(ui, graph, key::Upper(interruption ? *interruption : ReadKeyCode()), printed_to);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/graph/graph_boxes.h"
 #include "toolkit/graph/page.h"
 #include "toolkit/lowlevel/input.h"
+#include "toolkit/text/paths.h"
 
 namespace vardune {
 namespace {
@@ -59,15 +60,28 @@ std::optional<GraphPrinter> ChooseGraphPrinter(const Ui& ui) {
   return orientation == 'L' ? GraphPrinter::kLaserLandscape : GraphPrinter::kLaserPortrait;
 }
 
-void PrintGraphScreen(GraphPrinter printer, Shading shading) {
+std::string PrintGraphScreen(GraphPrinter printer, Shading shading) {
   const int prompt_row = BottomRow() - 10;
-  if (!AwaitPrinter({8, prompt_row})) return;
+  if (!AwaitPrinter({8, prompt_row})) return "";
   FillBox({0, prompt_row, kPictureWidth - 1, BottomRow()}, ink::kBlack);
   const PageCommands& commands = kPageCommands[static_cast<int>(printer)];
-  if (!ScreenDumpToPrinter({commands.Resolution, shading}, commands.Before, commands.After)) {
+  const auto printed =
+      ScreenDumpToPrinter({commands.Resolution, shading}, commands.Before, commands.After);
+  if (!printed) {
     SpeakerTone(400, 1);
     SpeakerTone(200, 2);
+    return "";
   }
+  if (printed->empty()) return "";
+  std::string where = "   Printed to " + printed->front();
+  for (auto name = printed->begin() + 1; name != printed->end(); ++name) {
+    where += ", and a picture of the page to " + FileNameOf(*name);
+  }
+  return where + ".";
+}
+
+void ShowWherePrinted(std::string_view where) {
+  if (!where.empty()) GraphicsTextBox(where, {63, 62, BottomRow() > 349 ? 400 : 220});
 }
 
 }  // namespace vardune

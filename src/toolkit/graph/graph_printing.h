@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "toolkit/lowlevel/screen_dump.h"
 #include "toolkit/ui/ui.h"
@@ -14,7 +16,12 @@ enum class GraphPrinter { kLaserLandscape, kLaserPortrait, kDotMatrix };
 std::optional<GraphPrinter> ChooseGraphPrinter(const Ui& ui);
 
 // Waits for the printer (Ctrl-P forces, Esc gives up) and prints the picture but for its last
-// eleven rows, where the wait is shown. Two tones tell that printing failed.
-void PrintGraphScreen(GraphPrinter printer, Shading shading = Shading::kSolid);
+// eleven rows, where the wait is shown. Returns where the page went, for ShowWherePrinted; empty
+// when nothing was printed. Two tones tell that printing failed.
+std::string PrintGraphScreen(GraphPrinter printer, Shading shading = Shading::kSolid);
+
+// A box over the graph with that text, which the next key leaves to do its work. Nothing when
+// empty.
+void ShowWherePrinted(std::string_view where);
 
 }  // namespace vardune

@@ -97,9 +97,10 @@ std::string EncodeScreenDump(DumpScreen screen, std::span<const std::uint8_t> pi
                                         : DotMatrixBands(raster, options.Shading);
 }
 
-Status ScreenDumpToPrinter(DumpOptions options, std::string_view before, std::string_view after) {
+Result<PrintedFiles> ScreenDumpToPrinter(DumpOptions options, std::string_view before,
+                                         std::string_view after) {
   const Display& display = TheDisplay();
-  if (display.Mode == ScreenMode::kText) return {};
+  if (display.Mode == ScreenMode::kText) return PrintedFiles{};
   // A monochrome picture has no colours to tell apart, and dithering would thin out its text.
   if (IsMonochrome(display.Mode)) options.Shading = Shading::kSolid;
   const DumpScreen screen =

@@ -6,8 +6,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/disk/result.h"
+#include "platform/printer.h"
 
 namespace vardune {
 
@@ -33,8 +35,9 @@ struct DumpOptions {
 std::string EncodeScreenDump(DumpScreen screen, std::span<const std::uint8_t> pixels,
                              DumpOptions options);
 
-// Prints the picture on display between two runs of page commands, as one job. The text screen
-// prints nothing.
-Status ScreenDumpToPrinter(DumpOptions options, std::string_view before, std::string_view after);
+// Prints the picture on display between two runs of page commands, as one job, and names the files
+// that it became (PrintJob). The text screen prints nothing.
+Result<PrintedFiles> ScreenDumpToPrinter(DumpOptions options, std::string_view before,
+                                         std::string_view after);
 
 }  // namespace vardune

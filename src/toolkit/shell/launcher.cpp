@@ -8,6 +8,7 @@
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/leaving.h"
+#include "toolkit/shell/no_conversion.h"
 #include "toolkit/text/run_time_error.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/screen.h"
@@ -22,20 +23,17 @@ struct MainProgram {
   Program Which;
   std::string_view Name;
   std::string_view Description;
-  std::string_view Contact = kMaintainers;  // in the box that says that the program is missing
 };
 
 constexpr std::array kMainPrograms = {
-    MainProgram{Program::kTrambel, "TRAMBEL",
-                " File conversions (VARDUNE \x1D PHABSIM \x1D ASCII), convert units",
-                kNoTrambelToObtain},
+    MainProgram{Program::kTrambel, "TRAMBEL", kNoConversionInShort},
     MainProgram{Program::kTanbrik, "TANBRIK",
-                " Field data (bottom profile X/Y/Vel/Attribute) entry"},
+                "Field data (bottom profile X/Y/Vel/Attribute) entry"},
     MainProgram{Program::kMorlex, "MORLEX",
-                " Hydraulic Model calibrations and calculation of WSLs and Vels"},
-    MainProgram{Program::kSolvigan, "SOLVIGAN", " Criteria (suitability) curve data library"},
-    MainProgram{Program::kPeldor, "PELDOR", " Weighted Usable Area Habitat simulations"},
-    MainProgram{Program::kQuental, "QUENTAL", " Time Series evaluations"},
+                "Hydraulic Model calibrations and calculation of WSLs and Vels"},
+    MainProgram{Program::kSolvigan, "SOLVIGAN", "Criteria (suitability) curve data library"},
+    MainProgram{Program::kPeldor, "PELDOR", "Weighted Usable Area Habitat simulations"},
+    MainProgram{Program::kQuental, "QUENTAL", "Time Series evaluations"},
 };
 
 void DrawBar(const Ui& ui, int highlighted) {
@@ -46,8 +44,8 @@ void DrawBar(const Ui& ui, int highlighted) {
   }
   const int left = kSlotWidth * highlighted + 2;
   SetRectAttribute({2, left, 2, left + kSlotWidth - 1}, ui.Colors.BoxTextColor);
-  FastPrint(PadRight(kMainPrograms[highlighted].Description, kScreenColumns), 3, 1,
-            ui.Colors.BoxFrameColor);
+  FastPrint(PadRight(" " + std::string(kMainPrograms[highlighted].Description), kScreenColumns), 3,
+            1, ui.Colors.BoxFrameColor);
 }
 
 // Null after Esc.
@@ -66,13 +64,17 @@ const MainProgram* ChooseProgram(const Ui& ui) {
 }
 
 Notice MissingProgramNotice(const Ui& ui, const MainProgram& program) {
-  const std::string executable = std::string(program.Name) + ".EXE";
-  return {.Text = executable + " not found!" + kLineBreak +
+  const int width = ui.Owner == Program::kQuental ? 60 : 56;
+  if (program.Which == Program::kTrambel) {
+    return {
+        .Text = NoConversionProgramText(), .Row = 8, .Width = width, .Style = NoticeStyle::kInfo};
+  }
+  return {.Text = std::string(program.Name) + ".EXE not found!" + kLineBreak +
                   "   You must start from your VARDUNE directory and all files must be present." +
                   kLineBreak + "   For more information on obtaining the program, contact:" +
-                  kLineBreak + "   " + std::string(program.Contact) + kLineBreak,
+                  kLineBreak + "   " + std::string(kMaintainers) + kLineBreak,
           .Row = 8,
-          .Width = ui.Owner == Program::kQuental ? 60 : 56,
+          .Width = width,
           .Style = NoticeStyle::kInfo};
 }
 

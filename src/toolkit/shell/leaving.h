@@ -20,15 +20,6 @@ constexpr std::string_view kAllFilesPresentHitKey =
     "You must start from your VARDUNE directory and all VARDUNE files must be present. "
     "Hit any key...";
 
-// What the boxes that cannot find TRAMBEL say of it: the launcher's as the answer to where to
-// obtain it, DOP2VDK's from "TRAMBEL" on.
-constexpr std::string_view kNoTrambelToObtain =
-    "There is none to obtain: TRAMBEL, the conversion program, is not part of VARDUNE. A study, "
-    "its curve library and its flow record are in one system of units throughout, U.S. or metric, "
-    "chosen when the study is new.";
-constexpr std::string_view kNoConversionProgram =
-    kNoTrambelToObtain.substr(kNoTrambelToObtain.find("TRAMBEL"));
-
 // The usual box: a tone, "NAME.EXE not found!", and `advice` on a line of its own.
 Notice NotFoundNotice(std::string_view executable, std::string_view advice);
 

@@ -135,18 +135,25 @@ KeyCode ReviewReport(const Ui& ui, const std::string& path, const ReportReview& 
     const KeyCode choice = key::Upper(ShowNotice(ui, menu));
     if (choice == key::kEsc || choice == review.OtherKey) return choice;
     if (choice == review.ViewKey) ViewTextFile(ui, path);
-    if (choice == review.PrintKey && !PrintReportFile(path, review.Feed)) {
+    if (choice != review.PrintKey) continue;
+    const Result<PrintedFiles> printed = PrintReportFile(path, review.Feed);
+    if (!printed) {
       ShowNotice(ui, review.PrintError);
       if (!review.GoesOnAfterPrintError) return key::kEsc;
+    } else if (!printed->empty()) {
+      const std::string where = " Printed to " + printed->front() + ".";
+      menu.Text = where + kLineBreak + review.Menu.Text;
+      menu.Width = std::max(review.Menu.Width > 0 ? review.Menu.Width : Count(review.Menu.Text),
+                            Count(where));
     }
   }
 }
 
-Status PrintReportFile(std::string_view path, FormFeed feed) {
-  if (!FileExists(path)) return {};
+Result<PrintedFiles> PrintReportFile(std::string_view path, FormFeed feed) {
+  if (!FileExists(path)) return PrintedFiles{};
   const Result<Lines> lines = ReadLines(path);
   if (!lines) return lines.Error();
-  if (!WaitForPrinter()) return {};
+  if (!WaitForPrinter()) return PrintedFiles{};
   ClearScreen();
   for (const std::string& line : *lines) ConsoleLine(line);
   return PrintLines(*lines, feed);

@@ -84,11 +84,12 @@ FieldResult<std::string> EditReportName(const Ui& ui, std::string_view name);
 bool SaveReport(const Ui& ui, const ReportDialog& dialog, const std::string& path,
                 const Lines& lines);
 
-// The view and print menu. Returns Esc or the OtherKey.
+// The view and print menu. Returns Esc or the OtherKey. After a print, the menu says where the page
+// went.
 KeyCode ReviewReport(const Ui& ui, const std::string& path, const ReportReview& review = {});
 
-// Waits for the printer, then prints the file and echoes it on a clear screen. A missing file or
-// Esc prints nothing and is no failure.
-Status PrintReportFile(std::string_view path, FormFeed feed = FormFeed::kYes);
+// Waits for the printer, then prints the file and echoes it on a clear screen, and names the files
+// that the job became. A missing file or Esc prints nothing (no files) and is no failure.
+Result<PrintedFiles> PrintReportFile(std::string_view path, FormFeed feed = FormFeed::kYes);
 
 }  // namespace vardune

@@ -23,7 +23,7 @@ bool WaitForPrinter() {
   return code != key::kEsc;
 }
 
-Status PrintLines(const Lines& lines, FormFeed feed) {
+Result<PrintedFiles> PrintLines(const Lines& lines, FormFeed feed) {
   std::string job = JoinLines(lines);
   if (feed == FormFeed::kYes) job += kFormFeed;
   return PrintJob(job);
@@ -33,7 +33,8 @@ Status PrintSheetTable(const Ui& ui, const Lines& table) {
   if (!WaitForPrinter()) return {};
   ClearRow(kScreenRows, ui.Colors.StatusLineColor);
   FastPrint("Printing table. Please wait...", kScreenRows, 1, ui.Colors.LauncherBarColor);
-  return PrintLines(table, FormFeed::kYes);
+  const auto printed = PrintLines(table, FormFeed::kYes);
+  return printed ? Status{} : printed.Error();
 }
 
 }  // namespace vardune

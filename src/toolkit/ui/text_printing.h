@@ -1,6 +1,7 @@
 // Sending reports to the printer.
 #pragma once
 
+#include "platform/printer.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/ui/ui.h"
 
@@ -12,7 +13,7 @@ bool WaitForPrinter();
 // One job, and behind it a form feed if wanted. It does not wait for the printer. A report file
 // is printed by PrintReportFile.
 enum class FormFeed { kNo, kYes };
-Status PrintLines(const Lines& lines, FormFeed feed);
+Result<PrintedFiles> PrintLines(const Lines& lines, FormFeed feed);
 
 // A worksheet's Alt-P: waits for the printer, says so on row 25, and prints the table with a form
 // feed. Giving up the wait is no failure.

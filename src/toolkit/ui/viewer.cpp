@@ -91,11 +91,17 @@ void Browse(Page page, std::initializer_list<KeyCode> exit_keys) {
   }
 }
 
-void ShowNameRow(std::string_view name) {
+// The name on the top row, and the keys on the bottom one, which a terminal of 24 lines keeps too.
+void ShowNameAndKeys(const Ui& ui, std::string_view name) {
   ClearScreen();
   HideCursor();
   FastPrint(Repeat(kRuleCharacter, kScreenColumns), 1, 1, kDarkGray);
   PrintCentered(" " + std::string(name) + " ", 1, kWhite);
+  FastPrint(
+      PadRight(
+          " <ESC> Leave   \x18\x19 <PgUp> <PgDn> <Ctrl-Home> <Ctrl-End>   \x1B\x1A <Home> <End>",
+          kScreenColumns),
+      kScreenRows, 1, ui.Colors.StatusLineColor);
 }
 
 void Refuse(const std::string& text) {
@@ -115,7 +121,7 @@ void ReportTooManyLines(const ViewerStyle& style) {
 }
 
 Page PageOf(LineReader read, int line_count, const ViewerStyle& style) {
-  return {std::move(read), line_count, FullRows(2, kScreenRows), style.LongestLine - 76, 77};
+  return {std::move(read), line_count, FullRows(2, kScreenRows - 1), style.LongestLine - 76, 77};
 }
 
 // Whether a file that has been opened or indexed again can be shown; if not, the box says why.
@@ -163,7 +169,7 @@ void BrowseText(Page page, bool is_cut, const ViewerStyle& style) {
 // Only a page of the file is in memory at a time, under an index of where its lines start.
 void ViewTextFile(const Ui& ui, std::string_view path) {
   const ViewerStyle& style = VariantOf(ui.Owner).Viewer;
-  ShowNameRow(path);
+  ShowNameAndKeys(ui, path);
   Result<TextFile> file = TextFile::Open(path, kMaxLines, style.LongestLine);
   if (!CanShow(file, path, style)) return;
   const LineReader read = [&file](int first, int count) {
@@ -176,7 +182,7 @@ void ViewTextFile(const Ui& ui, std::string_view path) {
 
 void ViewLines(const Ui& ui, std::string_view name, Lines lines) {
   const ViewerStyle& style = VariantOf(ui.Owner).Viewer;
-  ShowNameRow(name);
+  ShowNameAndKeys(ui, name);
   if (LongestLine(lines, 0, kMaxLines) > style.LongestLine) return RefuseBinary(style);
   const bool is_cut = Count(lines) > kMaxLines;
   if (is_cut) lines.resize(kMaxLines);

@@ -6,7 +6,7 @@
 //   sheet.Title = {"SLOPES", 1, 2};
 //   sheet.Hints = {{"<ALT-P> Print   <ESC> when done", 25, 2}};
 //   sheet.Columns = {{.Heading = "XS Name       "},
-//                    {" Slope (%) ", "####.#####", CellKind::kNumber, /*HelpTopic=*/904}};
+//                    {" Slope ratio", "####.#####", CellKind::kNumber, /*HelpTopic=*/904}};
 //   sheet.RowCount = [&] { return Count(slopes); };
 //   sheet.GetText = [&](Cell cell) { return names[cell.Row]; };
 //   sheet.Get = [&](Cell cell) { return slopes[cell.Row]; };

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 
+#include "fielddata/lib/bed_elevations.h"
 #include "fielddata/lib/calculated_flows.h"
 #include "fielddata/lib/formula.h"
 #include "fielddata/lib/meter_velocities.h"
@@ -120,6 +122,66 @@ TEST(CalculatedFlows, CountHalfOfEachBankTriangle) {
   EXPECT_EQ(study.Sections[0].CalcFlow, (SetValues{0, 90}));
   EXPECT_EQ(study.Sections[0].Szf, 98);
   EXPECT_FALSE(RecalcAllFlows(study));
+}
+
+// The trapezoid hung from a profiler's stage of 1000, as an import leaves it, then brought down to
+// its true datum: the water still stands 2 over the bed and runs 90 through it.
+TEST(DatumShift, KeepsTheDepthsAndSoTheFlows) {
+  constexpr float kHung = 901.06403F;
+  CrossSectionRecord section = TrapezoidSection();
+  for (PointRecord& point : section.Points) point.Elevation += kHung;
+  for (float& stage : section.CalStage) stage += kHung;
+  ASSERT_EQ(section.Points[1].Elevation, 999.06403F);
+  ShiftSection(section, 0.00017F, -900, true);
+  EXPECT_NEAR(section.Points[1].Elevation, 99.06403, 3e-5);  // half a float's step at 999
+  EXPECT_EQ(section.Points[1].Station, 10.00017F);
+  EXPECT_NEAR(section.CalStage[1], 101.06403, 6e-5);
+  EXPECT_NEAR(ComputeCalculatedFlows(section)[1], 90, 1e-3);
+}
+
+// Survey points as an import leaves them, at any datum, moved by a typed X- and Y-change: each
+// point moves by just that, the levels go with them when asked, and the flows stay.
+TEST(DatumShift, MovesEveryPointByItsAmount) {
+  std::mt19937 random(31);
+  const auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution(low, high)(random);
+  };
+  const auto typed = [&](double low, double high) {  // as a "######.##" field holds it
+    return static_cast<float>(std::round(uniform(low, high) * 100) / 100);
+  };
+  for (int test = 0; test < 200; ++test) {
+    CrossSectionRecord section;
+    const double datum = uniform(-50, 5000);
+    double station = uniform(-100, 100);
+    for (int point = 0; point < 12; ++point) {
+      const double depth = point == 0 || point == 11 ? -1 : uniform(0.1, 3);
+      section.Points.push_back({static_cast<float>(station), static_cast<float>(datum - depth)});
+      for (float& velocity : section.Points.back().Velocities) {
+        velocity = static_cast<float>(uniform(0.1, 3));
+      }
+      station += uniform(0.3, 7);
+    }
+    section.CalStage =
+        section.SetWsl = {static_cast<float>(datum), static_cast<float>(datum - 0.05)};
+    section.Szf = static_cast<float>(datum - 2);
+    const CrossSectionRecord before = section;
+    const SetValues flows = ComputeCalculatedFlows(section);
+    const float across = typed(-50, 50);
+    const float up = typed(-datum, 100);
+    ShiftSection(section, across, up, true);
+    for (int point = 0; point < section.PointCount(); ++point) {
+      const PointRecord& was = before.Points[point];
+      EXPECT_EQ(section.Points[point].Station, static_cast<float>(double{was.Station} + across));
+      EXPECT_EQ(section.Points[point].Elevation, static_cast<float>(double{was.Elevation} + up))
+          << test << " " << point;
+    }
+    EXPECT_EQ(section.CalStage[0], static_cast<float>(double{before.CalStage[0]} + up));
+    EXPECT_EQ(section.Szf, static_cast<float>(double{before.Szf} + up));
+    EXPECT_EQ(section.CalStage[2], 0);  // a set not measured stays without a level
+    for (int set = 0; set < 2; ++set) {
+      EXPECT_NEAR(ComputeCalculatedFlows(section)[set], flows[set], 2e-4 * flows[set]) << test;
+    }
+  }
 }
 
 TEST(BestSzf, StraightensTheRating) {

@@ -33,7 +33,7 @@ class ReportMenu : public testing::Test {
 
 TEST_F(ReportMenu, TheFlowReportsSaveTheRecalculatedFlows) {
   ASSERT_TRUE(Run(R"(
-      key Alt-R P
+      key Alt-R P Down
       expect Cal/Vel Set OK
       key Esc Esc Alt-R C
       expect WeightFactor

@@ -14,7 +14,8 @@ class ReachSheet : public SheetTest {
 
   const std::string typing =
       "key Tab . 2 5 Tab Tab 4 0 0 Tab . 5 Tab Tab 6 0 0 Tab\n"
-      "expect 2 RIFFLE          400.00     0.50      60.00    0.00250    600.0    700.0\n";
+      "expect 2 RIFFLE          400.00     0.50      60.00     0.00250    600.0    700.0\n"
+      "expect % of Reach Slope ratio  Length\n";
 };
 
 TEST_F(ReachSheet, DerivesPercentagesAndStoresThemOnYes) {

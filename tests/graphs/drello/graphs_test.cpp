@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "flowseries/graphs/duration_graph.h"
 #include "flowseries/graphs/graph_parts.h"
 #include "graphs/lib/overlay.h"
 #include "steady_river.h"
@@ -46,6 +47,22 @@ TEST(OverlayGraphs, InThePlainSchemeNeighbouringBarsAreFilledDifferently) {
     EXPECT_GE(Runs(picture, kColorOfB, 250, 215, 280), runs) << static_cast<int>(scheme);
     EXPECT_LE(Runs(picture, kColorOfB, 250, 215, 280), runs == 1 ? 1 : 30);
   }
+}
+
+// A file with a release flow has two habitat curves, at 500 (natural) and at 270 (release of 27):
+// whichever label L shows, each curve's label names its series, as a single set-up's graph does.
+TEST(OverlayGraphs, TheLabelsTellAFilesNaturalAndReleaseCurvesApart) {
+  Overlay overlay;
+  AddToOverlay(overlay, "C:\\A.YLK", SteadyRiver({27}));
+  ScriptedUser user("key l l l q");
+  const Ui ui{.Owner = Program::kDrello, .GraphicsScreenMode = ScreenMode::kVgaColor};
+  flowseries::GraphDurationOverlay(ui, overlay.Data, flowseries::SeriesKind::kHabitat);
+  for (const int wait : {0, 1, 2}) {  // curve set, file and series; then none
+    EXPECT_TRUE(PictureHolds("NATURAL", user.Seen().at(wait))) << wait;
+    EXPECT_TRUE(PictureHolds("27", user.Seen().at(wait))) << wait;
+  }
+  EXPECT_FALSE(PictureHolds("NATURAL", user.Seen().at(3)));
+  EXPECT_FALSE(PictureHolds("27", user.Seen().at(3)));
 }
 
 // Habitat that stays the same all the time covers the range of percentiles evenly.

@@ -42,8 +42,8 @@ TEST(Dop2vdk, AppendsTheSampleTransectsAndHandsTheStudyToTanbrik) {
       key Space Tab Enter Tab Home Enter Esc
       expect Accept 2 ASCII Doppler files
       key Y Alt-D Enter + H Space Q Alt-X R
-      expect TRAMBEL.EXE not found!
-      expect TRAMBEL, the conversion program, is not part of
+      expect TRAMBEL is not part of VARDUNE.
+      expect No program of VARDUNE converts units or
       key Space Alt-X T
       expect TANBRIK - Field Data Entry Module
       expect Number of Cross-Sections: 10)")

@@ -49,6 +49,35 @@ TEST_F(Vdkmsq, SectionsOnChannelConveyanceTakeUpTheNewLevels) {
   EXPECT_EQ(saved.Section(1).DirectWsls, (FlowValues{101, 102, 103}));
 }
 
+// What the run says of each section stands in the Status column too, beside the SZF warning.
+TEST_F(Vdkmsq, TheStatusColumnSaysWhatTheRunSaid) {
+  Study study = StudyOf({VSection(), VSection()}, {40, 250, 4000});  // 4000 floods the banks at 104
+  study.Section(2).Szf = 101;
+  Give(study);
+  ASSERT_TRUE(Run("vdkmsq", R"(
+      expect   2 VEE             1   0.0000      Y  Warning: S.Z.F. not equal to Thalweg
+      key Alt-P
+      expect xs 2 One or more WSLs higher than HIGH bank. SZF <> Thalweg.
+      key Space N N
+      expect   1 VEE             1   0.0000      Y  A WSL above HIGH bank
+      expect   2 VEE             1   0.0000      Y  A WSL above HIGH bank; SZF <> Thalweg)")
+                  .IsWaiting());
+}
+
+// The sample's three pools, whose slopes are too flat for this model, from MORLEX.
+TEST(VdkmsqOnTheSample, TheStatusColumnNamesThePoolsThatDoNotConverge) {
+  const ScratchDrive drive;
+  CopySample(drive);
+  ASSERT_TRUE(RunProgram(drive, "morlex", R"(
+      key Alt-F L Enter Enter Alt-W C C Alt-P
+      expect xs 3 Stuck after 20 iterations. SZF <> Thalweg.
+      key Space
+      expect   2 Run 1           3   0.0000      Y  Warning: S.Z.F. not equal to Thalweg
+      expect   3 Pool 1          3   0.0000      Y  Stuck after 20 iterations; SZF <> Thalweg
+      expect   7 Pool 2          3   0.0000      Y  Stuck after 20 iterations; SZF <> Thalweg)")
+                  .IsWaiting());
+}
+
 TEST_F(Vdkmsq, ACancelledRunWritesNothing) {
   hydraulics::WslTable table;
   table.Conveyance[0][0] = 101;

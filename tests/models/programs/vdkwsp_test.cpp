@@ -1,6 +1,7 @@
 #include "models/programs/model_test.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace vardune::models {
 namespace {
@@ -30,7 +31,10 @@ TEST_F(Vdkwsp, CalibratesReportsAndPrintsTheManningValues) {
       expect Reach Manning = 0 at XS 2
       key Space Alt-C
       expect 102.200    102.200  0.0300 no
-      key Down Alt-L Alt-P Alt-I
+      key F2
+      expect 1 = The calibration flow is zero.
+      expect 77 = No positive friction slope fits.
+      key Space Down Alt-L Alt-P Alt-I
       expect 102.100     320.87  0.1000
       key Esc Esc Esc Y
       expect Free memory)")
@@ -38,7 +42,12 @@ TEST_F(Vdkwsp, CalibratesReportsAndPrintsTheManningValues) {
   EXPECT_NEAR(SavedStudy().Section(3).ReachManning, 0.03, 2e-5);
   EXPECT_TRUE(SavedStudy().Section(2).ManningLocked);
   EXPECT_TRUE(drive_.Has("SBCALRPT.TXT"));
-  EXPECT_TRUE(drive_.Has("PRINTER"));
+  // The printed table explains the same codes, in lines that a page holds.
+  const std::string printed = drive_.Read("PRINTER/0001.PRN");
+  EXPECT_THAT(printed, HasSubstr("    1 = The calibration flow is zero.\r\n"));
+  EXPECT_THAT(printed, HasSubstr("   77 = No positive friction slope fits."));
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80U) << line;
 }
 
 // XS 2's n is locked at 0.04 where the reach needs 0.03: the profile arrives at XS 2 above its

@@ -239,6 +239,10 @@ TEST_F(Frame, PrintsAPageWithoutBackgroundOrKeyLines) {
     jobs.push_back(drive_.Read("PRINTER/" + file.path().filename().string()));
   }
   EXPECT_EQ(std::ranges::count(jobs, blank_page + "\033*rB\r\n\f"), 1);
+  // The graph drawn again says where the page went, and the next key (Esc) still does its work.
+  EXPECT_TRUE(PictureHolds("Printed to C:\\PRINTER\\0001.PRN", user.Seen().at(3)));
+  EXPECT_TRUE(PictureHolds("0001.PNG.", user.Seen().at(3)));
+  EXPECT_TRUE(user.IsDone());
 }
 
 TEST_F(Frame, APrinterThatIsNotReadyCanBeGivenUpOrForced) {

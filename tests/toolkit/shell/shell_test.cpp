@@ -190,16 +190,22 @@ TEST_F(ShellTest, ASideProgramDoesNoWorkOnADamagedStudy) {
 TEST_F(ShellTest, TheLauncherTellsOfAMissingProgramAndLeavingRemovesTheHandoffs) {
   data_ = {.BaseName = "RIVER", .DataFileName = "C:\\RIVER.VDK"};
   ScriptedUser user(R"(
-      key Left Enter
-      expect TRAMBEL.EXE not found!
-      expect There is none to obtain: TRAMBEL, the conversion
-      expect program, is not part of VARDUNE.
-      expect are in one system of units
+      key Left
+      expect  No program of VARDUNE converts units or merges files.
+      key Enter
+      expect TRAMBEL is not part of VARDUNE.
+      expect No program of VARDUNE converts units or merges
+      expect Choose the units when you start a study: a study, its
+      expect curve library and its flow record keep one system of
       key Space Right Right Enter
       expect SOLVIGAN.EXE not found!
       expect The maintainers, by way of the README of VARDUNE
       key Space)");
   LauncherBar(ui_, data_);
+  // There is no TRAMBEL to find or to obtain, and the box says only that.
+  for (const char* misleading : {"not found", "must start from", "obtaining", "File conversions"}) {
+    EXPECT_FALSE(ScreenHolds(misleading, user.Seen().at(2))) << misleading;
+  }
   EXPECT_EQ(drive_.Read("!VARD!.ACT"), "C:\\\r\nRIVER\r\nC:\\RIVER.VDK\r\n");
   LauncherBar(ui_, data_);
 

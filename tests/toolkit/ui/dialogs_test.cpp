@@ -157,7 +157,7 @@ TEST_F(Dialogs, TheViewerStaysWithinTheText) {
   ASSERT_TRUE(SaveLines("LONG.TXT", lines));
   Script("key PgUp PgDn PgDn Down End\nexpect far\nkey Home Left Esc");
   ViewTextFile(ui_, "LONG.TXT");
-  EXPECT_THAT(ScreenRow(2), StartsWith("7 "));
+  EXPECT_THAT(ScreenRow(2), StartsWith("8 "));  // 30 lines, 23 to a page
 
   ui_.Owner = Program::kVdkwsp;
   Script("expect longer than 255\nkey Enter\nexpect Error opening NONE.TXT. Hit key\nkey Enter");
@@ -172,21 +172,25 @@ std::string NumberedLines(int count, std::string_view text = "Line ") {
   return bytes;
 }
 
-// The page from row 2 down: "Line <first>" to "Line <first + 23>".
+// The viewer's page: rows 2 to 24, under the name and above the keys.
+constexpr int kPageRows = kScreenRows - 2;
+
+// The page from row 2 down: "Line <first>" to "Line <first + 22>", and the keys below it.
 void ExpectPageFrom(int first, std::string_view text = "Line ") {
-  for (int row = 2; row <= kScreenRows; ++row) {
+  for (int row = 2; row <= kPageRows + 1; ++row) {
     EXPECT_EQ(TrimText(ScreenRow(row)), std::string(text) + std::to_string(first + row - 2)) << row;
   }
+  EXPECT_THAT(ScreenRow(kScreenRows), StartsWith(" <ESC> Leave "));
 }
 
 TEST_F(Dialogs, TheViewerPagesThroughAFileOfAnySizeFromDisk) {
   drive_.Write("SHORT.TXT", NumberedLines(1000));
   Script("key Ctrl-End Esc");
   ViewTextFile(ui_, "SHORT.TXT");
-  ExpectPageFrom(977);
+  ExpectPageFrom(1000 - kPageRows + 1);
   Script("key Ctrl-End PgUp Up Up Down Esc");
   ViewTextFile(ui_, "SHORT.TXT");
-  ExpectPageFrom(952);
+  ExpectPageFrom(1000 - kPageRows + 1 - kPageRows - 1);
 
   // Far more than memory would hold: the lines that the viewer reaches, then a gigabyte of
   // nothing.
@@ -194,10 +198,10 @@ TEST_F(Dialogs, TheViewerPagesThroughAFileOfAnySizeFromDisk) {
   std::filesystem::resize_file(drive_.Root() / "BIG.TXT", std::uintmax_t{1} << 30);
   Script("expect Not enough memory to read entire file\nkey Enter Ctrl-End Esc");
   ViewTextFile(ui_, "BIG.TXT");
-  ExpectPageFrom(16384 - 23);
+  ExpectPageFrom(16384 - kPageRows + 1);
   Script("key Ctrl-End Ctrl-Home Down PgDn Esc");
   ViewTextFile(ui_, "BIG.TXT");
-  ExpectPageFrom(26);
+  ExpectPageFrom(1 + 1 + kPageRows);
 }
 
 // The jumps to either end read a page only, and leave the name row as it was drawn.
@@ -229,11 +233,11 @@ TEST_F(Dialogs, TheViewerFollowsAFileThatChangesWhileItIsShown) {
     int First;  // Of the page then shown, in the lines "Now <n>"
   } cases[] = {
       {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "Down", 2},
-      {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "PgDn PgDn", 7},
+      {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "PgDn PgDn", 8},
       {"shrinks", [&] { drive_.Write("RUN.TXT", NumberedLines(30, "Now ")); }, "Ctrl-Home", 1},
-      {"grows", [&] { drive_.Write("RUN.TXT", NumberedLines(300, "Now ")); }, "Ctrl-End", 277},
+      {"grows", [&] { drive_.Write("RUN.TXT", NumberedLines(300, "Now ")); }, "Ctrl-End", 278},
       {"is put in its place", [&] { ASSERT_TRUE(SaveFile("RUN.TXT", NumberedLines(90, "Now "))); },
-       "Ctrl-End", 67},
+       "Ctrl-End", 68},
       // "Line" and "Now " are as long: only the time of change tells.
       {"keeps its size",
        [&] {
@@ -267,10 +271,10 @@ TEST_F(Dialogs, TheViewerFollowsAFileThatChangesWhileItIsShown) {
 
 // The first line of `lines` that a page showing them from row 2 down starts with, if it is one.
 std::optional<int> PageStart(const Display& display, const Lines& lines) {
-  const int last = std::max(0, Count(lines) - (kScreenRows - 1));
+  const int last = std::max(0, Count(lines) - kPageRows);
   for (int first = 0; first <= last; ++first) {
     bool matches = true;
-    for (int row = 2; row <= kScreenRows && matches; ++row) {
+    for (int row = 2; row <= kPageRows + 1 && matches; ++row) {
       const int line = first + row - 2;
       matches =
           TrimText(ScreenRow(row, display)) == (line < Count(lines) ? TrimText(lines[line]) : "");
@@ -352,7 +356,7 @@ TEST_F(Dialogs, EveryPageOfAChangingFileIsAPageOfTheFileAsItIs) {
       }
       const std::optional<int> first = PageStart(seen, *in_force[key]);
       ASSERT_TRUE(first) << script << "at key " << key;
-      const int last = std::max(0, Count(*in_force[key]) - (kScreenRows - 1));
+      const int last = std::max(0, Count(*in_force[key]) - kPageRows);
       if (keys[key - 1] == "Ctrl-Home") {
         EXPECT_EQ(*first, 0) << script << "at key " << key;
       }
@@ -440,7 +444,7 @@ TEST_F(Dialogs, AReportIsPrintedAsOneJobOnceThePrinterIsReady) {
   Script("key Esc 2\nexpect Trying to print\nkey Esc 2 Ctrl-P\nexpect Printing Error!\nkey Enter");
   RunReport();
   ASSERT_TRUE(RemoveFile("PRINTER"));
-  Script("key l Esc 2 Esc");
+  Script("key l Esc 2\nexpect Printed to C:\\PRINTER\\0001.PRN.\nexpect <2> Print\nkey Esc");
   RunReport();
   const std::vector<FileInfo> jobs = FindEntries("PRINTER\\*.*").ValueOr({});
   ASSERT_EQ(jobs.size(), 1U);
