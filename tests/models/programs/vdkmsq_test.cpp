@@ -72,6 +72,8 @@ TEST(VdkmsqOnTheSample, TheStatusColumnNamesThePoolsThatDoNotConverge) {
       key Alt-F L Enter Enter Alt-W C C Alt-P
       expect xs 3 Stuck after 20 iterations. SZF <> Thalweg.
       key Space
+      expect XS # 7, Stuck after 20 iterations. Left out: 14.00 25.00 35.00
+      key Space
       expect   2 Run 1           3   0.0000      Y  Warning: S.Z.F. not equal to Thalweg
       expect   3 Pool 1          3   0.0000      Y  Stuck after 20 iterations; SZF <> Thalweg
       expect   7 Pool 2          3   0.0000      Y  Stuck after 20 iterations; SZF <> Thalweg)")
