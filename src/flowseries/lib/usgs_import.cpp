@@ -7,6 +7,7 @@
 
 #include "flowseries/lib/text_fields.h"
 #include "flowseries/lib/usgs_layout.h"
+#include "flowseries/lib/usgs_summary.h"
 #include "flowseries/lib/usgs_values.h"
 #include "flowseries/lib/usgs_year.h"
 #include "toolkit/text/lines.h"
@@ -64,23 +65,33 @@ Result<std::vector<NumberedLine>, UsgsFault> DayLinesAfter(LineCursor& lines,
   return days;
 }
 
-// Of the heading above a table, the line that last names a water year and the next line that is
-// not empty, where a wrapped heading ends: all that the year is read from.
+// Of the text above a table, the table's own heading, which names what is measured or its units
+// and the year, with the next line that is not empty, where a wrapped heading ends: all that the
+// year is read from. Where no line names a year and a quantity, the last line that names a year
+// is the heading. A later line that names only a year, such as a remark on another year's data,
+// does not move the table to that year.
 struct YearHeading {
   std::string Text;
   bool Wrapped = false;
+  bool Measured = false;
 };
 
 void AddHeadingLine(YearHeading& heading, const std::string& upper) {
   if (NamesWaterYear(upper)) {
-    heading = {.Text = upper};
+    const bool measured = NamesQuantity(upper);
+    if (measured || !heading.Measured) {
+      heading = {.Text = upper, .Measured = measured};
+    } else {
+      heading.Wrapped = true;
+    }
   } else if (!heading.Text.empty() && !heading.Wrapped && !upper.empty()) {
     heading.Text += " " + upper;
     heading.Wrapped = true;
   }
 }
 
-// Every value under its day and month, each day given once; else the first line that is not.
+// Every value under its day and month, each day given once and each value at a date that
+// exists; else the first line that is not. A gap code may stand where a month has no day.
 std::optional<UsgsFault> FillTable(UsgsTable& table, const std::vector<PlacedDay>& days) {
   std::array<bool, kMostDaysInMonth> given{};
   for (const PlacedDay& day : days) {
@@ -95,7 +106,59 @@ std::optional<UsgsFault> FillTable(UsgsTable& table, const std::vector<PlacedDay
         fault.Kind = cell.Error();
         return fault;
       }
+      if (day.Day > MonthLength(month, table.WaterYear) && *cell != kMissingFlow &&
+          !IsGapCode(*cell)) {
+        fault.Kind = UsgsFaultKind::kNoSuchDate;
+        fault.Month = month;
+        return fault;
+      }
       table.Cells[month - 1][day.Day - 1] = *cell;
+    }
+  }
+  return std::nullopt;
+}
+
+// The summary lines that follow the day lines, each that is checked once; the cursor is left at
+// the first line after them.
+std::vector<NumberedLine> SummaryLinesAt(LineCursor& lines) {
+  std::vector<NumberedLine> summaries;
+  std::set<std::string_view> seen;
+  for (; !lines.AtEnd(); lines.Next()) {
+    const std::string clean = CleanTextLine(lines.Line());
+    const std::string upper = UpperCase(clean);
+    if (clean.find_first_of("0123456789") == std::string::npos && !BeginsWithLetter(clean)) {
+      continue;
+    }
+    if (!IsSummaryLine(upper)) break;
+    const std::string_view label = CheckedSummary(upper);
+    if (!label.empty() && seen.insert(label).second) {
+      summaries.push_back({lines.Number(), lines.Line()});
+    }
+  }
+  return summaries;
+}
+
+// The table's flows against its own summary lines.
+std::optional<UsgsFault> CheckSummaries(const TableHeading& heading,
+                                        std::span<const NumberedLine> day_lines,
+                                        std::span<const NumberedLine> summaries,
+                                        const std::vector<PlacedDay>& days, int water_year) {
+  for (const NumberedLine& line : summaries) {
+    Result<PlacedDay, UsgsFault> placed = PlaceSummaryLine(heading, day_lines, line);
+    if (!placed) {
+      UsgsFault fault = placed.Error();
+      fault.WaterYear = water_year;
+      return fault;
+    }
+    for (const auto& [month, text] : placed->Values) {
+      if (!CellOfValue(text)) {
+        return UsgsFault{
+            .Kind = CellOfValue(text).Error(), .Line = line.Number, .WaterYear = water_year};
+      }
+    }
+    const std::string_view label = CheckedSummary(UpperCase(CleanTextLine(line.Text)));
+    if (std::optional<UsgsFault> fault = CheckSummary(days, *placed, label, water_year)) {
+      return fault;
     }
   }
   return std::nullopt;
@@ -108,7 +171,11 @@ Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view headi
   const int line = lines.Number();
   const Result<int, UsgsFaultKind> year = WaterYearOfHeading(heading);
   if (!year) return UsgsFault{.Kind = year.Error(), .Line = line, .WaterYear = previous_year};
-  const Result<TableHeading, UsgsFaultKind> names = ReadTableHeading(lines.Line());
+  LineCursor ahead = lines;
+  for (ahead.Next(); !ahead.AtEnd() && CleanTextLine(ahead.Line()).empty(); ahead.Next()) {
+  }
+  const Result<TableHeading, UsgsFaultKind> names =
+      ReadTableHeading(lines.Line(), ahead.AtEnd() ? "" : ahead.Line());
   if (!names) return UsgsFault{.Kind = names.Error(), .Line = line, .WaterYear = *year};
   const Result<std::vector<NumberedLine>, UsgsFault> days = DayLinesAfter(lines, *names, *year);
   if (!days) return days.Error();
@@ -120,6 +187,11 @@ Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view headi
   }
   UsgsTable table{.WaterYear = *year};
   if (const std::optional<UsgsFault> fault = FillTable(table, *placed)) return *fault;
+  const std::vector<NumberedLine> summaries = SummaryLinesAt(lines);
+  if (const std::optional<UsgsFault> fault =
+          CheckSummaries(*names, *days, summaries, *placed, *year)) {
+    return *fault;
+  }
   return table;
 }
 

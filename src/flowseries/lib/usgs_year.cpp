@@ -1,5 +1,7 @@
 #include "flowseries/lib/usgs_year.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,18 +14,32 @@ namespace {
 constexpr std::string_view kWaterYear = "WATER YEAR";
 constexpr std::string_view kYearEnding = "YEAR ENDING";
 
-// Where the text last names a water year, and the words after that.
+constexpr std::string_view kCalendarYear = "CALENDAR YEAR";
+
+// Where the text last names a water year or a calendar year, and the words after that.
 struct YearPlace {
   std::size_t At = std::string_view::npos;
   bool Ending = false;
+  bool Calendar = false;
 };
 
-YearPlace LastYearPlace(std::string_view text) {
-  YearPlace place;
-  for (std::size_t at = 0; (at = text.find(kWaterYear, at)) != std::string_view::npos; ++at) {
-    const std::size_t end = at + kWaterYear.size();
+// The last place of a phrase that is not followed by an S: WATER YEARS speaks of a period.
+std::size_t LastSingular(std::string_view text, std::string_view phrase) {
+  std::size_t last = std::string_view::npos;
+  for (std::size_t at = 0; (at = text.find(phrase, at)) != std::string_view::npos; ++at) {
+    const std::size_t end = at + phrase.size();
     if (end < text.size() && text[end] == 'S') continue;
-    place = {.At = at};
+    last = at;
+  }
+  return last;
+}
+
+YearPlace LastYearPlace(std::string_view text) {
+  YearPlace place{.At = LastSingular(text, kWaterYear)};
+  const std::size_t calendar = LastSingular(text, kCalendarYear);
+  if (calendar != std::string_view::npos &&
+      (place.At == std::string_view::npos || calendar > place.At)) {
+    place = {.At = calendar, .Calendar = true};
   }
   const std::size_t ending = text.rfind(kYearEnding);
   if (ending != std::string_view::npos &&
@@ -56,9 +72,19 @@ bool NamesWaterYear(std::string_view line) {
   return LastYearPlace(line).At != std::string_view::npos;
 }
 
+bool NamesQuantity(std::string_view line) {
+  constexpr std::array<std::string_view, 8> kQuantities = {
+      "DISCHARGE",  "GAGE HEIGHT", "GAGE-HEIGHT", "STAGE",
+      "CUBIC FEET", "CFS",         "FT3/S",       "ELEVATION"};
+  return std::ranges::any_of(kQuantities, [&](std::string_view quantity) {
+    return line.find(quantity) != std::string_view::npos;
+  });
+}
+
 Result<int, UsgsFaultKind> WaterYearOfHeading(std::string_view heading) {
   const YearPlace place = LastYearPlace(heading);
   if (place.At == std::string_view::npos) return UsgsFaultKind::kNoYear;
+  if (place.Calendar) return UsgsFaultKind::kCalendarYear;
   const std::vector<std::string> words =
       WordsOf(heading.substr(place.At + (place.Ending ? kYearEnding : kWaterYear).size()));
   if (place.Ending) {

@@ -34,8 +34,19 @@ std::string Pad(const std::string& text, int width, int place) {  // 0 left, 1 c
 using Date = std::tuple<int, int, int>;  // Water year, calendar month, day.
 
 enum class Kind { kAligned, kSingleBlanks, kTabs };
-enum class Heading { kPlain, kRevised, kWrapped, kOld, kStation, kBare };
-enum class Fault { kNone, kRepeatedTables, kRepeatedDay, kControlByte, kDecimalComma, kNegative };
+enum class Heading { kPlain, kRevised, kWrapped, kOld, kStation, kBare, kRemark, kCalendar };
+enum class Fault {
+  kNone,
+  kRepeatedTables,
+  kRepeatedDay,
+  kControlByte,
+  kDecimalComma,
+  kNegative,
+  kNoSuchDate,
+  kMisplaced
+};
+// How the DAY line names its months; by number they cannot be told from October on.
+enum class Names { kAbbreviated, kDotted, kFull, kNumbers, kNone };
 enum class Expect { kRead, kRefused, kEither };
 
 // One record and the way it is written. Each flow is 100 x month + day.
@@ -54,7 +65,10 @@ struct Case {
   Heading Title = Heading::kPlain;
   int StrayTabs = 0;  // 1: some lines end or begin with a tab; 2: every line does.
   Fault Trouble = Fault::kNone;
+  Names Naming = Names::kAbbreviated;
+  bool Summaries = false;         // TOTAL, MEAN, MAX and MIN under each table, from its flows.
   std::map<Date, float> Written;  // Flows written otherwise than 100 x month + day.
+  std::map<Date, int> Typos;  // Flows that the summaries do not count, or dates that do not exist.
   Expect Outcome = Expect::kRead;
 };
 
@@ -75,13 +89,24 @@ std::string HeadingOf(const Case& record, int year) {
       return " DISCHARGE, " + span + " " + september + "  STATION 0123\n";
     case Heading::kBare:
       return " WATER YEAR " + std::to_string(year) + "\n";
+    case Heading::kRemark:
+      return " PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n DISCHARGE, CUBIC FEET PER "
+             "SECOND, " +
+             span + " " + september + "\n PROVISIONAL DATA FOR WATER YEAR " +
+             std::to_string(year + 1) + " NOT INCLUDED\n";
+    case Heading::kCalendar:
+      return " PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n DISCHARGE, CUBIC FEET PER "
+             "SECOND, CALENDAR YEAR " +
+             std::to_string(year) + "\n";
     default:
       return " DISCHARGE, CUBIC FEET PER SECOND, " + span + " " + september + "\n";
   }
 }
 
-std::string ValueText(const Case& record, const Date& date) {
+std::string ValueText(const Case& record, const Date& date, bool with_typos = true) {
   const auto& [year, month, day] = date;
+  const auto typo = record.Typos.find(date);
+  if (with_typos && typo != record.Typos.end()) return std::to_string(typo->second);
   if (day > DaysIn(month, year)) return record.Lacking;
   if (record.Gaps.contains(date)) return record.Gap;
   const auto written = record.Written.find(date);
@@ -133,13 +158,78 @@ std::string DayLine(const Case& record, int year, int day) {
   return line;
 }
 
+std::string Lower(std::string text) {
+  for (char& character : text) character = static_cast<char>(std::tolower(character));
+  return text;
+}
+
+// The flows as the table prints them.
+std::vector<float> PrintedFlows(const Case& record, int year, int month) {
+  std::vector<float> flows;
+  for (int day = 1; day <= DaysIn(month, year); ++day) {
+    const std::string text = ValueText(record, {year, month, day}, false);
+    if (!text.empty() && text != record.Gap && text.front() != '-') {
+      flows.push_back(static_cast<float>(std::stod(text)));
+    }
+  }
+  return flows;
+}
+
+// TOTAL, MEAN, MAX and MIN of each month from the flows written, the mean to one decimal; a month
+// without flows shows dashes. A table without them says TOTAL alone.
+std::string SummaryLines(const Case& record, int year) {
+  if (!record.Summaries) return "TOTAL\n";
+  std::string text;
+  for (const std::string label : {"TOTAL", "MEAN", "MAX", "MIN"}) {
+    std::vector<std::string> values;
+    for (const int month : record.Months) {
+      const std::vector<float> flows = PrintedFlows(record, year, month);
+      double total = 0;
+      for (const float flow : flows) total += flow;
+      char mean[32];
+      std::snprintf(mean, sizeof mean, "%.1f", flows.empty() ? 0 : total / Count(flows));
+      std::string value = label == "TOTAL"  ? std::to_string(static_cast<long>(total))
+                          : label == "MEAN" ? std::string(mean)
+                          : flows.empty()   ? ""
+                          : label == "MAX"
+                              ? std::to_string(static_cast<int>(std::ranges::max(flows)))
+                              : std::to_string(static_cast<int>(std::ranges::min(flows)));
+      values.push_back(flows.empty() ? "---" : value);
+    }
+    text += Joined(record, Cells(label, values), false) + "\n";
+  }
+  return text;
+}
+
 std::string TableText(const Case& record, int year) {
   std::string text = "  MILL CREEK NEAR NOWHERE\n" + HeadingOf(record, year) + "\n";
   std::vector<std::string> names;
   const std::vector<int> named =
       record.NamesAllMonths ? std::vector<int>(kWaterYearOrder.begin(), kWaterYearOrder.end())
                             : record.Months;
-  for (const int month : named) names.push_back(kAbbreviations[month - 1]);
+  constexpr std::array kFullNames = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                     "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                     "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+  for (const int month : named) {
+    const std::string abbreviation = kAbbreviations[month - 1];
+    switch (record.Naming) {
+      case Names::kDotted:  // Jan., Sept.
+        names.push_back(abbreviation.substr(0, 1) + Lower(abbreviation.substr(1)) +
+                        (month == 9 ? "t." : "."));
+        break;
+      case Names::kFull:
+        names.push_back(kFullNames[month - 1]);
+        break;
+      case Names::kNumbers:
+        names.push_back(std::to_string(month));
+        break;
+      case Names::kNone:  // A spreadsheet keeps the empty cells.
+        names.emplace_back();
+        break;
+      default:
+        names.push_back(abbreviation);
+    }
+  }
   text += (record.StrayTabs == 2 ? "\t" : "") + Joined(record, Cells("DAY", names), true) + "\n\n";
   for (int day = 1; day <= 31; ++day) {
     text += DayLine(record, year, day) + "\r\n";
@@ -150,8 +240,9 @@ std::string TableText(const Case& record, int year) {
       text += again + "\r\n";
     }
   }
-  return text + "\nTOTAL    9999\nMEAN      999\nSUMMARY STATISTICS FOR " + std::to_string(year) +
-         " WATER YEAR     WATER YEARS 1950 - " + std::to_string(year) + "\n\n";
+  return text + "\n" + SummaryLines(record, year) + "SUMMARY STATISTICS FOR " +
+         std::to_string(year) + " WATER YEAR     WATER YEARS 1950 - " + std::to_string(year) +
+         "\n\n";
 }
 
 std::string FileText(const Case& record) {
@@ -163,8 +254,10 @@ std::string FileText(const Case& record) {
 // What the import should hold for a date, 0 for missing.
 float Truth(const Case& record, const Date& date) {
   const auto& [year, month, day] = date;
-  if (day > DaysIn(month, year) || record.Gaps.contains(date)) return kMissingFlow;
+  if (day > DaysIn(month, year)) return kMissingFlow;
   if (std::ranges::find(record.Months, month) == record.Months.end()) return kMissingFlow;
+  if (record.Typos.contains(date)) return static_cast<float>(record.Typos.at(date));
+  if (record.Gaps.contains(date)) return kMissingFlow;
   const auto written = record.Written.find(date);
   if (written == record.Written.end()) return static_cast<float>(100 * month + day);
   return written->second < 0 ? kMissingFlow : written->second;
@@ -173,7 +266,9 @@ float Truth(const Case& record, const Date& date) {
 // Empty when every flow stands under its own date; else what is wrong.
 std::string CheckImport(const Case& record, const std::string& text) {
   const auto decoded = DecodeUsgsRecord(text);
-  if (!decoded) return record.Outcome == Expect::kRead ? "refused" : "";
+  if (!decoded) {
+    return record.Outcome == Expect::kRead ? "refused: " + UsgsFaultText(decoded.Error()) : "";
+  }
   if (record.Outcome == Expect::kRefused) return "not refused";
   const UsgsImport import = ImportWaterYears(*decoded, {record.Years, WholeWaterYear()});
   const FlowMatrix& matrix = import.Matrix;
@@ -215,7 +310,8 @@ Case DrawCase(std::mt19937& random) {
   record.Margin = record.Layout == Kind::kTabs && draw(2) == 0;
   record.Gap = draw(2) == 0 ? "---" : "";
   record.Lacking = draw(2) == 0 ? "---" : "";
-  record.Title = static_cast<Heading>(draw(6));
+  record.Title = static_cast<Heading>(draw(8));
+  if (record.Title == Heading::kCalendar && draw(3) > 0) record.Title = Heading::kPlain;
   if (record.Layout == Kind::kAligned) record.StrayTabs = draw(3);
   switch (draw(4)) {
     case 0:  // A partial year, October to April, as a spreadsheet saves it.
@@ -228,7 +324,20 @@ Case DrawCase(std::mt19937& random) {
     default:
       break;
   }
-  record.Trouble = static_cast<Fault>(draw(12) < 6 ? 0 : draw(6));
+  record.Summaries = draw(2) == 0;
+  record.Naming = static_cast<Names>(draw(10) < 6 ? 0 : draw(5));
+  if (record.Naming == Names::kFull) {  // Room for SEPTEMBER and a blank.
+    if (record.DayWidth == record.Width) record.DayWidth = 10;
+    record.Width = 10;
+  }
+  if (record.Naming == Names::kNone) {  // Then the columns run from October.
+    record.Months.assign(kWaterYearOrder.begin(), kWaterYearOrder.end());
+    record.NamesAllMonths = false;
+  }
+  if (record.Naming == Names::kNumbers || record.Title == Heading::kCalendar) {
+    record.Outcome = Expect::kRefused;
+  }
+  record.Trouble = static_cast<Fault>(draw(12) < 8 ? 0 : draw(8));
   const int year = record.Years.front();
   switch (record.Trouble) {
     case Fault::kDecimalComma:
@@ -236,9 +345,18 @@ Case DrawCase(std::mt19937& random) {
       record.Written[{year, 10, 12}] = 1012.5F;
       record.Outcome = Expect::kRefused;
       break;
-    case Fault::kNegative:
+    case Fault::kNegative:  // A gap code, -99 as a reformatted record writes it, or another.
       record.Gaps.erase({year, 11, 3});
-      record.Written[{year, 11, 3}] = -5;
+      record.Written[{year, 11, 3}] = draw(2) == 0 ? -99 : -5;
+      break;
+    case Fault::kNoSuchDate:  // 29 February of a common year, 30 February or 31 November.
+      if (std::ranges::find(record.Months, 2) == record.Months.end()) break;
+      record.Typos[{year, 2, DaysIn(2, year) + 1 + draw(2)}] = 777;
+      record.Outcome = Expect::kRefused;
+      break;
+    case Fault::kMisplaced:  // A flow that the table's own sums do not give.
+      record.Typos[{year, record.Months[0], 5}] = 900 + 100 * record.Months[0] + 5;
+      if (record.Summaries) record.Outcome = Expect::kRefused;
       break;
     case Fault::kControlByte:
       for (const int any : record.Years) record.Gaps.erase({any, record.Months[0], 10});
@@ -259,9 +377,13 @@ Case DrawCase(std::mt19937& random) {
   const bool short_lines = (!record.Gaps.empty() && record.Gap.empty()) || record.Lacking.empty() ||
                            record.NamesAllMonths;
   const bool unplaceable =
-      record.Layout == Kind::kAligned && record.NamePlace != 2 && record.DayWidth != record.Width;
+      record.Layout == Kind::kAligned && record.NamePlace != 2 &&
+      (record.DayWidth != record.Width ||
+       (record.Naming != Names::kAbbreviated && record.Naming != Names::kNone));
+  // A table without names is placed by its order alone.
+  const bool unnamed = record.Naming == Names::kNone && record.Layout == Kind::kAligned;
   if (record.Outcome == Expect::kRead && short_lines &&
-      (unplaceable || record.Layout == Kind::kSingleBlanks)) {
+      (unplaceable || unnamed || record.Layout == Kind::kSingleBlanks)) {
     record.Outcome = Expect::kEither;
   }
   return record;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numeric>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "flowseries/lib/ascii_import.h"
 #include "flowseries/lib/usgs_import.h"
@@ -32,7 +35,7 @@ std::string WaterYearTable(int year, const std::string& no_day = " ---") {
     }
     text += "\r\n";
   }
-  return text + "TOTAL 1 2 3\nSTATISTICS FOR WATER YEARS 1950 - 1990\n";
+  return text + "TOTAL\nSTATISTICS FOR WATER YEARS 1950 - 1990\n";
 }
 
 TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
@@ -53,7 +56,8 @@ TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
 
 TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   const auto record = DecodeUsgsRecord(
-      "water year 2001\nDAY\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\nMEAN 2 9 9\n");
+      "water year 2001\nDAY\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\n"
+      "MEAN 12 --- --- 0 1230 7 8 9 10 11 12 13\n");
   const UsgsImport import = ImportWaterYears(*record, {{2001}, WholeWaterYear()});
   std::vector<float> third_day;
   for (int month = 0; month < 7; ++month) third_day.push_back(import.Matrix.At(2, month));
@@ -129,7 +133,7 @@ TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   for (const Layout layout :
        {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin, kStrayTabs, kIndented}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
-    ASSERT_TRUE(record) << static_cast<int>(layout);
+    ASSERT_TRUE(record) << static_cast<int>(layout) << UsgsFaultText(record.Error());
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
     for (int column = 0; column < kMonthsInYear; ++column) {
       const int month = kWaterYearMonths[column];
@@ -252,20 +256,117 @@ TEST(UsgsImport, NamesAtTheLeftOfTheirColumnsPlaceAPartialYear) {
               ElementsAre(131, 0, 331, 0, 0, 0, 0, 0, 0, 1031, 0, 1231));
 }
 
-TEST(UsgsImport, MonthsNamedInCalendarOrderKeepTheirValues) {
+// JAN, Jan., JANUARY and SEPT, in calendar order or from October, aligned or split at tabs.
+TEST(UsgsImport, MonthsNamedInAnyCommonFormKeepTheirValues) {
+  const std::array<std::string, 12> full = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                            "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                            "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+  const std::array<int, 12> calendar = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const std::function<std::string(int)> forms[] = {
+      [](int month) { return MonthAbbreviation(month); },
+      [](int month) {
+        const std::string name = MonthAbbreviation(month);
+        return name.substr(0, 1) + LowerCase(name.substr(1)) + (month == 9 ? "t." : ".");
+      },
+      [&](int month) { return full[month - 1]; },
+      [&](int month) { return month == 9 ? "SEPT" : LowerCase(full[month - 1]); },
+  };
   for (const std::string separator : {"    ", "\t"}) {
-    std::string text = "WATER YEAR 1999\nDAY";
-    std::string line = "  5";
-    for (int month = 1; month <= 12; ++month) {
-      text.append(separator).append(MonthAbbreviation(month));
-      line.append(separator).append(PadLeft(std::to_string(100 * month + 5), 3));
+    for (const auto& form : forms) {
+      for (const bool from_october : {false, true}) {
+        std::string text = "WATER YEAR 1999\nDAY";
+        std::string line = "  5";
+        for (int month : from_october ? std::span<const int>(kWaterYearMonths)
+                                      : std::span<const int>(calendar)) {
+          text.append(separator).append(PadLeft(form(month), 10));
+          line.append(separator).append(PadLeft(std::to_string(100 * month + 5), 10));
+        }
+        text.append("\n").append(line).append("\n");
+        const auto record = DecodeUsgsRecord(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_THAT(DayByCalendarMonth(*record, 5),
+                    ElementsAre(105, 205, 305, 405, 505, 605, 705, 805, 905, 1005, 1105, 1205))
+            << text;
+      }
     }
-    text.append("\n").append(line).append("\n");
-    const auto record = DecodeUsgsRecord(text);
-    ASSERT_TRUE(record) << separator;
-    EXPECT_THAT(DayByCalendarMonth(*record, 5),
-                ElementsAre(105, 205, 305, 405, 505, 605, 705, 805, 905, 1005, 1105, 1205));
   }
+  // Columns headed 1 to 12 may count from January or from October.
+  for (const std::string separator : {" ", "\t"}) {
+    std::string text = "WATER YEAR 1999\nDAY";
+    std::string line = "5";
+    for (int month = 1; month <= 12; ++month) {
+      text += separator + std::to_string(month);
+      line += separator + std::to_string(100 * month + 5);
+    }
+    const auto record = DecodeUsgsRecord(text + "\n" + line + "\n");
+    EXPECT_EQ(record.Error(),
+              (UsgsFault{.Kind = UsgsFaultKind::kMonthsByNumber, .Line = 2, .WaterYear = 1999}))
+        << separator;
+  }
+}
+
+// A value at a date that does not exist is a fault of the table; a gap mark or a gap code there
+// is not.
+TEST(UsgsImport, AValueAtADateThatDoesNotExistIsRefused) {
+  const auto table = [](int year, const std::string& month, const std::string& line) {
+    return "WATER YEAR " + std::to_string(year) + "\nDAY " + month + "\n" + line + "\n";
+  };
+  const std::tuple<int, std::string, std::string, int> refused[] = {
+      {1999, "FEB", "29 5", 2}, {1994, "FEB", "29 5", 2},  {1900, "FEB", "29 5", 2},
+      {2000, "FEB", "30 5", 2}, {1999, "NOV", "31 0", 11}, {1999, "APR", "31 5", 4},
+  };
+  for (const auto& [year, month, line, number] : refused) {
+    const auto record = DecodeUsgsRecord(table(year, month, line));
+    EXPECT_EQ(record.Error(), (UsgsFault{.Kind = UsgsFaultKind::kNoSuchDate,
+                                         .Line = 3,
+                                         .WaterYear = year,
+                                         .Day = std::stoi(line),
+                                         .Month = number}))
+        << year << " " << line;
+  }
+  const std::pair<int, std::string> read[] = {
+      {2000, "29 5"}, {1600, "29 5"}, {1999, "29 ---"}, {1999, "30 -99"}, {1999, "31 ***"}};
+  for (const auto& [year, line] : read) {
+    EXPECT_TRUE(DecodeUsgsRecord(table(year, "FEB", line))) << year << " " << line;
+  }
+  EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(table(1999, "FEB", "29 5")).Error()),
+              testing::HasSubstr("FEB 29 does not exist"));
+}
+
+// A table of two days of October and November, and its summary lines.
+std::string SummedTable(const std::string& second_day, const std::string& total) {
+  return "WATER YEAR 1999\nDAY   OCT   NOV\n  1    10    20\n  2 " + second_day + "\n\n" + total +
+         "\nMEAN  20.0  30.0\nMAX     30    40\nMIN     10    20\nAC-FT  79  119\n"
+         "STATISTICS OF MONTHLY MEAN DATA FOR WATER YEARS 1990 - 1999\nMEAN  1 2\n";
+}
+
+TEST(UsgsImport, TheFlowsOfEachMonthGiveItsSummaryBack) {
+  EXPECT_TRUE(DecodeUsgsRecord(SummedTable("   30    40", "TOTAL   40    60")));
+  // Within the rounding of what is printed: flows of three digits and a total to its last.
+  EXPECT_TRUE(DecodeUsgsRecord(
+      "WATER YEAR 1999\nDAY OCT NOV\n1 1.25 12300\n2 2.5 12400\nTOTAL 3.8 24650\n"));
+  using enum UsgsFaultKind;
+  // Each flow of two digits may be half a unit off, so the sum of two a unit and a half.
+  const std::tuple<std::string, std::string, int, int, std::string, double, double> refused[] = {
+      {"   30    45", "TOTAL   40    65", 7, 11, "MEAN", 30, 32.5},
+      {"   30    40", "TOTAL   40    62", 6, 11, "TOTAL", 62, 60},
+      {"         40", "TOTAL   40    60", 6, 10, "TOTAL", 40, 10},  // A flow left out.
+      {"   30    40", "TOTAL   40    60\nMAX     30    40\nMIN     10    22", 8, 11, "MIN", 22, 20},
+  };
+  for (const auto& [second_day, total, line, month, summary, stated, found] : refused) {
+    const auto record = DecodeUsgsRecord(SummedTable(second_day, total));
+    EXPECT_EQ(record.Error(), (UsgsFault{.Kind = kSummaryDisagrees,
+                                         .Line = line,
+                                         .WaterYear = 1999,
+                                         .Month = month,
+                                         .Summary = summary,
+                                         .Stated = stated,
+                                         .Found = found}))
+        << second_day << " " << total;
+  }
+  EXPECT_THAT(
+      UsgsFaultText(DecodeUsgsRecord(SummedTable("   30    40", "TOTAL   40    62")).Error()),
+      testing::HasSubstr("the TOTAL of NOV is 62,"));
 }
 
 // The heading above a one-line table, and the year that it gives.
@@ -278,6 +379,9 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
        1966},
       {"DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999  STATION 0123", 1999},
       {"water year 2001 (provisional)", 2001},
+      {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n"
+       "PROVISIONAL DATA FOR WATER YEAR 2000 NOT INCLUDED",
+       1999},
   };
   for (const auto& [heading, year] : cases) {
     const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
@@ -288,6 +392,9 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
       {"WATER YEAR OCTOBER 1998 TO SEPTEMBER 2000", UsgsFaultKind::kYearsDisagree},
       {"SINCE WATER YEAR 1963.\nDISCHARGE, WATER YEAR OCTOBER 1965 TO", UsgsFaultKind::kNoYear},
       {"WATER YEARS 1950 - 1999", UsgsFaultKind::kNoYear},
+      {"PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n"
+       "DISCHARGE, CUBIC FEET PER SECOND, CALENDAR YEAR 1999",
+       UsgsFaultKind::kCalendarYear},
   };
   for (const auto& [heading, kind] : refused) {
     const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
@@ -311,7 +418,7 @@ TEST(UsgsImport, ValuesAreReadAsWritten) {
   const std::pair<std::string, Result<float, UsgsFaultKind>> cases[] = {
       {"1,234.5", 1234.5F},    {"\"12,345,678\"", 12345678.0F}, {"e12", 12.0F},
       {"Ice", kMissingFlow},   {"---", kMissingFlow},           {"0.00", kMeasuredZero},
-      {"-5", -5.0F},           {"12,5", kDecimalComma},         {"1.234,5", kDecimalComma},
+      {"-5", kTableGapCode},   {"12,5", kDecimalComma},         {"1.234,5", kDecimalComma},
       {"1,23", kDecimalComma}, {"1e39", kBeyondSingle},         {"1O5", kNotANumber},
       {"12.5.1", kNotANumber}, {"1e-50", kBeyondSingle},
   };
@@ -358,14 +465,18 @@ TEST(UsgsImport, WhatIsGivenTwiceOrCannotBeAFlowIsRefused) {
   }
 }
 
+// A table writes a dry day as 0, so -99 is a gap code too, as every negative value is.
 TEST(UsgsImport, ANegativeValueIsAGapCodeAndCounted) {
-  std::string text = WaterYearTable(1999);
-  text.replace(text.find(" 1103 "), 6, " -5 ");
-  const UsgsImport import = ImportWaterYears(*DecodeUsgsRecord(text), {{1999}, WholeWaterYear()});
-  EXPECT_EQ(import.Matrix.At(2, 1), kMissingFlow);
-  EXPECT_EQ(import.GapCodes, 1);
-  EXPECT_EQ(import.MissingCount, 1);
-  EXPECT_EQ(FlowDataSummary(import.Matrix).Minimum, 101);
+  for (const std::string code : {" -5 ", " -99 ", " -999 "}) {
+    std::string text = WaterYearTable(1999);
+    text.replace(text.find(" 1103 "), 6, code);
+    const UsgsImport import = ImportWaterYears(*DecodeUsgsRecord(text), {{1999}, WholeWaterYear()});
+    EXPECT_EQ(import.Matrix.At(2, 1), kMissingFlow) << code;
+    EXPECT_EQ(import.GapCodes, 1) << code;
+    EXPECT_EQ(import.MissingCount, 1) << code;
+    EXPECT_EQ(PointCount(import.Matrix), 364) << code;
+    EXPECT_EQ(FlowDataSummary(import.Matrix).Minimum, 101) << code;
+  }
 }
 
 TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
