@@ -28,6 +28,9 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
                                   kOverwrite + R"(
       expect READY FOR FLOW/HABITAT DURATION RUN: YES
       key Alt-R P Enter Enter Y 2 Enter Enter Space
+      expect FLOWS BEYOND THE WUA TABLE OF 10 TO 100 CFS:
+      expect 9 months below it, down to 1 cfs.
+      key Space
       expect NATURAL FLOW SUMMARY TABLE
       key Esc Esc Esc P Esc
       expect FLOW/HABITAT DURATION RUN COMPLETED
@@ -43,6 +46,9 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
                                                      "    90        10.50      10.00\r\n\r\n"
                                                      "   MEAN       50.50      34.50\r\n"));
   EXPECT_THAT(drive_.Read("TSRESULT.TXT"), HasSubstr("   MEAN      505.00     345.00"));
+  EXPECT_THAT(drive_.Read("TSRESULT.TXT"),
+              HasSubstr("FLOWS BEYOND THE WUA TABLE OF 10 TO 100 CFS:\r\n"
+                        " 9 months below it, down to 1 cfs.\r\n"));
   EXPECT_TRUE(drive_.Has("PRINTER"));
 }
 
@@ -80,7 +86,9 @@ TEST_F(Quental, TheOverlayHandoffGivesItsSetupButNotADataPathTooLongForAFileName
 TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
   // The flows 1 to 100 rank into 90.5 at 10 percent and 50.5 at 50; their WUA is 10 q.
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(
-      key Alt-R P Enter Enter N Space Esc Esc
+      key Alt-R P Enter Enter N Space
+      expect 9 months below it, down to 1 cfs.
+      key Space Esc Esc
       expect FLOW/HABITAT DURATION RUN COMPLETED)")
                   .IsWaiting());
   const std::string setup_file = drive_.Read("A.YLK");
@@ -100,6 +108,28 @@ TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
   EXPECT_TRUE(cancelled.HasEnded());
   EXPECT_EQ(drive_.Read("A.YLK"), setup_file);
   EXPECT_EQ(drive_.Read("TSRESULT.TXT"), report);
+}
+
+// A flow far beyond the WUA table is named; its WUA is the gross area at the table's end. Without
+// gross areas its WUA does not fit a number, and the run says so and changes nothing.
+TEST_F(Quental, AFlowFarBeyondTheWuaTableIsNamed) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Streamflow.Cells[99] = 1e37F;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R P Enter Enter N Space
+      expect 9 months below it, down to 1 cfs.
+      expect 1 months above it, up to 1E+37 cfs.
+      key Space Esc Esc
+      expect FLOW/HABITAT DURATION RUN COMPLETED)")
+                  .IsWaiting());
+  setup.Wua.GrossAreas = {};
+  setup.Streamflow.Cells[99] = 1e38F;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R P Enter Enter O N Space
+      expect The WUA of the flow 1E+38 cfs does not fit a number.
+      key Space
+      expect READY FOR FLOW/HABITAT DURATION RUN: YES)")
+                  .IsWaiting());
 }
 
 TEST_F(Quental, GapCodesOfADelimitedFileAreMissingAndItsWordsAreNamed) {
