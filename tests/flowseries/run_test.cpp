@@ -132,6 +132,24 @@ TEST_F(Quental, AFlowFarBeyondTheWuaTableIsNamed) {
                   .IsWaiting());
 }
 
+// A quoted "1,230" is one flow, an empty item keeps its place (eleven cells for ten flows), and a
+// matrix that keeps all its columns is not said to be reduced. Commas that may group thousands or
+// separate flows refuse the file and leave the matrix as it was.
+TEST_F(Quental, EveryCellOfADelimitedFileKeepsItsPlace) {
+  drive_.Write("G.TXT", "850,\"1,230\",\"2,450\",,5\n6,7,8,9,10\n11\n");
+  drive_.Write("H.TXT", "1,230\n2,450\n");
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-G I S Enter Enter Down Enter H 2 1 Enter N Y Space
+      expect Streamflow data has 12 rows and 1 columns.
+      expect Cells at its end without a flow from the file: 1.
+      expect COUNT = 10  MEAN = 458.60  MIN: 5  MAX: 2450
+      key Space Alt-G I S Enter Enter Down Down Enter H 2 1 Enter N Y Space
+      expect Line 1:
+      expect every comma of the file may group thousands
+      key Space)")
+                  .IsWaiting());
+}
+
 TEST_F(Quental, GapCodesOfADelimitedFileAreMissingAndItsWordsAreNamed) {
   // 12 months of one year behind a heading; the flows left, 10 20 40 .. 100, have their 90
   // percent flow at Hazen position 1.4 (10 + 0.4 x 10) and a mean of 520 / 9.

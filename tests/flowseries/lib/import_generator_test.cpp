@@ -403,14 +403,19 @@ TEST(ImportGenerator, EveryUsgsFlowStandsUnderItsOwnDateOrTheTextIsRefused) {
   EXPECT_GT(outcomes["read"], outcomes["refused"]);
 }
 
-// Days by months, column after column, separated by blanks, commas or tabs. Some flows are gap
-// codes, written as a control byte inside a number, too large for single precision, or follow a
-// byte-order mark: each of those cells must be missing and counted, every other one right.
+// Days by months, column after column, separated by blanks, commas, semicolons or tabs. Some flows
+// are gap codes, written as a control byte inside a number, too large for single precision, or
+// follow a byte-order mark: each of those cells must be missing and counted, every other one
+// right. Between commas, semicolons or tabs a cell may be empty, and a flow above 999 may carry a
+// thousands comma, in quotes where commas separate: each keeps its place, or the file is refused.
 TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
   std::mt19937 random(5);
+  std::map<std::string, int> outcomes;
   for (int trial = 0; trial < 500; ++trial) {
     const auto draw = [&](int count) { return static_cast<int>(random() % count); };
-    const std::string separator = std::array{" ", ",", "\t", "  "}[draw(4)];
+    const std::string separator = std::array{" ", ",", "\t", "  ", ";"}[draw(5)];
+    const bool marked = separator == "," || separator == ";" || separator == "\t";
+    const bool grouped = draw(3) == 0;  // Thousands commas.
     std::string text = draw(2) == 0 ? "\xEF\xBB\xBF" : "";
     std::vector<float> truth;
     int counted = 0;
@@ -418,28 +423,47 @@ TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
       for (int row = 0; row < 31; ++row) {
         const int flow = 100 * (column + 1) + row + 1;
         std::string written = std::to_string(flow);
+        if (grouped && flow >= 1000) {
+          written.insert(written.size() - 3, ",");
+          if (separator == ",") written = '"' + written + '"';
+        }
+        const std::string plain = written;
         truth.push_back(static_cast<float>(flow));
         switch (draw(40)) {
           case 0:
             written = "-999";
             break;
           case 1:
-            written.insert(2, 1, std::array{'\x19', '\0', '\x01', '\x7F'}[draw(4)]);
+            // Beside a thousands comma, it would make a decimal comma.
+            if (written.find(',') == std::string::npos) {
+              written.insert(2, 1, std::array{'\x19', '\0', '\x01', '\x7F'}[draw(4)]);
+            }
             break;
           case 2:
             written = std::array{"1e39", "-1e39", "1e-50"}[draw(3)];
             break;
+          case 3:  // An empty cell, where a mark separates the cells.
+            if (marked) written.clear();
+            break;
           default:
             break;
         }
-        if (written != std::to_string(flow)) {
+        if (written != plain) {
           truth.back() = kMissingFlow;
-          ++counted;
+          if (!written.empty()) ++counted;
         }
         text += written + (row == 30 ? "\r\n" : separator);
       }
     }
     const DelimitedFlows read = DecodeDelimitedFlows(text);
+    // Commas in a text of semicolons may be decimal commas.
+    if (grouped && separator == ";") {
+      EXPECT_TRUE(read.Fault) << trial;
+      outcomes["refused"]++;
+      continue;
+    }
+    ASSERT_FALSE(read.Fault) << trial << " " << DelimitedFaultText(*read.Fault) << "\n" << text;
+    outcomes["read"]++;
     FlowMatrix matrix;
     DimensionFlowMatrix(matrix, Orientation::kDaysByMonths, 12);
     ASSERT_EQ(FillMatrix(matrix, read.Flows, FillOrder::kColumnAfterColumn), FillOutcome::kExact)
@@ -448,6 +472,7 @@ TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
     EXPECT_EQ(matrix.Cells, truth) << trial;
     EXPECT_EQ(read.WordCount + gap_codes, counted) << trial;
   }
+  EXPECT_GT(outcomes["read"], outcomes["refused"]);
 }
 
 }  // namespace

@@ -501,8 +501,9 @@ TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
 }
 
 TEST(AsciiImport, EveryItemKeepsItsPlaceAndWordsAreCounted) {
+  // The empty last item of a comma line is a missing flow too.
   const DelimitedFlows plain = DecodeDelimitedFlows("1, 2.5\t3,\r\n\n4,,-99 -1.5E2 5\x1A");
-  EXPECT_THAT(plain.Flows, ElementsAre(1, 2.5, 3, 4, 0, -99, -150, 5));
+  EXPECT_THAT(plain.Flows, ElementsAre(1, 2.5, 3, 0, 4, 0, -99, -150, 5));
   EXPECT_EQ(plain.WordCount, 0);
 
   // A heading word is a missing flow and a date the number it begins with: both shift the rest.
@@ -512,6 +513,55 @@ TEST(AsciiImport, EveryItemKeepsItsPlaceAndWordsAreCounted) {
   EXPECT_EQ(worded.FirstWord, "DATE");
   EXPECT_EQ(worded.FirstWordLine, 1);
   EXPECT_EQ(DecodeDelimitedFlows("3\n\n4 1995-10-01 x").FirstWordLine, 3);
+}
+
+// The separator is judged from the whole file, and every cell keeps its place.
+TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
+  using enum Separator;
+  const std::tuple<std::string, Separator, std::vector<float>> read[] = {
+      {"850,\"1,230\",\"2,450\"\n5\n", kCommas, {850, 1230, 2450, 5}},
+      {"850\t\t2450\n100\t200\t\n", kTabs, {850, 0, 2450, 100, 200, 0}},
+      {"850\t\"1,230\"\t2,450\n", kTabs, {850, 1230, 2450}},
+      {"850,1230,\n5,6,7\n", kCommas, {850, 1230, 0, 5, 6, 7}},
+      {"850  1,230  2,450\n1,000,000\n", kBlanks, {850, 1230, 2450, 1000000}},
+      {"850;1230;\n12;13;14\n", kSemicolons, {850, 1230, 0, 12, 13, 14}},
+      {"850\r\n\r\n1230\n", kBlanks, {850, 1230}},
+  };
+  for (const auto& [text, separator, flows] : read) {
+    const DelimitedFlows decoded = DecodeDelimitedFlows(text);
+    EXPECT_FALSE(decoded.Fault) << text;
+    EXPECT_EQ(decoded.Separation, separator) << text;
+    EXPECT_EQ(decoded.Flows, flows) << text;
+  }
+  using enum DelimitedFaultKind;
+  const std::pair<std::string, DelimitedFault> refused[] = {
+      {"850\n1,230\n2,450\n", {kAmbiguousCommas, 2}},  // 1230, or 1 and 230?
+      {"850;12,5\n", {kDecimalComma, 1}},
+      {"850;1,230\n", {kDecimalComma, 1}},
+      {"850\t1\n850\t12,5\n", {kDecimalComma, 2}},
+  };
+  for (const auto& [text, fault] : refused) {
+    const DelimitedFlows decoded = DecodeDelimitedFlows(text);
+    EXPECT_EQ(decoded.Fault, fault) << text;
+    EXPECT_TRUE(decoded.Flows.empty()) << text;
+  }
+  EXPECT_THAT(DelimitedFaultText({kAmbiguousCommas, 2}), testing::HasSubstr("Line 2:"));
+  // At most the flows asked for are taken.
+  EXPECT_EQ(DecodeDelimitedFlows("1 2 3\n4 5 6\n", 4).Flows, (std::vector<float>{1, 2, 3, 4}));
+}
+
+// A file is read in pieces, lines that run across two pieces and all.
+TEST(AsciiImport, AFileIsReadInPiecesAsItsTextIs) {
+  const ScratchDrive drive;
+  std::string text;
+  for (int flow = 1; flow <= 30000; ++flow)
+    text += std::to_string(flow) + (flow % 7 ? "\t" : "\r\n");
+  drive.Write("BIG.TXT", text);
+  const Result<DelimitedFlows> file = ReadDelimitedFile("BIG.TXT", 20001);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Flows, DecodeDelimitedFlows(text, 20001).Flows);
+  EXPECT_EQ(file->Flows.size(), 20001U);
+  EXPECT_EQ(file->Flows.back(), 20001);
 }
 
 // A control character joins nothing, and a number beyond single precision is no flow: each is a
