@@ -102,6 +102,14 @@ std::string UsgsFaultText(const UsgsFault& fault) {
              MonthAbbreviation(fault.Month) + NumberText(fault.Day) +
              " does not exist, but holds a value.";
       break;
+    case kSecondStation:
+    case kSecondQuantity:
+      text = "   ERROR. The table at line" + NumberText(fault.Line) + " is of " +
+             (fault.Kind == kSecondStation ? "station " : "") + fault.Other + "," +
+             std::string(kNewLine) + "   the tables before it of " +
+             (fault.Kind == kSecondStation ? "station " : "") + fault.First + "." +
+             std::string(kNewLine) + "   A file may hold one station and one quantity.";
+      break;
     case kSummaryDisagrees:
       text = "   ERROR. Line" + NumberText(fault.Line) + " of water year" +
              NumberText(fault.WaterYear) + ": the " + fault.Summary + " of " +

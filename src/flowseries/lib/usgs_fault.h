@@ -24,6 +24,8 @@ enum class UsgsFaultKind {
   kCalendarYear,      // A table of a calendar year, not of a water year.
   kNoSuchDate,        // A value at a day that its month lacks, such as 30 February.
   kSummaryDisagrees,  // The flows of a month do not give its TOTAL, MEAN, MAX or MIN back.
+  kSecondStation,     // The heading of a later table names another station.
+  kSecondQuantity,    // A later table measures another quantity, such as GAGE HEIGHT.
 };
 
 struct UsgsFault {
@@ -36,6 +38,8 @@ struct UsgsFault {
   std::string Summary;  // TOTAL, MEAN, MAX or MIN, with what it states and what the flows give.
   double Stated = 0;
   double Found = 0;
+  std::string First;  // The station or quantity of the first table, and the other one.
+  std::string Other;
   bool operator==(const UsgsFault&) const = default;
 };
 

@@ -227,6 +227,8 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   std::string title;
   YearHeading heading;
   std::set<int> years;
+  std::string station;        // Of the first heading that gives one.
+  std::string_view quantity;  // Of the first table whose heading names one.
   for (LineCursor lines(WithoutByteOrderMark(bytes)); !lines.AtEnd();) {
     const std::string clean = CleanTextLine(lines.Line());
     const std::string upper = UpperCase(clean);
@@ -242,12 +244,29 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
         title += clean + " ";
       }
       AddHeadingLine(heading, upper);
+      if (station.empty()) station = StationNumberOf(upper);
+      if (const std::string other = StationNumberOf(upper); !other.empty() && other != station) {
+        return UsgsFault{.Kind = UsgsFaultKind::kSecondStation,
+                         .Line = lines.Number(),
+                         .WaterYear = previous_year,
+                         .First = station,
+                         .Other = other};
+      }
       lines.Next();
       continue;
     }
     const int day_line = lines.Number();
     Result<UsgsTable, UsgsFault> table = ReadTable(lines, heading.Text, previous_year);
     if (!table) return table.Error();
+    const std::string_view measured = QuantityOf(heading.Text);
+    if (quantity.empty()) quantity = measured;
+    if (!measured.empty() && measured != quantity) {
+      return UsgsFault{.Kind = UsgsFaultKind::kSecondQuantity,
+                       .Line = day_line,
+                       .WaterYear = table->WaterYear,
+                       .First = std::string(quantity),
+                       .Other = std::string(measured)};
+    }
     if (!years.insert(table->WaterYear).second) {
       return UsgsFault{
           .Kind = UsgsFaultKind::kRepeatedYear, .Line = day_line, .WaterYear = table->WaterYear};

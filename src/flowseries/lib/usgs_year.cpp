@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flowseries/lib/text_fields.h"
@@ -72,13 +73,40 @@ bool NamesWaterYear(std::string_view line) {
   return LastYearPlace(line).At != std::string_view::npos;
 }
 
-bool NamesQuantity(std::string_view line) {
-  constexpr std::array<std::string_view, 8> kQuantities = {
-      "DISCHARGE",  "GAGE HEIGHT", "GAGE-HEIGHT", "STAGE",
-      "CUBIC FEET", "CFS",         "FT3/S",       "ELEVATION"};
-  return std::ranges::any_of(kQuantities, [&](std::string_view quantity) {
-    return line.find(quantity) != std::string_view::npos;
-  });
+std::string_view QuantityOf(std::string_view line) {
+  // The words that name a quantity or its units, and the quantity.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kQuantities = {{
+      {"DISCHARGE", "DISCHARGE"},
+      {"CUBIC FEET", "DISCHARGE"},
+      {"CFS", "DISCHARGE"},
+      {"FT3/S", "DISCHARGE"},
+      {"GAGE HEIGHT", "GAGE HEIGHT"},
+      {"GAGE-HEIGHT", "GAGE HEIGHT"},
+      {"STAGE", "GAGE HEIGHT"},
+      {"ELEVATION", "ELEVATION"},
+  }};
+  for (const auto& [words, quantity] : kQuantities) {
+    if (line.find(words) != std::string_view::npos) return quantity;
+  }
+  return {};
+}
+
+bool NamesQuantity(std::string_view line) { return !QuantityOf(line).empty(); }
+
+std::string StationNumberOf(std::string_view line) {
+  constexpr std::size_t kShortest = 8;
+  constexpr std::size_t kLongest = 15;
+  const std::vector<std::string> words = WordsOf(line);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::string& word = words[at];
+    const bool placed = at == 0 || words[at - 1] == "USGS" || words[at - 1] == "STATION" ||
+                        words[at - 1] == "NO." || words[at - 1] == "NUMBER";
+    if (placed && word.size() >= kShortest && word.size() <= kLongest &&
+        word.find_first_not_of("0123456789") == std::string::npos) {
+      return word;
+    }
+  }
+  return {};
 }
 
 Result<int, UsgsFaultKind> WaterYearOfHeading(std::string_view heading) {

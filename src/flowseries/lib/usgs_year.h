@@ -1,6 +1,7 @@
 // The water year that the heading of a daily-values table names.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "flowseries/lib/usgs_fault.h"
@@ -16,6 +17,13 @@ bool NamesWaterYear(std::string_view line);
 // Whether a line of upper-case text names what a table measures or its units, as the heading of a
 // table does: DISCHARGE, CUBIC FEET PER SECOND, GAGE HEIGHT.
 bool NamesQuantity(std::string_view line);
+
+// The quantity that such a line names, DISCHARGE, GAGE HEIGHT or ELEVATION; empty for none.
+std::string_view QuantityOf(std::string_view line);
+
+// A station number that a line of a heading gives: a word of 8 to 15 digits at its start or after
+// USGS, STATION, NO. or NUMBER; empty for none.
+std::string StationNumberOf(std::string_view line);
 
 // `heading` is the text above a table's DAY line since the table before, in upper case, its lines
 // joined by blanks, so that a heading wrapped over two lines reads as one. The year is read where

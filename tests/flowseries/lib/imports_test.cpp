@@ -333,6 +333,31 @@ TEST(UsgsImport, AValueAtADateThatDoesNotExistIsRefused) {
               testing::HasSubstr("FEB 29 does not exist"));
 }
 
+// Two stations' tables, or a discharge table and a gage-height table, are not one record.
+TEST(UsgsImport, OneFileHoldsOneStationAndOneQuantity) {
+  const std::string discharge = WaterYearTable(1999);
+  std::string gage_height = WaterYearTable(2000);
+  gage_height.replace(gage_height.find("DISCHARGE"), 9, "GAGE HEIGHT, FEET");
+  const std::string first = "USGS 01646500 MILL CREEK NEAR NOWHERE\n";
+  const std::string second = "01646502 MILL CREEK AT SOMEWHERE\n";
+  const std::string same = "USGS 01646500 MILL CREEK NEAR NOWHERE\nWTR YR 1999 TOTAL 123456789\n";
+  using enum UsgsFaultKind;
+  EXPECT_EQ(DecodeUsgsRecord(discharge + gage_height).Error(), (UsgsFault{.Kind = kSecondQuantity,
+                                                                          .Line = 40,
+                                                                          .WaterYear = 2000,
+                                                                          .First = "DISCHARGE",
+                                                                          .Other = "GAGE HEIGHT"}));
+  EXPECT_EQ(DecodeUsgsRecord(first + discharge + second + WaterYearTable(2000)).Error(),
+            (UsgsFault{.Kind = kSecondStation,
+                       .Line = 39,
+                       .WaterYear = 1999,
+                       .First = "01646500",
+                       .Other = "01646502"}));
+  EXPECT_TRUE(DecodeUsgsRecord(first + discharge + same + WaterYearTable(2000)));
+  EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(discharge + gage_height).Error()),
+              testing::HasSubstr("is of GAGE HEIGHT,"));
+}
+
 // A table of two days of October and November, and its summary lines.
 std::string SummedTable(const std::string& second_day, const std::string& total) {
   return "WATER YEAR 1999\nDAY   OCT   NOV\n  1    10    20\n  2 " + second_day + "\n\n" + total +
