@@ -8,6 +8,7 @@
 #include "flowseries/lib/text_fields.h"
 #include "flowseries/lib/usgs_layout.h"
 #include "flowseries/lib/usgs_summary.h"
+#include "flowseries/lib/usgs_text.h"
 #include "flowseries/lib/usgs_values.h"
 #include "flowseries/lib/usgs_year.h"
 #include "toolkit/text/lines.h"
@@ -229,9 +230,12 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   std::set<int> years;
   std::string station;        // Of the first heading that gives one.
   std::string_view quantity;  // Of the first table whose heading names one.
-  for (LineCursor lines(WithoutByteOrderMark(bytes)); !lines.AtEnd();) {
+  const std::string text = PlainTableText(WithoutByteOrderMark(bytes));
+  for (LineCursor lines(text); !lines.AtEnd();) {
     const std::string clean = CleanTextLine(lines.Line());
-    const std::string upper = UpperCase(clean);
+    std::string upper = UpperCase(clean);
+    // A spreadsheet quotes a heading cell that holds commas.
+    std::erase(upper, '"');
     const std::vector<std::string> words = WordsOf(upper);
     const int previous_year = record.Tables.empty() ? 0 : record.Tables.back().WaterYear;
     if (words.empty() || words.front() != "DAY") {

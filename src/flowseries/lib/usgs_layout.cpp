@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "flowseries/lib/flow_matrix.h"
 #include "flowseries/lib/text_fields.h"
@@ -21,6 +22,7 @@ std::optional<int> MonthOfWord(std::string_view word) {
       "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
       "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
   std::string name = UpperCase(word);
+  std::erase(name, '"');
   if (name.ends_with('.')) name.pop_back();
   constexpr std::size_t kShortest = 3;
   if (name.size() < kShortest) return std::nullopt;
@@ -39,6 +41,16 @@ std::optional<int> WholeDay(std::string_view text) {
 }
 
 bool IsBlank(char character) { return character == ' ' || character == '\t'; }
+
+// A qualifier or footnote mark that stands apart from its value, as in "123 e" or "123 *".
+bool IsLoneQualifier(std::string_view word) {
+  return word.size() == 1 && (std::isalpha(static_cast<unsigned char>(word.front())) != 0 ||
+                              word == "*" || word == "#");
+}
+
+bool EndsWithDigit(std::string_view word) {
+  return !word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) != 0;
+}
 
 // A tab with something on either side of it.
 bool HoldsInnerTab(std::string_view line) {
@@ -222,7 +234,16 @@ Result<std::vector<BlankDay>, UsgsFault> BlankDaysOf(const TableHeading& heading
     if (HoldsInnerTab(line.Text)) {
       return UsgsFault{.Kind = UsgsFaultKind::kTabAmongBlanks, .Line = line.Number, .Day = day};
     }
-    std::vector<PlacedWord> words = WordsWithColumns(line.Text);
+    std::vector<PlacedWord> words;
+    for (PlacedWord& word : WordsWithColumns(line.Text)) {
+      if (words.size() > 1 && IsLoneQualifier(word.Text) && EndsWithDigit(words.back().Text) &&
+          word.Begin == words.back().End + 2) {
+        words.back().Text += word.Text;
+        words.back().End = word.End;
+      } else {
+        words.push_back(std::move(word));
+      }
+    }
     if (words.empty()) continue;
     days.push_back({line.Number, day, words.front(), {words.begin() + 1, words.end()}});
   }
@@ -275,8 +296,11 @@ Result<PlacedDay, UsgsFault> PlaceTabLine(const TableHeading& heading, const Num
       std::ranges::any_of(heading.FieldMonths, [](int month) { return month > 0; });
   const Months order = NamedOrWaterYear(heading);
   for (int field = 0; field < Count(fields); ++field) {
-    const std::vector<std::string> words = WordsOf(fields[field]);
+    std::vector<std::string> words = WordsOf(fields[field]);
     if (field == heading.DayField || words.empty()) continue;
+    if (words.size() == 2 && IsLoneQualifier(words[1]) && EndsWithDigit(words[0])) {
+      words = {words[0] + words[1]};
+    }
     const int position = field - heading.DayField - 1;
     int month = 0;
     if (by_field && field < Count(heading.FieldMonths)) month = heading.FieldMonths[field];

@@ -33,7 +33,7 @@ std::string Pad(const std::string& text, int width, int place) {  // 0 left, 1 c
 
 using Date = std::tuple<int, int, int>;  // Water year, calendar month, day.
 
-enum class Kind { kAligned, kSingleBlanks, kTabs };
+enum class Kind { kAligned, kSingleBlanks, kTabs, kCommas };
 enum class Heading { kPlain, kRevised, kWrapped, kOld, kStation, kBare, kRemark, kCalendar };
 enum class Fault {
   kNone,
@@ -66,7 +66,8 @@ struct Case {
   int StrayTabs = 0;  // 1: some lines end or begin with a tab; 2: every line does.
   Fault Trouble = Fault::kNone;
   Names Naming = Names::kAbbreviated;
-  bool Summaries = false;         // TOTAL, MEAN, MAX and MIN under each table, from its flows.
+  bool Summaries = false;  // TOTAL, MEAN, MAX and MIN under each table, from its flows.
+  std::string LineEnd = "\r\n";
   std::map<Date, float> Written;  // Flows written otherwise than 100 x month + day.
   std::map<Date, int> Typos;  // Flows that the summaries do not count, or dates that do not exist.
   Expect Outcome = Expect::kRead;
@@ -131,6 +132,9 @@ std::string Joined(const Case& record, const std::vector<std::string>& cells, bo
     switch (record.Layout) {
       case Kind::kTabs:
         line += (cell > 0 ? "\t" : "") + text;
+        break;
+      case Kind::kCommas:
+        line += (cell > 0 ? "," : "") + text;
         break;
       case Kind::kSingleBlanks:
         if (!text.empty()) line += (cell > 0 ? " " : "") + text;
@@ -246,9 +250,18 @@ std::string TableText(const Case& record, int year) {
 }
 
 std::string FileText(const Case& record) {
+  std::string tables;
+  for (const int year : record.Years) tables += TableText(record, year);
+  if (record.Trouble == Fault::kRepeatedTables) tables += tables;
   std::string text;
-  for (const int year : record.Years) text += TableText(record, year);
-  return record.Trouble == Fault::kRepeatedTables ? text + text : text;
+  for (const char character : tables) {
+    if (character == '\n') {
+      text += record.LineEnd;
+    } else if (character != '\r') {
+      text += character;
+    }
+  }
+  return text;
 }
 
 // What the import should hold for a date, 0 for missing.
@@ -303,7 +316,8 @@ Case DrawCase(std::mt19937& random) {
     const int month = 1 + draw(12);
     record.Gaps.insert({record.Years[draw(Count(record.Years))], month, 1 + draw(28)});
   }
-  record.Layout = static_cast<Kind>(draw(3));
+  record.Layout = static_cast<Kind>(draw(4));
+  record.LineEnd = std::array{"\r\n", "\n", "\r", "\r\r\n"}[draw(4)];
   record.Width = 7 + draw(4);
   record.NamePlace = draw(3);
   record.DayWidth = draw(2) == 0 ? 4 : record.Width;

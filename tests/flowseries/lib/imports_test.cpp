@@ -333,6 +333,44 @@ TEST(UsgsImport, AValueAtADateThatDoesNotExistIsRefused) {
               testing::HasSubstr("FEB 29 does not exist"));
 }
 
+// What spreadsheets and other systems make of a table: quoted heading cells, line ends of CR alone
+// or CR CR LF, marks on values, and cells between commas or semicolons.
+TEST(UsgsImport, SpreadsheetFormsOfATableAreRead) {
+  const auto table = [](const std::string& heading, const std::string& separator,
+                        const std::string& end, const std::string& first,
+                        const std::string& second) {
+    return heading + end + "DAY" + separator + "OCT" + separator + "NOV" + end + "1" + separator +
+           first + separator + "1101" + end + "2" + separator + "1002" + separator + second + end;
+  };
+  const std::string quoted = "\"DISCHARGE, CFS, WATER YEAR 1998\"\t\t";
+  const std::string standard =
+      "\"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1997 TO SEPTEMBER 1998\"";
+  const std::string plain = "WATER YEAR 1998";
+  const std::string cases[] = {
+      table(quoted, "\t", "\r\n", "1001", "1102"),
+      table(standard, "\t", "\n", "1001", "1102"),
+      table(plain, "   ", "\r", "1001", "1102"),
+      table(plain, "\t", "\r\r\n", "1001", "1102"),
+      table(plain, "   ", "\n", "1001*", "#1102"),
+      table(plain, "   ", "\n", "1001 e", "1102 A"),
+      table(plain, "\t", "\n", "1001 e", "1102 *"),
+      table(standard, ",", "\r\n", "\"1,001\"", "1102"),
+      table(plain, ";", "\r\n", "1001", "1102"),
+  };
+  for (const std::string& text : cases) {
+    const auto record = DecodeUsgsRecord(text);
+    ASSERT_TRUE(record) << text << UsgsFaultText(record.Error());
+    EXPECT_EQ(record->FirstWaterYear(), 1998) << text;
+    const auto& cells = record->Tables.front().Cells;
+    EXPECT_THAT((std::array{cells[9][0], cells[10][0], cells[9][1], cells[10][1]}),
+                ElementsAre(1001, 1101, 1002, 1102))
+        << text;
+  }
+  // Between semicolons a comma is a decimal comma, and is refused as one.
+  EXPECT_EQ(DecodeUsgsRecord(table(plain, ";", "\n", "1001,5", "1102")).Error().Kind,
+            UsgsFaultKind::kDecimalComma);
+}
+
 // Two stations' tables, or a discharge table and a gage-height table, are not one record.
 TEST(UsgsImport, OneFileHoldsOneStationAndOneQuantity) {
   const std::string discharge = WaterYearTable(1999);
