@@ -202,7 +202,8 @@ void ImportUsgsFlows(TimeSeries& app) {
   }
   ShowNotice(ui, {UsgsOutcomeText(import), 8, 68, {}, NoticeStyle::kInfo});
   AdoptStreamflow(app, import.Matrix);
-  if (!SaveSetupFile(app)) app.Setup.StreamflowReadyFlag = false;
+  // A name cancelled leaves the flows ready and the set-up changed, to be saved later.
+  SaveSetupFile(app);
 }
 
 void ImportAsciiMatrix(TimeSeries& app) {
@@ -213,7 +214,8 @@ void ImportAsciiMatrix(TimeSeries& app) {
   if (!path) return;
   const std::optional<FillOrder> order = AskFillOrder(ui);
   if (!order) return;
-  std::optional<FlowMatrix> matrix = SetupStreamflowData(ui, app.Setup.Streamflow);
+  std::optional<FlowMatrix> matrix =
+      SetupStreamflowData(ui, app.Setup.Streamflow, Emptying::kReplaced);
   if (!matrix) return;
   const int planned_columns = matrix->ColumnCount();
   if (!ConfirmLoading(ui, *path + " as" + NumberText(matrix->RowCount()) + " rows and" +

@@ -236,9 +236,9 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
   EXPECT_EQ(Saved(), setup);
 }
 
-// A gap code in a USGS table is missing and counted; the flows are kept when the naming box is
-// cancelled, but no longer ready.
-TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsNotReady) {
+// A gap code in a USGS table is missing and counted; the flows are kept, and stay ready, when the
+// naming box is cancelled: the set-up is saved later.
+TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsReady) {
   drive_.Write("G.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  1   12   -5\n  2    0   14\n");
   const ProgramRun run = RunEmpty(R"(
       key Alt-G I U Enter Enter Enter 1 Y Space
@@ -246,8 +246,10 @@ TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsNotReady) {
       expect GAP CODES (negative values) stored as missing = 1
       picture outcome.png
       key Space Esc
-      expect Streamflow Data Ready?  NO
-      expect Changed, not saved.)");
+      expect Streamflow Data Ready?  YES
+      expect Changed, not saved.
+      key Alt-G S
+      expect NOV1998)");
   EXPECT_TRUE(run.IsWaiting());
 }
 
