@@ -150,6 +150,17 @@ TEST_F(Quental, EveryCellOfADelimitedFileKeepsItsPlace) {
                   .IsWaiting());
 }
 
+// A key that the box for an existing report does not offer asks again; it lands nowhere else.
+TEST_F(Quental, AWrongKeyAtTheExistingReportAsksAgain) {
+  drive_.Write("TSRESULT.TXT", "old\n");
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-R P Enter Enter X 5
+      expect C:\TSRESULT.TXT already exists.
+      key O N
+      expect begin processing)")
+                  .IsWaiting());
+}
+
 TEST_F(Quental, GapCodesOfADelimitedFileAreMissingAndItsWordsAreNamed) {
   // 12 months of one year behind a heading; the flows left, 10 20 40 .. 100, have their 90
   // percent flow at Hazen position 1.4 (10 + 0.4 x 10) and a mean of 520 / 9.
