@@ -439,7 +439,7 @@ TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
         std::string written = std::to_string(flow);
         if (grouped && flow >= 1000) {
           written.insert(written.size() - 3, ",");
-          if (separator == ",") written = '"' + written + '"';
+          if (separator == ",") written = std::string(1, '"').append(written).append(1, '"');
         }
         const std::string plain = written;
         truth.push_back(static_cast<float>(flow));

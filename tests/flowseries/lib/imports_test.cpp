@@ -298,7 +298,8 @@ TEST(UsgsImport, MonthsNamedInAnyCommonFormKeepTheirValues) {
       text += separator + std::to_string(month);
       line += separator + std::to_string(100 * month + 5);
     }
-    const auto record = DecodeUsgsRecord(text + "\n" + line + "\n");
+    text.append("\n").append(line).append("\n");
+    const auto record = DecodeUsgsRecord(text);
     EXPECT_EQ(record.Error(),
               (UsgsFault{.Kind = UsgsFaultKind::kMonthsByNumber, .Line = 2, .WaterYear = 1999}))
         << separator;
