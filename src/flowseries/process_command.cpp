@@ -193,7 +193,7 @@ bool ProcessDurations(TimeSeries& app) {
   if (plan->Curve) {
     const Lines beyond =
         TableReachLines(app.Setup.Streamflow, SeriesReach(app.Setup, kNaturalSeries));
-    std::string text = "   NATURAL STREAMFLOW";
+    std::string text = "  NATURAL STREAMFLOW";
     for (const std::string& line : beyond) text += "\xFE  " + line;
     if (!beyond.empty()) ShowNotice(app.Ui, {text, 8, 0, {}, NoticeStyle::kInfo});
   }

@@ -118,7 +118,7 @@ TEST_F(Quental, AFlowFarBeyondTheWuaTableIsNamed) {
   ASSERT_TRUE(RunWith(setup, R"(
       key Alt-R P Enter Enter N Space
       expect 9 months below it, down to 1 cfs.
-      expect 1 months above it, up to 1E+37 cfs.
+      expect 1 month above it, up to 1E+37 cfs.
       key Space Esc Esc
       expect FLOW/HABITAT DURATION RUN COMPLETED)")
                   .IsWaiting());

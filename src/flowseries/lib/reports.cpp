@@ -159,15 +159,18 @@ Lines ResultsReport(const SeriesSetup& setup, const std::string& setup_file_name
 Lines TableReachLines(const FlowMatrix& matrix, const TableReach& reach) {
   if (reach.Below == 0 && reach.Above == 0) return {};
   const std::string units = LowerCase(matrix.Shape().RowUnits);
+  const auto counted = [&](int count) {
+    return NumberText(count) + " " + (count == 1 ? units.substr(0, units.size() - 1) : units);
+  };
   Lines lines = {"FLOWS BEYOND THE WUA TABLE OF" + NumberText(reach.TableLowest) + " TO" +
                  NumberText(reach.TableHighest) + " CFS:"};
   if (reach.Below > 0) {
-    lines.push_back(NumberText(reach.Below) + " " + units + " below it, down to" +
-                    NumberText(reach.Lowest) + " cfs.");
+    lines.push_back(counted(reach.Below) + " below it, down to" + NumberText(reach.Lowest) +
+                    " cfs.");
   }
   if (reach.Above > 0) {
-    lines.push_back(NumberText(reach.Above) + " " + units + " above it, up to" +
-                    NumberText(reach.Highest) + " cfs.");
+    lines.push_back(counted(reach.Above) + " above it, up to" + NumberText(reach.Highest) +
+                    " cfs.");
   }
   lines.push_back(" Their WUA follows the end pieces, at most the gross area at that end.");
   return lines;
