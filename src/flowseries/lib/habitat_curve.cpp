@@ -99,7 +99,9 @@ TableReach ReachBeyondTable(const HabitatCurve& curve, std::span<const float> fl
   TableReach reach{.TableLowest = curve.LowestFlow,
                    .TableHighest = curve.HighestFlow,
                    .Lowest = curve.LowestFlow,
-                   .Highest = curve.HighestFlow};
+                   .Highest = curve.HighestFlow,
+                   .Ceiled = curve.LowCeiling != HabitatCurve::kNoCeiling &&
+                             curve.HighCeiling != HabitatCurve::kNoCeiling};
   for (const float flow : flows) {
     if (flow < curve.LowestFlow) ++reach.Below;
     if (flow > curve.HighestFlow) ++reach.Above;

@@ -57,6 +57,7 @@ struct TableReach {
   int Above = 0;
   float Lowest = 0;
   float Highest = 0;
+  bool Ceiled = false;  // The table gives a gross area at each end.
   bool operator==(const TableReach&) const = default;
 };
 

@@ -172,7 +172,9 @@ Lines TableReachLines(const FlowMatrix& matrix, const TableReach& reach) {
     lines.push_back(counted(reach.Above) + " above it, up to" + NumberText(reach.Highest) +
                     " cfs.");
   }
-  lines.push_back(" Their WUA follows the end pieces, at most the gross area at that end.");
+  lines.push_back(reach.Ceiled
+                      ? " Their WUA follows the end pieces, at most the gross area at that end."
+                      : " Their WUA follows the end pieces of the table.");
   return lines;
 }
 

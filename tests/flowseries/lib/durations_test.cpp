@@ -103,7 +103,9 @@ TEST(HabitatCurve, BeyondTheTableWuaNeverPassesTheGrossAreaAtThatEnd) {
                                                      .Below = 1,
                                                      .Above = 4,
                                                      .Lowest = 0,
-                                                     .Highest = 1e37F}));
+                                                     .Highest = 1e37F,
+                                                     .Ceiled = true}));
+  EXPECT_FALSE(ReachBeyondTable(*FitHabitatCurve(flows, wuas, kLinear, kLinear), at).Ceiled);
   EXPECT_EQ(ReachBeyondTable(curve, Series{1, 50, 100}).Above, 0);
 }
 
