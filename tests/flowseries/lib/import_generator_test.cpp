@@ -43,7 +43,8 @@ enum class Fault {
   kDecimalComma,
   kNegative,
   kNoSuchDate,
-  kMisplaced
+  kMisplaced,
+  kOtherGauge
 };
 // How the DAY line names its months; by number they cannot be told from October on.
 enum class Names { kAbbreviated, kDotted, kFull, kNumbers, kNone };
@@ -115,6 +116,8 @@ std::string ValueText(const Case& record, const Date& date, bool with_typos = tr
   if (written->second < 0) return std::to_string(static_cast<int>(written->second));
   std::string text = std::to_string(written->second);  // 1012.500000 as "1012,5"
   text = text.substr(0, text.find('.')) + "," + text.substr(text.find('.') + 1, 1);
+  // Where commas separate the cells, a spreadsheet quotes a cell that holds one.
+  if (record.Layout == Kind::kCommas) text = std::string(1, '"').append(text).append(1, '"');
   return text;
 }
 
@@ -171,7 +174,8 @@ std::string Lower(std::string text) {
 std::vector<float> PrintedFlows(const Case& record, int year, int month) {
   std::vector<float> flows;
   for (int day = 1; day <= DaysIn(month, year); ++day) {
-    const std::string text = ValueText(record, {year, month, day}, false);
+    std::string text = ValueText(record, {year, month, day}, false);
+    std::erase(text, '"');
     if (!text.empty() && text != record.Gap && text.front() != '-') {
       flows.push_back(static_cast<float>(std::stod(text)));
     }
@@ -206,7 +210,15 @@ std::string SummaryLines(const Case& record, int year) {
 }
 
 std::string TableText(const Case& record, int year) {
-  std::string text = "  MILL CREEK NEAR NOWHERE\n" + HeadingOf(record, year) + "\n";
+  // Two downloads joined: the last table is of another station, or of its gage height.
+  const bool other = record.Trouble == Fault::kOtherGauge && year == record.Years.back();
+  std::string heading = HeadingOf(record, year);
+  const std::size_t discharge = heading.find("DISCHARGE");
+  if (other && discharge != std::string::npos && year % 2 == 0) {
+    heading.replace(discharge, 9, "GAGE HEIGHT");
+  }
+  std::string text = std::string("USGS ") + (other ? "01234599" : "01234500") +
+                     "  MILL CREEK NEAR NOWHERE\n" + heading + "\n";
   std::vector<std::string> names;
   const std::vector<int> named =
       record.NamesAllMonths ? std::vector<int>(kWaterYearOrder.begin(), kWaterYearOrder.end())
@@ -351,7 +363,7 @@ Case DrawCase(std::mt19937& random) {
   if (record.Naming == Names::kNumbers || record.Title == Heading::kCalendar) {
     record.Outcome = Expect::kRefused;
   }
-  record.Trouble = static_cast<Fault>(draw(12) < 8 ? 0 : draw(8));
+  record.Trouble = static_cast<Fault>(draw(12) < 8 ? 0 : draw(9));
   const int year = record.Years.front();
   switch (record.Trouble) {
     case Fault::kDecimalComma:
@@ -367,6 +379,9 @@ Case DrawCase(std::mt19937& random) {
       if (std::ranges::find(record.Months, 2) == record.Months.end()) break;
       record.Typos[{year, 2, DaysIn(2, year) + 1 + draw(2)}] = 777;
       record.Outcome = Expect::kRefused;
+      break;
+    case Fault::kOtherGauge:
+      if (record.Years.size() > 1) record.Outcome = Expect::kRefused;
       break;
     case Fault::kMisplaced:  // A flow that the table's own sums do not give.
       record.Typos[{year, record.Months[0], 5}] = 900 + 100 * record.Months[0] + 5;
