@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "flowseries/lib/text_fields.h"
@@ -167,8 +169,26 @@ std::optional<UsgsFault> CheckSummaries(const TableHeading& heading,
 
 // The table whose DAY line is the current one, with `heading` the text above it since the table
 // before; the cursor is left where the next table's heading begins.
+// In a table saved with commas or semicolons every day line has as many cells as most of them: a
+// cell split at a decimal comma (1012,5) would move the flows after it.
+std::optional<UsgsFault> CheckCellCounts(std::span<const NumberedLine> days, int water_year) {
+  std::map<std::size_t, int> lines_of_count;
+  for (const NumberedLine& day : days) ++lines_of_count[SplitFields(day.Text, "\t").size()];
+  const std::size_t usual = std::ranges::max_element(lines_of_count, {}, [](const auto& entry) {
+                              return entry.second;
+                            })->first;
+  for (const NumberedLine& day : days) {
+    if (SplitFields(day.Text, "\t").size() != usual) {
+      return UsgsFault{
+          .Kind = UsgsFaultKind::kMonthInDoubt, .Line = day.Number, .WaterYear = water_year};
+    }
+  }
+  return std::nullopt;
+}
+
+// `from_marks`: the table was saved with commas or semicolons between its cells.
 Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view heading,
-                                       int previous_year) {
+                                       int previous_year, bool from_marks) {
   const int line = lines.Number();
   const Result<int, UsgsFaultKind> year = WaterYearOfHeading(heading);
   if (!year) return UsgsFault{.Kind = year.Error(), .Line = line, .WaterYear = previous_year};
@@ -180,6 +200,9 @@ Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view headi
   if (!names) return UsgsFault{.Kind = names.Error(), .Line = line, .WaterYear = *year};
   const Result<std::vector<NumberedLine>, UsgsFault> days = DayLinesAfter(lines, *names, *year);
   if (!days) return days.Error();
+  if (from_marks && !days->empty()) {
+    if (const std::optional<UsgsFault> fault = CheckCellCounts(*days, *year)) return *fault;
+  }
   Result<std::vector<PlacedDay>, UsgsFault> placed = PlaceDayLines(*names, *days, *year);
   if (!placed) {
     UsgsFault fault = placed.Error();
@@ -230,8 +253,8 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   std::set<int> years;
   std::string station;        // Of the first heading that gives one.
   std::string_view quantity;  // Of the first table whose heading names one.
-  const std::string text = PlainTableText(WithoutByteOrderMark(bytes));
-  for (LineCursor lines(text); !lines.AtEnd();) {
+  const PlainText plain = PlainTableText(WithoutByteOrderMark(bytes));
+  for (LineCursor lines(plain.Text); !lines.AtEnd();) {
     const std::string clean = CleanTextLine(lines.Line());
     std::string upper = UpperCase(clean);
     // A spreadsheet quotes a heading cell that holds commas.
@@ -260,7 +283,8 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
       continue;
     }
     const int day_line = lines.Number();
-    Result<UsgsTable, UsgsFault> table = ReadTable(lines, heading.Text, previous_year);
+    Result<UsgsTable, UsgsFault> table =
+        ReadTable(lines, heading.Text, previous_year, plain.FromMarks);
     if (!table) return table.Error();
     const std::string_view measured = QuantityOf(heading.Text);
     if (quantity.empty()) quantity = measured;

@@ -1,6 +1,7 @@
 #include "flowseries/lib/usgs_text.h"
 
 #include <optional>
+#include <utility>
 
 #include "flowseries/lib/text_fields.h"
 #include "toolkit/text/lines.h"
@@ -39,17 +40,17 @@ std::optional<char> CellMark(std::string_view text) {
 
 }  // namespace
 
-std::string PlainTableText(std::string_view bytes) {
+PlainText PlainTableText(std::string_view bytes) {
   std::string text = WithLineFeeds(bytes);
   const std::optional<char> mark = CellMark(text);
-  if (!mark) return text;
+  if (!mark) return {std::move(text)};
   bool quoted = false;
   for (char& character : text) {
     if (character == '"') quoted = !quoted;
     if (character == '\n') quoted = false;
     if (character == *mark && !quoted) character = '\t';
   }
-  return text;
+  return {std::move(text), true};
 }
 
 }  // namespace vardune::flowseries

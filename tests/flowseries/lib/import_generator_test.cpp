@@ -116,8 +116,11 @@ std::string ValueText(const Case& record, const Date& date, bool with_typos = tr
   if (written->second < 0) return std::to_string(static_cast<int>(written->second));
   std::string text = std::to_string(written->second);  // 1012.500000 as "1012,5"
   text = text.substr(0, text.find('.')) + "," + text.substr(text.find('.') + 1, 1);
-  // Where commas separate the cells, a spreadsheet quotes a cell that holds one.
-  if (record.Layout == Kind::kCommas) text = std::string(1, '"').append(text).append(1, '"');
+  // Where commas separate the cells, a spreadsheet quotes a cell that holds one; half the tables
+  // here come from elsewhere.
+  if (record.Layout == Kind::kCommas && year % 2 == 0) {
+    text = std::string(1, '"').append(text).append(1, '"');
+  }
   return text;
 }
 

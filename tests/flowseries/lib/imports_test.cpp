@@ -367,6 +367,9 @@ TEST(UsgsImport, SpreadsheetFormsOfATableAreRead) {
                 ElementsAre(1001, 1101, 1002, 1102))
         << text;
   }
+  // A decimal comma left unquoted between commas splits its cell: the line has a cell too many.
+  EXPECT_EQ(DecodeUsgsRecord(table(plain, ",", "\n", "1001,5", "1102")).Error(),
+            (UsgsFault{.Kind = UsgsFaultKind::kMonthInDoubt, .Line = 3, .WaterYear = 1998}));
   // Between semicolons a comma is a decimal comma, and is refused as one.
   EXPECT_EQ(DecodeUsgsRecord(table(plain, ";", "\n", "1001,5", "1102")).Error().Kind,
             UsgsFaultKind::kDecimalComma);
