@@ -74,6 +74,8 @@ expect Diversion Flows
 key Y Enter Enter
 expect Matrix Tables
 key N Enter
+expect FLOWS BEYOND THE WUA TABLE
+key Space
 expect FLOW DURATION ANALYSIS
 key Esc Esc
 expect DURATION RUN COMPLETED

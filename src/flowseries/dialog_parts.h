@@ -15,7 +15,7 @@ namespace vardune::flowseries {
 inline const std::string kNoStreamflow = "   You haven't set up your Streamflow data table.\xFE";
 inline const std::string kNoWuas = "   You don't have WUAs or Species Criteria information.\xFE";
 inline const std::string kEnterStreamflow =
-    "   You must import one or enter the data. Use the Data Menu.";
+    "   You must import one or enter the data. Use the Gage Menu.";
 
 // The box that says how to go on without something; true for Yes.
 bool ContinueAnyway(const Ui& ui, const std::string& text);

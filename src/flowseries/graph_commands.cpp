@@ -1,6 +1,7 @@
 #include "flowseries/graph_commands.h"
 
 #include "flowseries/choice_lists.h"
+#include "flowseries/dialog_parts.h"
 #include "flowseries/field_help.h"
 #include "flowseries/graphs/duration_graph.h"
 #include "flowseries/graphs/flow_wua_graph.h"
@@ -16,6 +17,11 @@ namespace {
 bool ResultsAreWanted(TimeSeries& app) {
   if (!RequireGraphics(app.Ui)) return false;
   if (app.Setup.ProcessedFlag) return true;
+  // Without flows there is nothing to process.
+  if (!app.Setup.StreamflowReadyFlag) {
+    ShowNotice(app.Ui, {kNoStreamflow + kEnterStreamflow, 8, 60});
+    return false;
+  }
   const Answer answer = AskNotice(
       app.Ui, {"   You have changed data or haven't processed Flow/Habitat Duration "
                "Analysis.\xFE   Process Flow/Habitat Duration Analysis now, <Y>es or <N>o?",
@@ -59,12 +65,25 @@ void GraphHabitatDuration(TimeSeries& app) {
 
 void GraphTotalWua(TimeSeries& app) {
   ShowGraphHeading(app.Ui, "WUA HABITAT HISTOGRAM");
-  if (!ResultsAreWanted(app)) return;
   const SeriesSetup& setup = app.Setup;
-  if (setup.Percentiles.empty() || setup.ReleaseFlows.empty() || !setup.WuaReadyFlag) {
-    ShowNotice(app.Ui, {" You don't have Habitat WUA data. ", 8});
+  // The histogram sets the habitat of each release flow beside the natural one's.
+  std::string missing;
+  if (!setup.WuaReadyFlag) {
+    missing = "   You don't have Habitat WUA data.\xFE   Load or enter it in the WUA Menu.";
+  } else if (setup.ReleaseFlows.empty()) {
+    missing =
+        "   The histogram needs release flows, and none are set.\xFE"
+        "   Set them in the Options Menu, Operational options.";
+  } else if (setup.Percentiles.empty()) {
+    missing =
+        "   The histogram needs Exceedence Percentiles, and none are set.\xFE"
+        "   Set them in the Options Menu.";
+  }
+  if (!missing.empty()) {
+    ShowNotice(app.Ui, {missing, 8, 60});
     return;
   }
+  if (!ResultsAreWanted(app)) return;
   GraphWuaHistogram(app.Ui, setup);
 }
 

@@ -143,8 +143,9 @@ std::optional<RunPlan> PlanRun(TimeSeries& app) {
 }
 
 // Runs every series on a copy of the set-up, which the set-up takes over only when the last one is
-// done, and returns the lines of the matrix file. A cancelled run returns nothing and leaves the
-// set-up, its file and the earlier reports as they were.
+// done, and returns the lines of the matrix file. A run that is cancelled, or that meets a flow
+// whose WUA does not fit a number, says so and returns nothing; it leaves the set-up, its file and
+// the earlier reports as they were.
 std::optional<Lines> RunAllSeries(TimeSeries& app, const RunPlan& plan) {
   ShowIntroduction(app.Ui, kHeading, {"Hit <ESC> to cancel processing..."});
   SeriesSetup run = app.Setup;
@@ -152,10 +153,22 @@ std::optional<Lines> RunAllSeries(TimeSeries& app, const RunPlan& plan) {
   Lines matrix_lines = MatrixFileHead(app.SetupFileName);
   for (int series = 0; series < run.SeriesCount(); ++series) {
     ShowSeriesProgress(app, series, plan.Curve.has_value());
-    const SeriesMatrices matrices = OrRaise(ComputeSeriesMatrices(run, series, plan.Curve));
-    if (EscapePressed()) return std::nullopt;
-    StoreDurations(run, series, matrices);
-    if (plan.Matrix) AddMatrixBlocks(matrix_lines, run, series, matrices, plan.Matrix->Choice);
+    const Result<SeriesMatrices> matrices = ComputeSeriesMatrices(run, series, plan.Curve);
+    if (!matrices) {
+      ShowNotice(app.Ui, {"   The WUA of the flow" + NumberText(SeriesReach(run, series).Highest) +
+                              " cfs does not fit a number.\xFE"
+                              "   Check the Streamflow Data; nothing was processed.",
+                          8, 62});
+      return std::nullopt;
+    }
+    if (EscapePressed()) {
+      ShowNotice(
+          app.Ui,
+          {" Processing canceled. Nothing was written; the results stay as they were. ", 8, 0});
+      return std::nullopt;
+    }
+    StoreDurations(run, series, *matrices);
+    if (plan.Matrix) AddMatrixBlocks(matrix_lines, run, series, *matrices, plan.Matrix->Choice);
   }
   app.Setup = std::move(run);
   app.MarkChanged();
@@ -176,9 +189,13 @@ bool ProcessDurations(TimeSeries& app) {
   const std::optional<RunPlan> plan = PlanRun(app);
   if (!plan) return false;
   const std::optional<Lines> matrix_lines = RunAllSeries(app, *plan);
-  if (!matrix_lines) {
-    ShowNotice(app.Ui, {" Processing canceled. Reports and graphs will not be complete. ", 8, 62});
-    return false;
+  if (!matrix_lines) return false;
+  if (plan->Curve) {
+    const Lines beyond =
+        TableReachLines(app.Setup.Streamflow, SeriesReach(app.Setup, kNaturalSeries));
+    std::string text = "  NATURAL STREAMFLOW";
+    for (const std::string& line : beyond) text += "\xFE  " + line;
+    if (!beyond.empty()) ShowNotice(app.Ui, {text, 8, 0, {}, NoticeStyle::kInfo});
   }
   // A run counts as completed only once it is on the disk, where the overlay program reads it.
   if (!SaveSetupFile(app, UseCurrentName::kYes)) app.MarkChanged();

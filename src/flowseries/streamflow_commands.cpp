@@ -140,7 +140,7 @@ std::optional<FillOrder> AskFillOrder(const Ui& ui) {
 }
 
 std::string AsciiOutcomeText(FillOutcome outcome, FillOrder order, const FlowMatrix& matrix,
-                             int planned_columns) {
+                             int planned_columns, int flow_count) {
   if (outcome == FillOutcome::kExact) {
     return "Read all data for Streamflow type. \xFE" + SizeText(matrix, " ") + ".";
   }
@@ -148,11 +148,17 @@ std::string AsciiOutcomeText(FillOutcome outcome, FillOrder order, const FlowMat
     return "Read all data for Streamflow type, but haven't reached end of file.\xFE" +
            SizeText(matrix, " ") + ".";
   }
-  return std::string(
-             "   Unexpected end of file before filling matrix. Your data does not match "
-             "your Streamflow ") +
-         (order == FillOrder::kColumnAfterColumn ? "matrix size. " : "type. ") + "\xFE   " +
-         SizeText(matrix) + " of" + NumberText(planned_columns) +
+  const std::string text =
+      std::string(
+          "   Unexpected end of file before filling matrix. Your data does not match "
+          "your Streamflow ") +
+      (order == FillOrder::kColumnAfterColumn ? "matrix size. " : "type. ") + "\xFE   " +
+      SizeText(matrix);
+  if (matrix.ColumnCount() == planned_columns) {
+    return text + ". \xFE   Cells at its end without a flow from the file:" +
+           NumberText(Count(matrix.Cells) - flow_count) + ".";
+  }
+  return text + " of" + NumberText(planned_columns) +
          " available columns. \xFE   Data Matrix has been reduced to" +
          NumberText(matrix.ColumnCount()) + " columns.";
 }
@@ -196,7 +202,8 @@ void ImportUsgsFlows(TimeSeries& app) {
   }
   ShowNotice(ui, {UsgsOutcomeText(import), 8, 68, {}, NoticeStyle::kInfo});
   AdoptStreamflow(app, import.Matrix);
-  if (!SaveSetupFile(app)) app.Setup.StreamflowReadyFlag = false;
+  // A name cancelled leaves the flows ready and the set-up changed, to be saved later.
+  SaveSetupFile(app);
 }
 
 void ImportAsciiMatrix(TimeSeries& app) {
@@ -207,7 +214,8 @@ void ImportAsciiMatrix(TimeSeries& app) {
   if (!path) return;
   const std::optional<FillOrder> order = AskFillOrder(ui);
   if (!order) return;
-  std::optional<FlowMatrix> matrix = SetupStreamflowData(ui, app.Setup.Streamflow);
+  std::optional<FlowMatrix> matrix =
+      SetupStreamflowData(ui, app.Setup.Streamflow, Emptying::kReplaced);
   if (!matrix) return;
   const int planned_columns = matrix->ColumnCount();
   if (!ConfirmLoading(ui, *path + " as" + NumberText(matrix->RowCount()) + " rows and" +
@@ -215,14 +223,15 @@ void ImportAsciiMatrix(TimeSeries& app) {
     return;
   }
 
-  const Result<std::string> bytes = ReadFile(*path);
-  if (!bytes) return ShowImportError(ui, *path);
-  const DelimitedFlows read = DecodeDelimitedFlows(*bytes);
-  const FillOutcome outcome = FillMatrix(*matrix, read.Flows, *order);
+  // One flow beyond the matrix tells that the file holds more.
+  const Result<DelimitedFlows> read = ReadDelimitedFile(*path, matrix->Cells.size() + 1);
+  if (!read) return ShowImportError(ui, *path);
+  if (read->Fault) return ShowImportError(ui, *path, "\xFE" + DelimitedFaultText(*read->Fault));
+  const FillOutcome outcome = FillMatrix(*matrix, read->Flows, *order);
   const int gap_codes = MarkGapCodesMissing(*matrix);
   if (PointCount(*matrix) == 0) return ShowImportError(ui, *path, kNoFlow);
-  ShowNotice(ui, {AsciiOutcomeText(outcome, *order, *matrix, planned_columns) +
-                      SummaryText(*matrix) + DoubtfulItemsText(gap_codes, read),
+  ShowNotice(ui, {AsciiOutcomeText(outcome, *order, *matrix, planned_columns, Count(read->Flows)) +
+                      SummaryText(*matrix) + DoubtfulItemsText(gap_codes, *read),
                   8,
                   68,
                   {},

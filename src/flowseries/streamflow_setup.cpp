@@ -30,7 +30,7 @@ std::optional<Orientation> AskOrientation(const Ui& ui) {
           "  <2>  Months by 1 to 100 Years  (12 rows by  1 to 100 cols matrix)\xFE"
           "  <3>  Weeks by 1 to 50 Years   (52 rows by  1 to 50 cols matrix)\xFE"
           "  <4>  Hours by 1 to 90 Days    (24 rows by  1 to 90 cols matrix) \xFE \xFE"
-          "Choose 1 to 5 or hit <ESC> to cancel... ",
+          "Choose 1 to 4 or hit <ESC> to cancel... ",
       10,
       74,
       {},
@@ -43,12 +43,12 @@ std::optional<Orientation> AskOrientation(const Ui& ui) {
   }
 }
 
-std::optional<int> AskColumnCount(const Ui& ui, const MatrixShape& shape) {
+std::optional<int> AskColumnCount(const Ui& ui, const MatrixShape& shape, int proposal) {
   FastPrint("Column Type: " + shape.ColumnUnits, 12, 1, ui.Colors.FieldColor);
   FastPrint("Allowable Range: 1 to" + NumberText(shape.MaxColumns), 13, 1, ui.Colors.FieldColor);
   while (true) {
-    const std::optional<int> count = AskWholeNumber(
-        ui, "Enter number of " + shape.ColumnUnits + " ", 14, 4, shape.DefaultColumns);
+    const std::optional<int> count =
+        AskWholeNumber(ui, "Enter number of " + shape.ColumnUnits + " ", 14, 4, proposal);
     if (!count || (*count >= 1 && *count <= shape.MaxColumns)) return count;
     SpeakerTone(100, 2);
   }
@@ -76,7 +76,9 @@ std::optional<int> AskStart(const Ui& ui, const StartQuestion& question, int pro
 
 }  // namespace
 
-std::optional<FlowMatrix> SetupStreamflowData(const Ui& ui, const FlowMatrix& current) {
+std::optional<FlowMatrix> SetupStreamflowData(const Ui& ui, const FlowMatrix& current,
+                                              Emptying emptying) {
+  const int flows = PointCount(current);
   FlowMatrix matrix = current;
   while (true) {
     ShowShape(ui, matrix);
@@ -86,7 +88,10 @@ std::optional<FlowMatrix> SetupStreamflowData(const Ui& ui, const FlowMatrix& cu
     DimensionFlowMatrix(matrix, *orientation, ShapeOf(*orientation).DefaultColumns);
     ShowShape(ui, matrix);
 
-    const std::optional<int> column_count = AskColumnCount(ui, matrix.Shape());
+    // A record of this orientation is offered its own size.
+    const bool same = *orientation == current.Orientation && current.ColumnCount() > 0;
+    const std::optional<int> column_count = AskColumnCount(
+        ui, matrix.Shape(), same ? current.ColumnCount() : matrix.Shape().DefaultColumns);
     if (!column_count) return std::nullopt;
     DimensionFlowMatrix(matrix, *orientation, *column_count);
     ShowShape(ui, matrix);
@@ -94,8 +99,15 @@ std::optional<FlowMatrix> SetupStreamflowData(const Ui& ui, const FlowMatrix& cu
     OfferAutoFill(ui, matrix);
     const Answer answer =
         AskNotice(ui, {"Accept Configuration? <Y>es or <N>o or <ESC> to cancel...", 14});
-    if (answer == Answer::kYes) return matrix;
     if (answer == Answer::kCancel) return std::nullopt;
+    if (answer != Answer::kYes) continue;
+    if (flows == 0 || emptying == Emptying::kReplaced) return matrix;
+    const Answer empties =
+        AskNotice(ui, {"   The Streamflow Data hold" + NumberText(flows) +
+                           " flows.\xFE   Empty them for this configuration, <Y>es or <N>o?",
+                       14, 60});
+    if (empties == Answer::kYes) return matrix;
+    return std::nullopt;
   }
 }
 

@@ -54,6 +54,31 @@ TEST_F(Quental, GraphsBearOneValueAndNoPercentiles) {
   }
 }
 
+// A graph that cannot be drawn names what it lacks and where to set it, and asks to process
+// nothing that cannot be processed.
+TEST_F(Quental, AGraphThatLacksAPieceNamesIt) {
+  ASSERT_TRUE(RunEmpty(R"(
+      key Alt-R H
+      expect You haven't set up your Streamflow data table.
+      expect Use the Gage Menu.
+      key Space)")
+                  .IsWaiting());
+  SeriesSetup setup = ExampleSeries();
+  setup.ReleaseFlows.clear();
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R T
+      expect The histogram needs release flows, and none are set.
+      expect Set them in the Options Menu, Operational options.
+      key Space)")
+                  .IsWaiting());
+  setup.WuaReadyFlag = false;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R T
+      expect Load or enter it in the WUA Menu.
+      key Space)")
+                  .IsWaiting());
+}
+
 TEST_F(Quental, ZoomNarrowsTheTimeSeriesAndEscWidensItAgain) {
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(
       key Alt-R Up Up Enter

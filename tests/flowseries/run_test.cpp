@@ -28,6 +28,9 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
                                   kOverwrite + R"(
       expect READY FOR FLOW/HABITAT DURATION RUN: YES
       key Alt-R P Enter Enter Y 2 Enter Enter Space
+      expect FLOWS BEYOND THE WUA TABLE OF 10 TO 100 CFS:
+      expect 9 months below it, down to 1 cfs.
+      key Space
       expect NATURAL FLOW SUMMARY TABLE
       key Esc Esc Esc P Esc
       expect FLOW/HABITAT DURATION RUN COMPLETED
@@ -43,6 +46,9 @@ TEST_F(Quental, AStudyFromNothingToItsReport) {
                                                      "    90        10.50      10.00\r\n\r\n"
                                                      "   MEAN       50.50      34.50\r\n"));
   EXPECT_THAT(drive_.Read("TSRESULT.TXT"), HasSubstr("   MEAN      505.00     345.00"));
+  EXPECT_THAT(drive_.Read("TSRESULT.TXT"),
+              HasSubstr("FLOWS BEYOND THE WUA TABLE OF 10 TO 100 CFS:\r\n"
+                        " 9 months below it, down to 1 cfs.\r\n"));
   EXPECT_TRUE(drive_.Has("PRINTER"));
 }
 
@@ -80,7 +86,9 @@ TEST_F(Quental, TheOverlayHandoffGivesItsSetupButNotADataPathTooLongForAFileName
 TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
   // The flows 1 to 100 rank into 90.5 at 10 percent and 50.5 at 50; their WUA is 10 q.
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(
-      key Alt-R P Enter Enter N Space Esc Esc
+      key Alt-R P Enter Enter N Space
+      expect 9 months below it, down to 1 cfs.
+      key Space Esc Esc
       expect FLOW/HABITAT DURATION RUN COMPLETED)")
                   .IsWaiting());
   const std::string setup_file = drive_.Read("A.YLK");
@@ -100,6 +108,57 @@ TEST_F(Quental, ACancelledRunChangesNothingOnTheDisk) {
   EXPECT_TRUE(cancelled.HasEnded());
   EXPECT_EQ(drive_.Read("A.YLK"), setup_file);
   EXPECT_EQ(drive_.Read("TSRESULT.TXT"), report);
+}
+
+// A flow far beyond the WUA table is named; its WUA is the gross area at the table's end. Without
+// gross areas its WUA does not fit a number, and the run says so and changes nothing.
+TEST_F(Quental, AFlowFarBeyondTheWuaTableIsNamed) {
+  SeriesSetup setup = ExampleSeries();
+  setup.Streamflow.Cells[99] = 1e37F;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R P Enter Enter N Space
+      expect 9 months below it, down to 1 cfs.
+      expect 1 month above it, up to 1E+37 cfs.
+      key Space Esc Esc
+      expect FLOW/HABITAT DURATION RUN COMPLETED)")
+                  .IsWaiting());
+  setup.Wua.GrossAreas = {};
+  setup.Streamflow.Cells[99] = 1e38F;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-R P Enter Enter O N Space
+      expect The WUA of the flow 1E+38 cfs does not fit a number.
+      key Space
+      expect READY FOR FLOW/HABITAT DURATION RUN: YES)")
+                  .IsWaiting());
+}
+
+// A quoted "1,230" is one flow, an empty item keeps its place (eleven cells for ten flows), and a
+// matrix that keeps all its columns is not said to be reduced. Commas that may group thousands or
+// separate flows refuse the file and leave the matrix as it was.
+TEST_F(Quental, EveryCellOfADelimitedFileKeepsItsPlace) {
+  drive_.Write("G.TXT", "850,\"1,230\",\"2,450\",,5\n6,7,8,9,10\n11\n");
+  drive_.Write("H.TXT", "1,230\n2,450\n");
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-G I S Enter Enter Down Enter H 2 1 Enter N Y Space
+      expect Streamflow data has 12 rows and 1 columns.
+      expect Cells at its end without a flow from the file: 1.
+      expect COUNT = 10  MEAN = 458.60  MIN: 5  MAX: 2450
+      key Space Alt-G I S Enter Enter Down Down Enter H 2 1 Enter N Y Space
+      expect Line 1:
+      expect every comma of the file may group thousands
+      key Space)")
+                  .IsWaiting());
+}
+
+// A key that the box for an existing report does not offer asks again; it lands nowhere else.
+TEST_F(Quental, AWrongKeyAtTheExistingReportAsksAgain) {
+  drive_.Write("TSRESULT.TXT", "old\n");
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-R P Enter Enter X 5
+      expect C:\TSRESULT.TXT already exists.
+      key O N
+      expect begin processing)")
+                  .IsWaiting());
 }
 
 TEST_F(Quental, GapCodesOfADelimitedFileAreMissingAndItsWordsAreNamed) {
@@ -188,9 +247,9 @@ TEST_F(Quental, FailedLoadsAndCancelledImportsChangeNothing) {
   EXPECT_EQ(Saved(), setup);
 }
 
-// A gap code in a USGS table is missing and counted; the flows are kept when the naming box is
-// cancelled, but no longer ready.
-TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsNotReady) {
+// A gap code in a USGS table is missing and counted; the flows are kept, and stay ready, when the
+// naming box is cancelled: the set-up is saved later.
+TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsReady) {
   drive_.Write("G.TAB", "WATER YEAR 1999\nDAY  OCT  NOV\n  1   12   -5\n  2    0   14\n");
   const ProgramRun run = RunEmpty(R"(
       key Alt-G I U Enter Enter Enter 1 Y Space
@@ -198,8 +257,10 @@ TEST_F(Quental, ACancelledNameLeavesTheImportedFlowsNotReady) {
       expect GAP CODES (negative values) stored as missing = 1
       picture outcome.png
       key Space Esc
-      expect Streamflow Data Ready?  NO
-      expect Changed, not saved.)");
+      expect Streamflow Data Ready?  YES
+      expect Changed, not saved.
+      key Alt-G S
+      expect NOV1998)");
   EXPECT_TRUE(run.IsWaiting());
 }
 

@@ -92,6 +92,22 @@ TEST_F(Quental, NoAfterACancelledSaveRestoresTheMatrix) {
   EXPECT_EQ(Saved(), setup);
 }
 
+// Flows that are not marked ready are offered their own size, and are emptied only when asked.
+TEST_F(Quental, SettingUpAMatrixEmptiesNoFlowsWithoutAsking) {
+  SeriesSetup setup = ExampleSeries();
+  setup.StreamflowReadyFlag = false;
+  ASSERT_TRUE(RunWith(setup, R"(
+      key Alt-G S 2
+      expect Enter number of YEARS    9
+      key Enter N Y
+      expect The Streamflow Data hold 100 flows.
+      expect Empty them for this configuration, <Y>es or <N>o?
+      key N
+      expect Data Points (non-missing values): 100)")
+                  .IsWaiting());
+  EXPECT_EQ(Saved(), setup);
+}
+
 TEST_F(Quental, ANewMatrixIsNamedByMonths) {
   ASSERT_TRUE(RunEmpty(R"(
       key Alt-G S 1 4 Enter Y 3 Enter

@@ -38,14 +38,23 @@ double Evaluate(const CurvePiece& piece, double flow) {
 Result<HabitatCurve, CurveFault> FitHabitatCurve(std::span<const float> flows,
                                                  std::span<const float> wuas,
                                                  CurveMethod interpolation,
-                                                 CurveMethod extrapolation) {
+                                                 CurveMethod extrapolation,
+                                                 std::span<const float> gross_areas) {
   const int end_points = extrapolation == CurveMethod::kLinear ? kLinePoints : kParabolaPoints;
   if (Count(flows) < end_points) return CurveFault::kTooFewFlows;
   if (std::ranges::adjacent_find(flows, std::greater_equal()) != flows.end()) {
     return CurveFault::kFlowsNotAscending;
   }
 
-  HabitatCurve curve{.Joints = {flows.begin() + 1, flows.end() - 1}};
+  const auto ceiling = [&](std::size_t flow) {
+    return flow < gross_areas.size() && gross_areas[flow] > 0 ? double{gross_areas[flow]}
+                                                              : HabitatCurve::kNoCeiling;
+  };
+  HabitatCurve curve{.Joints = {flows.begin() + 1, flows.end() - 1},
+                     .LowestFlow = flows.front(),
+                     .HighestFlow = flows.back(),
+                     .LowCeiling = ceiling(0),
+                     .HighCeiling = ceiling(flows.size() - 1)};
   const auto add_piece = [&](int first, int count) {
     curve.Pieces.push_back(FitPiece(flows.subspan(first, count), wuas.subspan(first, count)));
   };
@@ -68,7 +77,7 @@ Result<HabitatCurve, CurveFault> FitHabitatCurve(const SeriesSetup& setup) {
   const int index = setup.ActiveCurveSet - 1;
   if (index < 0 || index >= Count(setup.Wua.CurveSets)) return CurveFault::kTooFewFlows;
   return FitHabitatCurve(setup.Wua.Flows, setup.Wua.CurveSets[index].Wua, setup.InterpolationMethod,
-                         setup.ExtrapolationMethod);
+                         setup.ExtrapolationMethod, setup.Wua.GrossAreas);
 }
 
 Result<Series> RateFlows(const HabitatCurve& curve, std::span<const float> flows) {
@@ -77,11 +86,29 @@ Result<Series> RateFlows(const HabitatCurve& curve, std::span<const float> flows
   for (const float flow : flows) {
     // A flow on a joint belongs to the piece that ends there.
     const auto piece = std::ranges::lower_bound(curve.Joints, flow) - curve.Joints.begin();
-    const double wua = Evaluate(curve.Pieces[piece], flow);
+    double wua = Evaluate(curve.Pieces[piece], flow);
+    if (flow < curve.LowestFlow) wua = std::min(wua, curve.LowCeiling);
+    if (flow > curve.HighestFlow) wua = std::min(wua, curve.HighCeiling);
     if (!(wua <= std::numeric_limits<float>::max())) return ErrorCode::kOverflow;
     wuas.push_back(static_cast<float>(std::max(0.0, wua)));
   }
   return wuas;
+}
+
+TableReach ReachBeyondTable(const HabitatCurve& curve, std::span<const float> flows) {
+  TableReach reach{.TableLowest = curve.LowestFlow,
+                   .TableHighest = curve.HighestFlow,
+                   .Lowest = curve.LowestFlow,
+                   .Highest = curve.HighestFlow,
+                   .Ceiled = curve.LowCeiling != HabitatCurve::kNoCeiling &&
+                             curve.HighCeiling != HabitatCurve::kNoCeiling};
+  for (const float flow : flows) {
+    if (flow < curve.LowestFlow) ++reach.Below;
+    if (flow > curve.HighestFlow) ++reach.Above;
+    reach.Lowest = std::min(reach.Lowest, flow);
+    reach.Highest = std::max(reach.Highest, flow);
+  }
+  return reach;
 }
 
 }  // namespace vardune::flowseries

@@ -23,7 +23,7 @@ Lines SpeciesLines(const SeriesSetup& setup) {
   return {"SPECIES: " + label.Species, Blanks(9) + label.LifeStage, Blanks(9) + label.Conditions};
 }
 
-void AddSeriesDurations(Lines& lines, const SeriesSetup& setup, int series) {
+void AddSeriesDurations(Lines& lines, const SeriesSetup& setup, int series, bool with_habitat) {
   const DurationCurve& flow = setup.Durations.Flow[series];
   const DurationCurve& habitat = setup.Durations.Habitat[series];
   if (series == kNaturalSeries) {
@@ -38,10 +38,11 @@ void AddSeriesDurations(Lines& lines, const SeriesSetup& setup, int series) {
     lines.push_back(FormatPicture("    ######    ########.##        ########.##",
                                   {percentile, flow.At(percentile), habitat.At(percentile)}));
   }
-  AppendLines(
-      lines,
-      {"", FormatPicture("MEAN          ########.##        ########.##", {flow.Mean, habitat.Mean}),
-       ReportRule()});
+  AppendLines(lines, {"", FormatPicture("MEAN          ########.##        ########.##",
+                                        {flow.Mean, habitat.Mean})});
+  if (with_habitat)
+    AppendLines(lines, TableReachLines(setup.Streamflow, SeriesReach(setup, series)));
+  lines.push_back(ReportRule());
 }
 
 void AddReleaseTable(Lines& lines, const SeriesSetup& setup, SeriesKind kind) {
@@ -140,7 +141,7 @@ Lines ResultsReport(const SeriesSetup& setup, const std::string& setup_file_name
   AppendLines(lines, SpeciesLines(setup));
   lines.push_back(rule);
   for (int series = 0; series < setup.SeriesCount(); ++series) {
-    AddSeriesDurations(lines, setup, series);
+    AddSeriesDurations(lines, setup, series, with_habitat);
   }
   AppendLines(lines, {rule, "FLOW DURATION TABLE - RELEASE by PERCENTILE"});
   AddReleaseTable(lines, setup, SeriesKind::kFlow);
@@ -153,6 +154,34 @@ Lines ResultsReport(const SeriesSetup& setup, const std::string& setup_file_name
   }
   AppendLines(lines, {rule, ""});
   return lines;
+}
+
+Lines TableReachLines(const FlowMatrix& matrix, const TableReach& reach) {
+  if (reach.Below == 0 && reach.Above == 0) return {};
+  const std::string units = LowerCase(matrix.Shape().RowUnits);
+  const auto counted = [&](int count) {
+    return NumberText(count) + " " + (count == 1 ? units.substr(0, units.size() - 1) : units);
+  };
+  Lines lines = {"FLOWS BEYOND THE WUA TABLE OF" + NumberText(reach.TableLowest) + " TO" +
+                 NumberText(reach.TableHighest) + " CFS:"};
+  if (reach.Below > 0) {
+    lines.push_back(counted(reach.Below) + " below it, down to" + NumberText(reach.Lowest) +
+                    " cfs.");
+  }
+  if (reach.Above > 0) {
+    lines.push_back(counted(reach.Above) + " above it, up to" + NumberText(reach.Highest) +
+                    " cfs.");
+  }
+  lines.push_back(reach.Ceiled
+                      ? " Their WUA follows the end pieces, at most the gross area at that end."
+                      : " Their WUA follows the end pieces of the table.");
+  return lines;
+}
+
+TableReach SeriesReach(const SeriesSetup& setup, int series) {
+  const Result<HabitatCurve, CurveFault> curve = FitHabitatCurve(setup);
+  if (!curve) return {};
+  return ReachBeyondTable(*curve, DataValues(setup.Streamflow, SimulateFlows(setup, series)));
 }
 
 std::string MatrixDescription(const FlowMatrix& matrix) {

@@ -26,7 +26,15 @@ struct WuaColumns {
 Lines WuaTableLines(const WuaDataBlock& table, const WuaColumns& columns);
 Lines WuaReport(const SeriesSetup& setup);
 
-// The durations at the chosen percentiles, series by series and then side by side.
+// How many flows of a series lie below and above the WUA table, whose WUA the end pieces give;
+// none when all lie within it.
+Lines TableReachLines(const FlowMatrix& matrix, const TableReach& reach);
+
+// The reach of a series beyond the set-up's WUA table; all within it without a habitat curve.
+TableReach SeriesReach(const SeriesSetup& setup, int series);
+
+// The durations at the chosen percentiles, series by series and then side by side. With habitat,
+// each series says how many of its flows lie beyond the WUA table.
 Lines ResultsReport(const SeriesSetup& setup, const std::string& setup_file_name,
                     bool with_habitat);
 

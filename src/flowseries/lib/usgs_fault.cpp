@@ -1,11 +1,24 @@
 #include "flowseries/lib/usgs_fault.h"
 
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 namespace {
 
 constexpr std::string_view kNewLine = "\xFE";
+
+// " 1234.5": as a table prints it, to at most four decimals.
+std::string Amount(double value) {
+  constexpr double kPlaces = 1e4;
+  std::ostringstream text;
+  text << ' ' << std::setprecision(15) << std::round(value * kPlaces) / kPlaces;
+  return text.str();
+}
 
 std::string WhatIsWrong(UsgsFaultKind kind) {
   using enum UsgsFaultKind;
@@ -73,6 +86,37 @@ std::string UsgsFaultText(const UsgsFault& fault) {
       break;
     case kMonthNamedTwice:
       text = "   ERROR. The DAY line at line" + NumberText(fault.Line) + " names a month twice.";
+      break;
+    case kMonthsByNumber:
+      text = "   ERROR. The DAY line at line" + NumberText(fault.Line) +
+             " heads its columns with numbers:" + std::string(kNewLine) +
+             "   they do not tell which month each column holds. Name the months.";
+      break;
+    case kCalendarYear:
+      text = "   ERROR. The table at line" + NumberText(fault.Line) + " is of a calendar year." +
+             std::string(kNewLine) +
+             "   Only tables of water years, October to September, are read.";
+      break;
+    case kNoSuchDate:
+      text = "   ERROR. " + WhereItIs(fault) + ":" + std::string(kNewLine) + "   " +
+             MonthAbbreviation(fault.Month) + NumberText(fault.Day) +
+             " does not exist, but holds a value.";
+      break;
+    case kSecondStation:
+    case kSecondQuantity:
+      text = "   ERROR. The table at line" + NumberText(fault.Line) + " is of " +
+             (fault.Kind == kSecondStation ? "station " : "") + fault.Other + "," +
+             std::string(kNewLine) + "   the tables before it of " +
+             (fault.Kind == kSecondStation ? "station " : "") + fault.First + "." +
+             std::string(kNewLine) + "   A file may hold one station and one quantity.";
+      break;
+    case kSummaryDisagrees:
+      text = "   ERROR. Line" + NumberText(fault.Line) + " of water year" +
+             NumberText(fault.WaterYear) + ": the " + fault.Summary + " of " +
+             MonthAbbreviation(fault.Month) + " is" + Amount(fault.Stated) + "," +
+             std::string(kNewLine) + "   but the flows that stand under " +
+             MonthAbbreviation(fault.Month) + " give" + Amount(fault.Found) + "." +
+             std::string(kNewLine) + "   Some flows of the table are not where they belong.";
       break;
     default:
       text = "   ERROR. " + WhereItIs(fault) + ":" + std::string(kNewLine) + "   " +

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "flowseries/lib/text_fields.h"
 #include "flowseries/lib/usgs_layout.h"
+#include "flowseries/lib/usgs_summary.h"
+#include "flowseries/lib/usgs_text.h"
 #include "flowseries/lib/usgs_values.h"
 #include "flowseries/lib/usgs_year.h"
 #include "toolkit/text/lines.h"
@@ -64,23 +68,33 @@ Result<std::vector<NumberedLine>, UsgsFault> DayLinesAfter(LineCursor& lines,
   return days;
 }
 
-// Of the heading above a table, the line that last names a water year and the next line that is
-// not empty, where a wrapped heading ends: all that the year is read from.
+// Of the text above a table, the table's own heading, which names what is measured or its units
+// and the year, with the next line that is not empty, where a wrapped heading ends: all that the
+// year is read from. Where no line names a year and a quantity, the last line that names a year
+// is the heading. A later line that names only a year, such as a remark on another year's data,
+// does not move the table to that year.
 struct YearHeading {
   std::string Text;
   bool Wrapped = false;
+  bool Measured = false;
 };
 
 void AddHeadingLine(YearHeading& heading, const std::string& upper) {
   if (NamesWaterYear(upper)) {
-    heading = {.Text = upper};
+    const bool measured = NamesQuantity(upper);
+    if (measured || !heading.Measured) {
+      heading = {.Text = upper, .Measured = measured};
+    } else {
+      heading.Wrapped = true;
+    }
   } else if (!heading.Text.empty() && !heading.Wrapped && !upper.empty()) {
     heading.Text += " " + upper;
     heading.Wrapped = true;
   }
 }
 
-// Every value under its day and month, each day given once; else the first line that is not.
+// Every value under its day and month, each day given once and each value at a date that
+// exists; else the first line that is not. A gap code may stand where a month has no day.
 std::optional<UsgsFault> FillTable(UsgsTable& table, const std::vector<PlacedDay>& days) {
   std::array<bool, kMostDaysInMonth> given{};
   for (const PlacedDay& day : days) {
@@ -95,7 +109,59 @@ std::optional<UsgsFault> FillTable(UsgsTable& table, const std::vector<PlacedDay
         fault.Kind = cell.Error();
         return fault;
       }
+      if (day.Day > MonthLength(month, table.WaterYear) && *cell != kMissingFlow &&
+          !IsGapCode(*cell)) {
+        fault.Kind = UsgsFaultKind::kNoSuchDate;
+        fault.Month = month;
+        return fault;
+      }
       table.Cells[month - 1][day.Day - 1] = *cell;
+    }
+  }
+  return std::nullopt;
+}
+
+// The summary lines that follow the day lines, each that is checked once; the cursor is left at
+// the first line after them.
+std::vector<NumberedLine> SummaryLinesAt(LineCursor& lines) {
+  std::vector<NumberedLine> summaries;
+  std::set<std::string_view> seen;
+  for (; !lines.AtEnd(); lines.Next()) {
+    const std::string clean = CleanTextLine(lines.Line());
+    const std::string upper = UpperCase(clean);
+    if (clean.find_first_of("0123456789") == std::string::npos && !BeginsWithLetter(clean)) {
+      continue;
+    }
+    if (!IsSummaryLine(upper)) break;
+    const std::string_view label = CheckedSummary(upper);
+    if (!label.empty() && seen.insert(label).second) {
+      summaries.push_back({lines.Number(), lines.Line()});
+    }
+  }
+  return summaries;
+}
+
+// The table's flows against its own summary lines.
+std::optional<UsgsFault> CheckSummaries(const TableHeading& heading,
+                                        std::span<const NumberedLine> day_lines,
+                                        std::span<const NumberedLine> summaries,
+                                        const std::vector<PlacedDay>& days, int water_year) {
+  for (const NumberedLine& line : summaries) {
+    Result<PlacedDay, UsgsFault> placed = PlaceSummaryLine(heading, day_lines, line);
+    if (!placed) {
+      UsgsFault fault = placed.Error();
+      fault.WaterYear = water_year;
+      return fault;
+    }
+    for (const auto& [month, text] : placed->Values) {
+      if (!CellOfValue(text)) {
+        return UsgsFault{
+            .Kind = CellOfValue(text).Error(), .Line = line.Number, .WaterYear = water_year};
+      }
+    }
+    const std::string_view label = CheckedSummary(UpperCase(CleanTextLine(line.Text)));
+    if (std::optional<UsgsFault> fault = CheckSummary(days, *placed, label, water_year)) {
+      return fault;
     }
   }
   return std::nullopt;
@@ -103,15 +169,40 @@ std::optional<UsgsFault> FillTable(UsgsTable& table, const std::vector<PlacedDay
 
 // The table whose DAY line is the current one, with `heading` the text above it since the table
 // before; the cursor is left where the next table's heading begins.
+// In a table saved with commas or semicolons every day line has as many cells as most of them: a
+// cell split at a decimal comma (1012,5) would move the flows after it.
+std::optional<UsgsFault> CheckCellCounts(std::span<const NumberedLine> days, int water_year) {
+  std::map<std::size_t, int> lines_of_count;
+  for (const NumberedLine& day : days) ++lines_of_count[SplitFields(day.Text, "\t").size()];
+  const std::size_t usual = std::ranges::max_element(lines_of_count, {}, [](const auto& entry) {
+                              return entry.second;
+                            })->first;
+  for (const NumberedLine& day : days) {
+    if (SplitFields(day.Text, "\t").size() != usual) {
+      return UsgsFault{
+          .Kind = UsgsFaultKind::kMonthInDoubt, .Line = day.Number, .WaterYear = water_year};
+    }
+  }
+  return std::nullopt;
+}
+
+// `from_marks`: the table was saved with commas or semicolons between its cells.
 Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view heading,
-                                       int previous_year) {
+                                       int previous_year, bool from_marks) {
   const int line = lines.Number();
   const Result<int, UsgsFaultKind> year = WaterYearOfHeading(heading);
   if (!year) return UsgsFault{.Kind = year.Error(), .Line = line, .WaterYear = previous_year};
-  const Result<TableHeading, UsgsFaultKind> names = ReadTableHeading(lines.Line());
+  LineCursor ahead = lines;
+  for (ahead.Next(); !ahead.AtEnd() && CleanTextLine(ahead.Line()).empty(); ahead.Next()) {
+  }
+  const Result<TableHeading, UsgsFaultKind> names =
+      ReadTableHeading(lines.Line(), ahead.AtEnd() ? "" : ahead.Line());
   if (!names) return UsgsFault{.Kind = names.Error(), .Line = line, .WaterYear = *year};
   const Result<std::vector<NumberedLine>, UsgsFault> days = DayLinesAfter(lines, *names, *year);
   if (!days) return days.Error();
+  if (from_marks && !days->empty()) {
+    if (const std::optional<UsgsFault> fault = CheckCellCounts(*days, *year)) return *fault;
+  }
   Result<std::vector<PlacedDay>, UsgsFault> placed = PlaceDayLines(*names, *days, *year);
   if (!placed) {
     UsgsFault fault = placed.Error();
@@ -120,6 +211,11 @@ Result<UsgsTable, UsgsFault> ReadTable(LineCursor& lines, std::string_view headi
   }
   UsgsTable table{.WaterYear = *year};
   if (const std::optional<UsgsFault> fault = FillTable(table, *placed)) return *fault;
+  const std::vector<NumberedLine> summaries = SummaryLinesAt(lines);
+  if (const std::optional<UsgsFault> fault =
+          CheckSummaries(*names, *days, summaries, *placed, *year)) {
+    return *fault;
+  }
   return table;
 }
 
@@ -155,9 +251,14 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
   std::string title;
   YearHeading heading;
   std::set<int> years;
-  for (LineCursor lines(WithoutByteOrderMark(bytes)); !lines.AtEnd();) {
+  std::string station;        // Of the first heading that gives one.
+  std::string_view quantity;  // Of the first table whose heading names one.
+  const PlainText plain = PlainTableText(WithoutByteOrderMark(bytes));
+  for (LineCursor lines(plain.Text); !lines.AtEnd();) {
     const std::string clean = CleanTextLine(lines.Line());
-    const std::string upper = UpperCase(clean);
+    std::string upper = UpperCase(clean);
+    // A spreadsheet quotes a heading cell that holds commas.
+    std::erase(upper, '"');
     const std::vector<std::string> words = WordsOf(upper);
     const int previous_year = record.Tables.empty() ? 0 : record.Tables.back().WaterYear;
     if (words.empty() || words.front() != "DAY") {
@@ -170,12 +271,30 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
         title += clean + " ";
       }
       AddHeadingLine(heading, upper);
+      if (station.empty()) station = StationNumberOf(upper);
+      if (const std::string other = StationNumberOf(upper); !other.empty() && other != station) {
+        return UsgsFault{.Kind = UsgsFaultKind::kSecondStation,
+                         .Line = lines.Number(),
+                         .WaterYear = previous_year,
+                         .First = station,
+                         .Other = other};
+      }
       lines.Next();
       continue;
     }
     const int day_line = lines.Number();
-    Result<UsgsTable, UsgsFault> table = ReadTable(lines, heading.Text, previous_year);
+    Result<UsgsTable, UsgsFault> table =
+        ReadTable(lines, heading.Text, previous_year, plain.FromMarks);
     if (!table) return table.Error();
+    const std::string_view measured = QuantityOf(heading.Text);
+    if (quantity.empty()) quantity = measured;
+    if (!measured.empty() && measured != quantity) {
+      return UsgsFault{.Kind = UsgsFaultKind::kSecondQuantity,
+                       .Line = day_line,
+                       .WaterYear = table->WaterYear,
+                       .First = std::string(quantity),
+                       .Other = std::string(measured)};
+    }
     if (!years.insert(table->WaterYear).second) {
       return UsgsFault{
           .Kind = UsgsFaultKind::kRepeatedYear, .Line = day_line, .WaterYear = table->WaterYear};

@@ -44,11 +44,14 @@ struct UsgsRecord {
 
 // The whole text is judged before any of it is taken: each table's water year from its heading
 // (usgs_year.h), the layout of its values from its DAY line and all its day lines
-// (usgs_layout.h), and every value as it is written (usgs_values.h). A table's day lines run from
-// its DAY line to a line that begins with TOTAL, names a water year, begins with DAY or with a
-// word; empty lines are passed over. The first line that does not fit refuses the whole text:
-// a second table of one water year, a day given twice, a line of numbers inside a table that
-// begins with no day, or one that reads like a day line between two tables.
+// (usgs_layout.h), every value as it is written (usgs_values.h), and the flows of each month
+// against the table's own summary lines (usgs_summary.h). The line ends and separators of
+// spreadsheets are undone first (usgs_text.h). A table's day lines run from its DAY line to a line
+// that begins with TOTAL, names a water year, begins with DAY or with a word; empty lines are
+// passed over. The first line that does not fit refuses the whole text: a second table of one
+// water year, a day given twice, a value at a date that does not exist, a line of numbers inside a
+// table that begins with no day, one that reads like a day line between two tables, a second
+// station number in a heading, or a table of another quantity than the first.
 Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes);
 
 // Days outside the range become missing.

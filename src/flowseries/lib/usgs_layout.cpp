@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "flowseries/lib/flow_matrix.h"
 #include "flowseries/lib/text_fields.h"
@@ -15,9 +16,18 @@ namespace {
 
 using Months = std::vector<int>;
 
+// JAN, Jan., JANUARY, SEPT: the start of a month's name, of three letters at least.
 std::optional<int> MonthOfWord(std::string_view word) {
+  constexpr std::array<std::string_view, kMonthsInYear> kNames = {
+      "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+      "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+  std::string name = UpperCase(word);
+  std::erase(name, '"');
+  if (name.ends_with('.')) name.pop_back();
+  constexpr std::size_t kShortest = 3;
+  if (name.size() < kShortest) return std::nullopt;
   for (int month = 1; month <= kMonthsInYear; ++month) {
-    if (UpperCase(word) == MonthAbbreviation(month)) return month;
+    if (kNames[month - 1].starts_with(name)) return month;
   }
   return std::nullopt;
 }
@@ -31,6 +41,16 @@ std::optional<int> WholeDay(std::string_view text) {
 }
 
 bool IsBlank(char character) { return character == ' ' || character == '\t'; }
+
+// A qualifier or footnote mark that stands apart from its value, as in "123 e" or "123 *".
+bool IsLoneQualifier(std::string_view word) {
+  return word.size() == 1 && (std::isalpha(static_cast<unsigned char>(word.front())) != 0 ||
+                              word == "*" || word == "#");
+}
+
+bool EndsWithDigit(std::string_view word) {
+  return !word.empty() && std::isdigit(static_cast<unsigned char>(word.back())) != 0;
+}
 
 // A tab with something on either side of it.
 bool HoldsInnerTab(std::string_view line) {
@@ -206,18 +226,36 @@ Months NamedOrWaterYear(const TableHeading& heading) {
   return {kWaterYearMonths.begin(), kWaterYearMonths.end()};
 }
 
-Result<std::vector<PlacedDay>, UsgsFault> PlaceBlankLines(const TableHeading& heading,
-                                                          std::span<const NumberedLine> lines,
-                                                          int water_year) {
+Result<std::vector<BlankDay>, UsgsFault> BlankDaysOf(const TableHeading& heading,
+                                                     std::span<const NumberedLine> lines) {
   std::vector<BlankDay> days;
   for (const NumberedLine& line : lines) {
     const int day = DayOfLine(heading, line.Text).value_or(0);
     if (HoldsInnerTab(line.Text)) {
       return UsgsFault{.Kind = UsgsFaultKind::kTabAmongBlanks, .Line = line.Number, .Day = day};
     }
-    std::vector<PlacedWord> words = WordsWithColumns(line.Text);
+    std::vector<PlacedWord> words;
+    for (PlacedWord& word : WordsWithColumns(line.Text)) {
+      if (words.size() > 1 && IsLoneQualifier(word.Text) && EndsWithDigit(words.back().Text) &&
+          word.Begin == words.back().End + 2) {
+        words.back().Text += word.Text;
+        words.back().End = word.End;
+      } else {
+        words.push_back(std::move(word));
+      }
+    }
+    if (words.empty()) continue;
     days.push_back({line.Number, day, words.front(), {words.begin() + 1, words.end()}});
   }
+  return days;
+}
+
+Result<std::vector<PlacedDay>, UsgsFault> PlaceBlankLines(const TableHeading& heading,
+                                                          std::span<const NumberedLine> lines,
+                                                          int water_year) {
+  const Result<std::vector<BlankDay>, UsgsFault> read = BlankDaysOf(heading, lines);
+  if (!read) return read.Error();
+  const std::vector<BlankDay>& days = *read;
   const std::vector<Column> columns = ColumnsOfValues(days);
   const std::optional<Months> by_place =
       days.empty() ? std::nullopt : MonthsOfColumns(days, columns, heading);
@@ -258,8 +296,11 @@ Result<PlacedDay, UsgsFault> PlaceTabLine(const TableHeading& heading, const Num
       std::ranges::any_of(heading.FieldMonths, [](int month) { return month > 0; });
   const Months order = NamedOrWaterYear(heading);
   for (int field = 0; field < Count(fields); ++field) {
-    const std::vector<std::string> words = WordsOf(fields[field]);
+    std::vector<std::string> words = WordsOf(fields[field]);
     if (field == heading.DayField || words.empty()) continue;
+    if (words.size() == 2 && IsLoneQualifier(words[1]) && EndsWithDigit(words[0])) {
+      words = {words[0] + words[1]};
+    }
     const int position = field - heading.DayField - 1;
     int month = 0;
     if (by_field && field < Count(heading.FieldMonths)) month = heading.FieldMonths[field];
@@ -272,8 +313,10 @@ Result<PlacedDay, UsgsFault> PlaceTabLine(const TableHeading& heading, const Num
 
 }  // namespace
 
-Result<TableHeading, UsgsFaultKind> ReadTableHeading(std::string_view line) {
-  TableHeading heading{.Tabs = HoldsInnerTab(line)};
+Result<TableHeading, UsgsFaultKind> ReadTableHeading(std::string_view line,
+                                                     std::string_view first_day_line) {
+  const bool sheet = line.find('\t') != std::string_view::npos && HoldsInnerTab(first_day_line);
+  TableHeading heading{.Tabs = HoldsInnerTab(line) || sheet};
   if (heading.Tabs) {
     const std::vector<std::string> fields = SplitFields(line, "\t");
     std::optional<int> day_field;
@@ -293,6 +336,13 @@ Result<TableHeading, UsgsFaultKind> ReadTableHeading(std::string_view line) {
     if (std::ranges::count(heading.NamedMonths, *month) > 0) return UsgsFaultKind::kMonthNamedTwice;
     heading.NamedMonths.push_back(*month);
     if (!heading.Tabs) heading.Names.push_back(word);
+  }
+  // Columns headed 1 to 12 may count from January or from October.
+  const std::vector<std::string> words = WordsOf(line);
+  if (heading.NamedMonths.empty() &&
+      std::any_of(words.begin() + std::min<std::size_t>(1, words.size()), words.end(),
+                  [](const std::string& word) { return ParseNumber(word).has_value(); })) {
+    return UsgsFaultKind::kMonthsByNumber;
   }
   return heading;
 }
@@ -324,6 +374,57 @@ Result<std::vector<PlacedDay>, UsgsFault> PlaceDayLines(const TableHeading& head
     Result<PlacedDay, UsgsFault> day = PlaceTabLine(heading, line);
     if (!day) return day.Error();
     placed.push_back(std::move(*day));
+  }
+  return placed;
+}
+
+Result<PlacedDay, UsgsFault> PlaceSummaryLine(const TableHeading& heading,
+                                              std::span<const NumberedLine> day_lines,
+                                              const NumberedLine& line) {
+  if (heading.Tabs) {
+    // The label stands in the field of DAY, or at the start of a line that left out the sheet's
+    // empty first columns.
+    const std::vector<std::string> fields = SplitFields(line.Text, "\t");
+    const auto label = std::ranges::find_if(
+        fields, [](const std::string& field) { return !WordsOf(field).empty(); });
+    const int before = heading.DayField - static_cast<int>(label - fields.begin());
+    if (label == fields.end() || before <= 0) return PlaceTabLine(heading, line);
+    const std::string shifted = std::string(before, '\t') + std::string(line.Text);
+    return PlaceTabLine(heading, {line.Number, shifted});
+  }
+  PlacedDay placed{.Line = line.Number};
+  if (HoldsInnerTab(line.Text)) {
+    return UsgsFault{.Kind = UsgsFaultKind::kTabAmongBlanks, .Line = line.Number};
+  }
+  const std::vector<PlacedWord> words = WordsWithColumns(line.Text);
+  const std::vector<PlacedWord> values(words.begin() + std::min<std::size_t>(1, words.size()),
+                                       words.end());
+  const Months order = NamedOrWaterYear(heading);
+  std::optional<Months> months;
+  if (values.empty() || values.size() == order.size()) {
+    months = order;
+  } else if (const Result<std::vector<BlankDay>, UsgsFault> days = BlankDaysOf(heading, day_lines);
+             days && !days->empty()) {
+    const std::vector<Column> columns = ColumnsOfValues(*days);
+    std::optional<Months> by_place = MonthsOfColumns(*days, columns, heading);
+    if (!by_place && columns.size() == order.size() && StandInColumns(*days, columns)) {
+      by_place = order;
+    }
+    int last = -1;
+    for (const PlacedWord& value : values) {
+      const int column = ColumnOf(columns, value);
+      const bool alone = column < Count(columns) && column > last &&
+                         (column + 1 == Count(columns) || !Overlap(columns[column + 1], value));
+      if (!by_place || !alone) break;
+      if (!months) months.emplace();
+      months->push_back((*by_place)[column]);
+      last = column;
+    }
+    if (months && months->size() != values.size()) months.reset();
+  }
+  if (!months) return UsgsFault{.Kind = UsgsFaultKind::kMonthInDoubt, .Line = line.Number};
+  for (std::size_t value = 0; value < values.size(); ++value) {
+    placed.Values.emplace_back((*months)[value], values[value].Text);
   }
   return placed;
 }

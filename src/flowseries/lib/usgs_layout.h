@@ -35,8 +35,12 @@ struct TableHeading {
   int DayField = 0;
 };
 
-// Refused with kMonthNamedTwice.
-Result<TableHeading, UsgsFaultKind> ReadTableHeading(std::string_view line);
+// Refused with kMonthNamedTwice, and with kMonthsByNumber where it names no month but numbers
+// its columns.
+// A DAY line whose cells after DAY are empty is a spreadsheet's too where it holds a tab and the
+// first line after it a tab between its fields.
+Result<TableHeading, UsgsFaultKind> ReadTableHeading(std::string_view line,
+                                                     std::string_view first_day_line);
 
 // The day of a day line; none for another line.
 std::optional<int> DayOfLine(const TableHeading& heading, std::string_view line);
@@ -63,5 +67,12 @@ struct PlacedDay {
 Result<std::vector<PlacedDay>, UsgsFault> PlaceDayLines(const TableHeading& heading,
                                                         std::span<const NumberedLine> lines,
                                                         int water_year);
+
+// A summary line under the table, such as its TOTAL: its values with their months, placed as the
+// day lines are, by order where it has a value for every month, else by where they stand. Its
+// Day is 0.
+Result<PlacedDay, UsgsFault> PlaceSummaryLine(const TableHeading& heading,
+                                              std::span<const NumberedLine> day_lines,
+                                              const NumberedLine& line);
 
 }  // namespace vardune::flowseries

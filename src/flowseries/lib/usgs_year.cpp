@@ -1,7 +1,10 @@
 #include "flowseries/lib/usgs_year.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "flowseries/lib/text_fields.h"
@@ -12,18 +15,32 @@ namespace {
 constexpr std::string_view kWaterYear = "WATER YEAR";
 constexpr std::string_view kYearEnding = "YEAR ENDING";
 
-// Where the text last names a water year, and the words after that.
+constexpr std::string_view kCalendarYear = "CALENDAR YEAR";
+
+// Where the text last names a water year or a calendar year, and the words after that.
 struct YearPlace {
   std::size_t At = std::string_view::npos;
   bool Ending = false;
+  bool Calendar = false;
 };
 
-YearPlace LastYearPlace(std::string_view text) {
-  YearPlace place;
-  for (std::size_t at = 0; (at = text.find(kWaterYear, at)) != std::string_view::npos; ++at) {
-    const std::size_t end = at + kWaterYear.size();
+// The last place of a phrase that is not followed by an S: WATER YEARS speaks of a period.
+std::size_t LastSingular(std::string_view text, std::string_view phrase) {
+  std::size_t last = std::string_view::npos;
+  for (std::size_t at = 0; (at = text.find(phrase, at)) != std::string_view::npos; ++at) {
+    const std::size_t end = at + phrase.size();
     if (end < text.size() && text[end] == 'S') continue;
-    place = {.At = at};
+    last = at;
+  }
+  return last;
+}
+
+YearPlace LastYearPlace(std::string_view text) {
+  YearPlace place{.At = LastSingular(text, kWaterYear)};
+  const std::size_t calendar = LastSingular(text, kCalendarYear);
+  if (calendar != std::string_view::npos &&
+      (place.At == std::string_view::npos || calendar > place.At)) {
+    place = {.At = calendar, .Calendar = true};
   }
   const std::size_t ending = text.rfind(kYearEnding);
   if (ending != std::string_view::npos &&
@@ -56,9 +73,46 @@ bool NamesWaterYear(std::string_view line) {
   return LastYearPlace(line).At != std::string_view::npos;
 }
 
+std::string_view QuantityOf(std::string_view line) {
+  // The words that name a quantity or its units, and the quantity.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kQuantities = {{
+      {"DISCHARGE", "DISCHARGE"},
+      {"CUBIC FEET", "DISCHARGE"},
+      {"CFS", "DISCHARGE"},
+      {"FT3/S", "DISCHARGE"},
+      {"GAGE HEIGHT", "GAGE HEIGHT"},
+      {"GAGE-HEIGHT", "GAGE HEIGHT"},
+      {"STAGE", "GAGE HEIGHT"},
+      {"ELEVATION", "ELEVATION"},
+  }};
+  for (const auto& [words, quantity] : kQuantities) {
+    if (line.find(words) != std::string_view::npos) return quantity;
+  }
+  return {};
+}
+
+bool NamesQuantity(std::string_view line) { return !QuantityOf(line).empty(); }
+
+std::string StationNumberOf(std::string_view line) {
+  constexpr std::size_t kShortest = 8;
+  constexpr std::size_t kLongest = 15;
+  const std::vector<std::string> words = WordsOf(line);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::string& word = words[at];
+    const bool placed = at == 0 || words[at - 1] == "USGS" || words[at - 1] == "STATION" ||
+                        words[at - 1] == "NO." || words[at - 1] == "NUMBER";
+    if (placed && word.size() >= kShortest && word.size() <= kLongest &&
+        word.find_first_not_of("0123456789") == std::string::npos) {
+      return word;
+    }
+  }
+  return {};
+}
+
 Result<int, UsgsFaultKind> WaterYearOfHeading(std::string_view heading) {
   const YearPlace place = LastYearPlace(heading);
   if (place.At == std::string_view::npos) return UsgsFaultKind::kNoYear;
+  if (place.Calendar) return UsgsFaultKind::kCalendarYear;
   const std::vector<std::string> words =
       WordsOf(heading.substr(place.At + (place.Ending ? kYearEnding : kWaterYear).size()));
   if (place.Ending) {

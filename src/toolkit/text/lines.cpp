@@ -46,6 +46,35 @@ Status SaveLines(std::string_view path, const Lines& lines) {
   return SaveFile(path, JoinLines(lines));
 }
 
+Status ForEachFileLine(std::string_view path,
+                       const std::function<bool(std::string_view line, int number)>& take) {
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  constexpr char kEndOfFileMark = '\x1A';
+  Result<FileReader> file = FileReader::Open(path);
+  if (!file) return file.Error();
+  std::string line;
+  int number = 0;
+  for (std::int64_t offset = 0;;) {
+    const Result<std::string> piece = file->Read(offset, kPiece);
+    if (!piece) return piece.Error();
+    if (piece->empty()) break;
+    offset += static_cast<std::int64_t>(piece->size());
+    for (std::size_t at = 0; at < piece->size();) {
+      const std::size_t end = std::min(piece->find('\n', at), piece->size());
+      line.append(*piece, at, end - at);
+      at = end + 1;
+      if (end == piece->size()) break;
+      if (line.ends_with('\r')) line.pop_back();
+      if (!take(line, ++number)) return {};
+      line.clear();
+    }
+  }
+  while (line.ends_with(kEndOfFileMark)) line.pop_back();
+  if (line.ends_with('\r')) line.pop_back();
+  if (!line.empty()) take(line, ++number);
+  return {};
+}
+
 std::vector<std::string> SplitItems(std::string_view line) {
   std::vector<std::string> items(1);
   bool quoted = false;

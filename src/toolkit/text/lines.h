@@ -1,6 +1,7 @@
 // Text files as lists of lines.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,12 @@ class LineCursor {
 std::string JoinLines(const Lines& lines);
 
 Result<Lines> ReadLines(std::string_view path);
+
+// Hands each line of a file to `take`, with its number from 1, reading the file in pieces so that a
+// long file is read in the memory of one line; lines end as in SplitLines. Stops where `take`
+// returns false.
+Status ForEachFileLine(std::string_view path,
+                       const std::function<bool(std::string_view line, int number)>& take);
 Status SaveLines(std::string_view path, const Lines& lines);
 
 // The items of a line, separated by commas and trimmed. An item in double quotes may hold commas

@@ -15,11 +15,25 @@
 namespace vardune {
 namespace {
 
+// One of the keys that the choices offer, as <O>, or Esc; another key asks again. Choices that
+// offer no key take any.
 KeyCode AskAboutExistingFile(const Ui& ui, const ReportNaming& naming, const std::string& path) {
   Notice question = naming.Choices;
   if (question.Width == 0) question.Width = Count(question.Text);
   question.Text = naming.Label + path + " already exists. " + kLineBreak + question.Text;
-  return key::Upper(ShowNotice(ui, question));
+  std::string offered;
+  for (std::size_t at = question.Text.find('<'); at != std::string::npos;
+       at = question.Text.find('<', at + 1)) {
+    if (at + 2 < question.Text.size() && question.Text[at + 2] == '>') {
+      offered += question.Text[at + 1];
+    }
+  }
+  while (true) {
+    const KeyCode choice = key::Upper(ShowNotice(ui, question));
+    const bool offered_key = choice >= 0 && choice < 0x80 &&
+                             offered.find(static_cast<char>(choice)) != std::string::npos;
+    if (choice == key::kEsc || offered.empty() || offered_key) return choice;
+  }
 }
 
 // Where the report would go, as the prompts last left it.

@@ -82,6 +82,33 @@ TEST(HabitatCurve, EndPiecesFollowTheExtrapolationAndInnerOnesTheInterpolation) 
               ElementsAre(15.625));
 }
 
+// There is no more usable area than wetted area: beyond the table, the end pieces go on only up to
+// the gross area at that end. A table of 1 to 100 cfs and gross areas of 1001 to 20000.
+TEST(HabitatCurve, BeyondTheTableWuaNeverPassesTheGrossAreaAtThatEnd) {
+  using enum CurveMethod;
+  const Series flows = {1, 50, 100}, wuas = {1000, 900, 12500}, gross = {1001, 10000, 20000};
+  const Series at = {0, 75, 110, 150, 858, 1e37F};
+  // Below, the line through (1, 1000) and (50, 900) would give 1000 + 100 / 49 at 0; above, the
+  // line through (50, 900) and (100, 12500) rises 232 a cfs.
+  EXPECT_THAT(*RateFlows(*FitHabitatCurve(flows, wuas, kLinear, kLinear, gross), at),
+              ElementsAre(1001, 6700, 14820, 20000, 20000, 20000));
+  const Series parabola = *RateFlows(*FitHabitatCurve(flows, wuas, kLinear, kNonLinear, gross), at);
+  EXPECT_THAT(parabola, ElementsAre(1001, testing::_, testing::_, 20000, 20000, 20000));
+  // A table without gross areas sets no ceiling.
+  EXPECT_THAT(*RateFlows(*FitHabitatCurve(flows, wuas, kLinear, kLinear), Series{858}),
+              ElementsAre(12500 + 758 * 232));
+  const HabitatCurve curve = *FitHabitatCurve(flows, wuas, kLinear, kLinear, gross);
+  EXPECT_EQ(ReachBeyondTable(curve, at), (TableReach{.TableLowest = 1,
+                                                     .TableHighest = 100,
+                                                     .Below = 1,
+                                                     .Above = 4,
+                                                     .Lowest = 0,
+                                                     .Highest = 1e37F,
+                                                     .Ceiled = true}));
+  EXPECT_FALSE(ReachBeyondTable(*FitHabitatCurve(flows, wuas, kLinear, kLinear), at).Ceiled);
+  EXPECT_EQ(ReachBeyondTable(curve, Series{1, 50, 100}).Above, 0);
+}
+
 TEST(HabitatCurve, RefusesWhatItCannotFitOrHold) {
   using enum CurveMethod;
   const Series one = {1}, two = {1, 2}, repeated = {1, 2, 2}, steep = {0, 1e30F};

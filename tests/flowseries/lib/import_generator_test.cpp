@@ -33,9 +33,21 @@ std::string Pad(const std::string& text, int width, int place) {  // 0 left, 1 c
 
 using Date = std::tuple<int, int, int>;  // Water year, calendar month, day.
 
-enum class Kind { kAligned, kSingleBlanks, kTabs };
-enum class Heading { kPlain, kRevised, kWrapped, kOld, kStation, kBare };
-enum class Fault { kNone, kRepeatedTables, kRepeatedDay, kControlByte, kDecimalComma, kNegative };
+enum class Kind { kAligned, kSingleBlanks, kTabs, kCommas };
+enum class Heading { kPlain, kRevised, kWrapped, kOld, kStation, kBare, kRemark, kCalendar };
+enum class Fault {
+  kNone,
+  kRepeatedTables,
+  kRepeatedDay,
+  kControlByte,
+  kDecimalComma,
+  kNegative,
+  kNoSuchDate,
+  kMisplaced,
+  kOtherGauge
+};
+// How the DAY line names its months; by number they cannot be told from October on.
+enum class Names { kAbbreviated, kDotted, kFull, kNumbers, kNone };
 enum class Expect { kRead, kRefused, kEither };
 
 // One record and the way it is written. Each flow is 100 x month + day.
@@ -54,7 +66,11 @@ struct Case {
   Heading Title = Heading::kPlain;
   int StrayTabs = 0;  // 1: some lines end or begin with a tab; 2: every line does.
   Fault Trouble = Fault::kNone;
+  Names Naming = Names::kAbbreviated;
+  bool Summaries = false;  // TOTAL, MEAN, MAX and MIN under each table, from its flows.
+  std::string LineEnd = "\r\n";
   std::map<Date, float> Written;  // Flows written otherwise than 100 x month + day.
+  std::map<Date, int> Typos;  // Flows that the summaries do not count, or dates that do not exist.
   Expect Outcome = Expect::kRead;
 };
 
@@ -75,13 +91,24 @@ std::string HeadingOf(const Case& record, int year) {
       return " DISCHARGE, " + span + " " + september + "  STATION 0123\n";
     case Heading::kBare:
       return " WATER YEAR " + std::to_string(year) + "\n";
+    case Heading::kRemark:
+      return " PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n DISCHARGE, CUBIC FEET PER "
+             "SECOND, " +
+             span + " " + september + "\n PROVISIONAL DATA FOR WATER YEAR " +
+             std::to_string(year + 1) + " NOT INCLUDED\n";
+    case Heading::kCalendar:
+      return " PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n DISCHARGE, CUBIC FEET PER "
+             "SECOND, CALENDAR YEAR " +
+             std::to_string(year) + "\n";
     default:
       return " DISCHARGE, CUBIC FEET PER SECOND, " + span + " " + september + "\n";
   }
 }
 
-std::string ValueText(const Case& record, const Date& date) {
+std::string ValueText(const Case& record, const Date& date, bool with_typos = true) {
   const auto& [year, month, day] = date;
+  const auto typo = record.Typos.find(date);
+  if (with_typos && typo != record.Typos.end()) return std::to_string(typo->second);
   if (day > DaysIn(month, year)) return record.Lacking;
   if (record.Gaps.contains(date)) return record.Gap;
   const auto written = record.Written.find(date);
@@ -89,6 +116,11 @@ std::string ValueText(const Case& record, const Date& date) {
   if (written->second < 0) return std::to_string(static_cast<int>(written->second));
   std::string text = std::to_string(written->second);  // 1012.500000 as "1012,5"
   text = text.substr(0, text.find('.')) + "," + text.substr(text.find('.') + 1, 1);
+  // Where commas separate the cells, a spreadsheet quotes a cell that holds one; half the tables
+  // here come from elsewhere.
+  if (record.Layout == Kind::kCommas && year % 2 == 0) {
+    text = std::string(1, '"').append(text).append(1, '"');
+  }
   return text;
 }
 
@@ -106,6 +138,9 @@ std::string Joined(const Case& record, const std::vector<std::string>& cells, bo
     switch (record.Layout) {
       case Kind::kTabs:
         line += (cell > 0 ? "\t" : "") + text;
+        break;
+      case Kind::kCommas:
+        line += (cell > 0 ? "," : "") + text;
         break;
       case Kind::kSingleBlanks:
         if (!text.empty()) line += (cell > 0 ? " " : "") + text;
@@ -133,13 +168,87 @@ std::string DayLine(const Case& record, int year, int day) {
   return line;
 }
 
+std::string Lower(std::string text) {
+  for (char& character : text) character = static_cast<char>(std::tolower(character));
+  return text;
+}
+
+// The flows as the table prints them.
+std::vector<float> PrintedFlows(const Case& record, int year, int month) {
+  std::vector<float> flows;
+  for (int day = 1; day <= DaysIn(month, year); ++day) {
+    std::string text = ValueText(record, {year, month, day}, false);
+    std::erase(text, '"');
+    if (!text.empty() && text != record.Gap && text.front() != '-') {
+      flows.push_back(static_cast<float>(std::stod(text)));
+    }
+  }
+  return flows;
+}
+
+// TOTAL, MEAN, MAX and MIN of each month from the flows written, the mean to one decimal; a month
+// without flows shows dashes. A table without them says TOTAL alone.
+std::string SummaryLines(const Case& record, int year) {
+  if (!record.Summaries) return "TOTAL\n";
+  std::string text;
+  for (const std::string label : {"TOTAL", "MEAN", "MAX", "MIN"}) {
+    std::vector<std::string> values;
+    for (const int month : record.Months) {
+      const std::vector<float> flows = PrintedFlows(record, year, month);
+      double total = 0;
+      for (const float flow : flows) total += flow;
+      char mean[32];
+      std::snprintf(mean, sizeof mean, "%.1f", flows.empty() ? 0 : total / Count(flows));
+      std::string value = label == "TOTAL"  ? std::to_string(static_cast<long>(total))
+                          : label == "MEAN" ? std::string(mean)
+                          : flows.empty()   ? ""
+                          : label == "MAX"
+                              ? std::to_string(static_cast<int>(std::ranges::max(flows)))
+                              : std::to_string(static_cast<int>(std::ranges::min(flows)));
+      values.push_back(flows.empty() ? "---" : value);
+    }
+    text += Joined(record, Cells(label, values), false) + "\n";
+  }
+  return text;
+}
+
 std::string TableText(const Case& record, int year) {
-  std::string text = "  MILL CREEK NEAR NOWHERE\n" + HeadingOf(record, year) + "\n";
+  // Two downloads joined: the last table is of another station, or of its gage height.
+  const bool other = record.Trouble == Fault::kOtherGauge && year == record.Years.back();
+  std::string heading = HeadingOf(record, year);
+  const std::size_t discharge = heading.find("DISCHARGE");
+  if (other && discharge != std::string::npos && year % 2 == 0) {
+    heading.replace(discharge, 9, "GAGE HEIGHT");
+  }
+  std::string text = std::string("USGS ") + (other ? "01234599" : "01234500") +
+                     "  MILL CREEK NEAR NOWHERE\n" + heading + "\n";
   std::vector<std::string> names;
   const std::vector<int> named =
       record.NamesAllMonths ? std::vector<int>(kWaterYearOrder.begin(), kWaterYearOrder.end())
                             : record.Months;
-  for (const int month : named) names.push_back(kAbbreviations[month - 1]);
+  constexpr std::array kFullNames = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                     "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                     "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+  for (const int month : named) {
+    const std::string abbreviation = kAbbreviations[month - 1];
+    switch (record.Naming) {
+      case Names::kDotted:  // Jan., Sept.
+        names.push_back(abbreviation.substr(0, 1) + Lower(abbreviation.substr(1)) +
+                        (month == 9 ? "t." : "."));
+        break;
+      case Names::kFull:
+        names.push_back(kFullNames[month - 1]);
+        break;
+      case Names::kNumbers:
+        names.push_back(std::to_string(month));
+        break;
+      case Names::kNone:  // A spreadsheet keeps the empty cells.
+        names.emplace_back();
+        break;
+      default:
+        names.push_back(abbreviation);
+    }
+  }
   text += (record.StrayTabs == 2 ? "\t" : "") + Joined(record, Cells("DAY", names), true) + "\n\n";
   for (int day = 1; day <= 31; ++day) {
     text += DayLine(record, year, day) + "\r\n";
@@ -150,21 +259,33 @@ std::string TableText(const Case& record, int year) {
       text += again + "\r\n";
     }
   }
-  return text + "\nTOTAL    9999\nMEAN      999\nSUMMARY STATISTICS FOR " + std::to_string(year) +
-         " WATER YEAR     WATER YEARS 1950 - " + std::to_string(year) + "\n\n";
+  return text + "\n" + SummaryLines(record, year) + "SUMMARY STATISTICS FOR " +
+         std::to_string(year) + " WATER YEAR     WATER YEARS 1950 - " + std::to_string(year) +
+         "\n\n";
 }
 
 std::string FileText(const Case& record) {
+  std::string tables;
+  for (const int year : record.Years) tables += TableText(record, year);
+  if (record.Trouble == Fault::kRepeatedTables) tables += tables;
   std::string text;
-  for (const int year : record.Years) text += TableText(record, year);
-  return record.Trouble == Fault::kRepeatedTables ? text + text : text;
+  for (const char character : tables) {
+    if (character == '\n') {
+      text += record.LineEnd;
+    } else if (character != '\r') {
+      text += character;
+    }
+  }
+  return text;
 }
 
 // What the import should hold for a date, 0 for missing.
 float Truth(const Case& record, const Date& date) {
   const auto& [year, month, day] = date;
-  if (day > DaysIn(month, year) || record.Gaps.contains(date)) return kMissingFlow;
+  if (day > DaysIn(month, year)) return kMissingFlow;
   if (std::ranges::find(record.Months, month) == record.Months.end()) return kMissingFlow;
+  if (record.Typos.contains(date)) return static_cast<float>(record.Typos.at(date));
+  if (record.Gaps.contains(date)) return kMissingFlow;
   const auto written = record.Written.find(date);
   if (written == record.Written.end()) return static_cast<float>(100 * month + day);
   return written->second < 0 ? kMissingFlow : written->second;
@@ -173,7 +294,9 @@ float Truth(const Case& record, const Date& date) {
 // Empty when every flow stands under its own date; else what is wrong.
 std::string CheckImport(const Case& record, const std::string& text) {
   const auto decoded = DecodeUsgsRecord(text);
-  if (!decoded) return record.Outcome == Expect::kRead ? "refused" : "";
+  if (!decoded) {
+    return record.Outcome == Expect::kRead ? "refused: " + UsgsFaultText(decoded.Error()) : "";
+  }
   if (record.Outcome == Expect::kRefused) return "not refused";
   const UsgsImport import = ImportWaterYears(*decoded, {record.Years, WholeWaterYear()});
   const FlowMatrix& matrix = import.Matrix;
@@ -208,14 +331,16 @@ Case DrawCase(std::mt19937& random) {
     const int month = 1 + draw(12);
     record.Gaps.insert({record.Years[draw(Count(record.Years))], month, 1 + draw(28)});
   }
-  record.Layout = static_cast<Kind>(draw(3));
+  record.Layout = static_cast<Kind>(draw(4));
+  record.LineEnd = std::array{"\r\n", "\n", "\r", "\r\r\n"}[draw(4)];
   record.Width = 7 + draw(4);
   record.NamePlace = draw(3);
   record.DayWidth = draw(2) == 0 ? 4 : record.Width;
   record.Margin = record.Layout == Kind::kTabs && draw(2) == 0;
   record.Gap = draw(2) == 0 ? "---" : "";
   record.Lacking = draw(2) == 0 ? "---" : "";
-  record.Title = static_cast<Heading>(draw(6));
+  record.Title = static_cast<Heading>(draw(8));
+  if (record.Title == Heading::kCalendar && draw(3) > 0) record.Title = Heading::kPlain;
   if (record.Layout == Kind::kAligned) record.StrayTabs = draw(3);
   switch (draw(4)) {
     case 0:  // A partial year, October to April, as a spreadsheet saves it.
@@ -228,7 +353,20 @@ Case DrawCase(std::mt19937& random) {
     default:
       break;
   }
-  record.Trouble = static_cast<Fault>(draw(12) < 6 ? 0 : draw(6));
+  record.Summaries = draw(2) == 0;
+  record.Naming = static_cast<Names>(draw(10) < 6 ? 0 : draw(5));
+  if (record.Naming == Names::kFull) {  // Room for SEPTEMBER and a blank.
+    if (record.DayWidth == record.Width) record.DayWidth = 10;
+    record.Width = 10;
+  }
+  if (record.Naming == Names::kNone) {  // Then the columns run from October.
+    record.Months.assign(kWaterYearOrder.begin(), kWaterYearOrder.end());
+    record.NamesAllMonths = false;
+  }
+  if (record.Naming == Names::kNumbers || record.Title == Heading::kCalendar) {
+    record.Outcome = Expect::kRefused;
+  }
+  record.Trouble = static_cast<Fault>(draw(12) < 8 ? 0 : draw(9));
   const int year = record.Years.front();
   switch (record.Trouble) {
     case Fault::kDecimalComma:
@@ -236,9 +374,21 @@ Case DrawCase(std::mt19937& random) {
       record.Written[{year, 10, 12}] = 1012.5F;
       record.Outcome = Expect::kRefused;
       break;
-    case Fault::kNegative:
+    case Fault::kNegative:  // A gap code, -99 as a reformatted record writes it, or another.
       record.Gaps.erase({year, 11, 3});
-      record.Written[{year, 11, 3}] = -5;
+      record.Written[{year, 11, 3}] = draw(2) == 0 ? -99 : -5;
+      break;
+    case Fault::kNoSuchDate:  // 29 February of a common year, 30 February or 31 November.
+      if (std::ranges::find(record.Months, 2) == record.Months.end()) break;
+      record.Typos[{year, 2, DaysIn(2, year) + 1 + draw(2)}] = 777;
+      record.Outcome = Expect::kRefused;
+      break;
+    case Fault::kOtherGauge:
+      if (record.Years.size() > 1) record.Outcome = Expect::kRefused;
+      break;
+    case Fault::kMisplaced:  // A flow that the table's own sums do not give.
+      record.Typos[{year, record.Months[0], 5}] = 900 + 100 * record.Months[0] + 5;
+      if (record.Summaries) record.Outcome = Expect::kRefused;
       break;
     case Fault::kControlByte:
       for (const int any : record.Years) record.Gaps.erase({any, record.Months[0], 10});
@@ -259,9 +409,13 @@ Case DrawCase(std::mt19937& random) {
   const bool short_lines = (!record.Gaps.empty() && record.Gap.empty()) || record.Lacking.empty() ||
                            record.NamesAllMonths;
   const bool unplaceable =
-      record.Layout == Kind::kAligned && record.NamePlace != 2 && record.DayWidth != record.Width;
+      record.Layout == Kind::kAligned && record.NamePlace != 2 &&
+      (record.DayWidth != record.Width ||
+       (record.Naming != Names::kAbbreviated && record.Naming != Names::kNone));
+  // A table without names is placed by its order alone.
+  const bool unnamed = record.Naming == Names::kNone && record.Layout == Kind::kAligned;
   if (record.Outcome == Expect::kRead && short_lines &&
-      (unplaceable || record.Layout == Kind::kSingleBlanks)) {
+      (unplaceable || unnamed || record.Layout == Kind::kSingleBlanks)) {
     record.Outcome = Expect::kEither;
   }
   return record;
@@ -281,14 +435,19 @@ TEST(ImportGenerator, EveryUsgsFlowStandsUnderItsOwnDateOrTheTextIsRefused) {
   EXPECT_GT(outcomes["read"], outcomes["refused"]);
 }
 
-// Days by months, column after column, separated by blanks, commas or tabs. Some flows are gap
-// codes, written as a control byte inside a number, too large for single precision, or follow a
-// byte-order mark: each of those cells must be missing and counted, every other one right.
+// Days by months, column after column, separated by blanks, commas, semicolons or tabs. Some flows
+// are gap codes, written as a control byte inside a number, too large for single precision, or
+// follow a byte-order mark: each of those cells must be missing and counted, every other one
+// right. Between commas, semicolons or tabs a cell may be empty, and a flow above 999 may carry a
+// thousands comma, in quotes where commas separate: each keeps its place, or the file is refused.
 TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
   std::mt19937 random(5);
+  std::map<std::string, int> outcomes;
   for (int trial = 0; trial < 500; ++trial) {
     const auto draw = [&](int count) { return static_cast<int>(random() % count); };
-    const std::string separator = std::array{" ", ",", "\t", "  "}[draw(4)];
+    const std::string separator = std::array{" ", ",", "\t", "  ", ";"}[draw(5)];
+    const bool marked = separator == "," || separator == ";" || separator == "\t";
+    const bool grouped = draw(3) == 0;  // Thousands commas.
     std::string text = draw(2) == 0 ? "\xEF\xBB\xBF" : "";
     std::vector<float> truth;
     int counted = 0;
@@ -296,28 +455,47 @@ TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
       for (int row = 0; row < 31; ++row) {
         const int flow = 100 * (column + 1) + row + 1;
         std::string written = std::to_string(flow);
+        if (grouped && flow >= 1000) {
+          written.insert(written.size() - 3, ",");
+          if (separator == ",") written = std::string(1, '"').append(written).append(1, '"');
+        }
+        const std::string plain = written;
         truth.push_back(static_cast<float>(flow));
         switch (draw(40)) {
           case 0:
             written = "-999";
             break;
           case 1:
-            written.insert(2, 1, std::array{'\x19', '\0', '\x01', '\x7F'}[draw(4)]);
+            // Beside a thousands comma, it would make a decimal comma.
+            if (written.find(',') == std::string::npos) {
+              written.insert(2, 1, std::array{'\x19', '\0', '\x01', '\x7F'}[draw(4)]);
+            }
             break;
           case 2:
             written = std::array{"1e39", "-1e39", "1e-50"}[draw(3)];
             break;
+          case 3:  // An empty cell, where a mark separates the cells.
+            if (marked) written.clear();
+            break;
           default:
             break;
         }
-        if (written != std::to_string(flow)) {
+        if (written != plain) {
           truth.back() = kMissingFlow;
-          ++counted;
+          if (!written.empty()) ++counted;
         }
         text += written + (row == 30 ? "\r\n" : separator);
       }
     }
     const DelimitedFlows read = DecodeDelimitedFlows(text);
+    // Commas in a text of semicolons may be decimal commas.
+    if (grouped && separator == ";") {
+      EXPECT_TRUE(read.Fault) << trial;
+      outcomes["refused"]++;
+      continue;
+    }
+    ASSERT_FALSE(read.Fault) << trial << " " << DelimitedFaultText(*read.Fault) << "\n" << text;
+    outcomes["read"]++;
     FlowMatrix matrix;
     DimensionFlowMatrix(matrix, Orientation::kDaysByMonths, 12);
     ASSERT_EQ(FillMatrix(matrix, read.Flows, FillOrder::kColumnAfterColumn), FillOutcome::kExact)
@@ -326,6 +504,7 @@ TEST(ImportGenerator, EveryDelimitedFlowIsRightOrMissingAndCounted) {
     EXPECT_EQ(matrix.Cells, truth) << trial;
     EXPECT_EQ(read.WordCount + gap_codes, counted) << trial;
   }
+  EXPECT_GT(outcomes["read"], outcomes["refused"]);
 }
 
 }  // namespace

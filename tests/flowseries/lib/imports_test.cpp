@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numeric>
 #include <set>
+#include <span>
+#include <tuple>
 
 #include "flowseries/lib/ascii_import.h"
 #include "flowseries/lib/usgs_import.h"
@@ -35,7 +38,7 @@ std::string WaterYearTable(int year, const std::string& no_day = " ---") {
     }
     text += "\r\n";
   }
-  return text + "TOTAL 1 2 3\nSTATISTICS FOR WATER YEARS 1950 - 1990\n";
+  return text + "TOTAL\nSTATISTICS FOR WATER YEARS 1950 - 1990\n";
 }
 
 TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
@@ -56,7 +59,8 @@ TEST(UsgsImport, ThreeWaterYearsGiveThirtySixMonths) {
 
 TEST(UsgsImport, OnlyAReadableFieldIsAFlow) {
   const auto record = DecodeUsgsRecord(
-      "water year 2001\nDAY\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\nMEAN 2 9 9\n");
+      "water year 2001\nDAY\n3 e12 -- Ice 0.00 1,230 7 8 9 10 11 12 13\nTOTAL\n"
+      "MEAN 12 --- --- 0 1230 7 8 9 10 11 12 13\n");
   const UsgsImport import = ImportWaterYears(*record, {{2001}, WholeWaterYear()});
   std::vector<float> third_day;
   for (int month = 0; month < 7; ++month) third_day.push_back(import.Matrix.At(2, month));
@@ -132,7 +136,7 @@ TEST(UsgsImport, EveryValueStaysUnderItsMonth) {
   for (const Layout layout :
        {kAnnualReport, kBlankGaps, kTabs, kQuotedTabs, kTabsAfterMargin, kStrayTabs, kIndented}) {
     const auto record = DecodeUsgsRecord(LayoutTable(layout));
-    ASSERT_TRUE(record) << static_cast<int>(layout);
+    ASSERT_TRUE(record) << static_cast<int>(layout) << UsgsFaultText(record.Error());
     const UsgsImport import = ImportWaterYears(*record, {{1999}, WholeWaterYear()});
     for (int column = 0; column < kMonthsInYear; ++column) {
       const int month = kWaterYearMonths[column];
@@ -255,20 +259,184 @@ TEST(UsgsImport, NamesAtTheLeftOfTheirColumnsPlaceAPartialYear) {
               ElementsAre(131, 0, 331, 0, 0, 0, 0, 0, 0, 1031, 0, 1231));
 }
 
-TEST(UsgsImport, MonthsNamedInCalendarOrderKeepTheirValues) {
+// JAN, Jan., JANUARY and SEPT, in calendar order or from October, aligned or split at tabs.
+TEST(UsgsImport, MonthsNamedInAnyCommonFormKeepTheirValues) {
+  const std::array<std::string, 12> full = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                            "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                            "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+  const std::array<int, 12> calendar = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const std::function<std::string(int)> forms[] = {
+      [](int month) { return MonthAbbreviation(month); },
+      [](int month) {
+        const std::string name = MonthAbbreviation(month);
+        return name.substr(0, 1) + LowerCase(name.substr(1)) + (month == 9 ? "t." : ".");
+      },
+      [&](int month) { return full[month - 1]; },
+      [&](int month) { return month == 9 ? "SEPT" : LowerCase(full[month - 1]); },
+  };
   for (const std::string separator : {"    ", "\t"}) {
+    for (const auto& form : forms) {
+      for (const bool from_october : {false, true}) {
+        std::string text = "WATER YEAR 1999\nDAY";
+        std::string line = "  5";
+        for (int month : from_october ? std::span<const int>(kWaterYearMonths)
+                                      : std::span<const int>(calendar)) {
+          text.append(separator).append(PadLeft(form(month), 10));
+          line.append(separator).append(PadLeft(std::to_string(100 * month + 5), 10));
+        }
+        text.append("\n").append(line).append("\n");
+        const auto record = DecodeUsgsRecord(text);
+        ASSERT_TRUE(record) << text;
+        EXPECT_THAT(DayByCalendarMonth(*record, 5),
+                    ElementsAre(105, 205, 305, 405, 505, 605, 705, 805, 905, 1005, 1105, 1205))
+            << text;
+      }
+    }
+  }
+  // Columns headed 1 to 12 may count from January or from October.
+  for (const std::string separator : {" ", "\t"}) {
     std::string text = "WATER YEAR 1999\nDAY";
-    std::string line = "  5";
+    std::string line = "5";
     for (int month = 1; month <= 12; ++month) {
-      text.append(separator).append(MonthAbbreviation(month));
-      line.append(separator).append(PadLeft(std::to_string(100 * month + 5), 3));
+      text += separator + std::to_string(month);
+      line += separator + std::to_string(100 * month + 5);
     }
     text.append("\n").append(line).append("\n");
     const auto record = DecodeUsgsRecord(text);
-    ASSERT_TRUE(record) << separator;
-    EXPECT_THAT(DayByCalendarMonth(*record, 5),
-                ElementsAre(105, 205, 305, 405, 505, 605, 705, 805, 905, 1005, 1105, 1205));
+    EXPECT_EQ(record.Error(),
+              (UsgsFault{.Kind = UsgsFaultKind::kMonthsByNumber, .Line = 2, .WaterYear = 1999}))
+        << separator;
   }
+}
+
+// A value at a date that does not exist is a fault of the table; a gap mark or a gap code there
+// is not.
+TEST(UsgsImport, AValueAtADateThatDoesNotExistIsRefused) {
+  const auto table = [](int year, const std::string& month, const std::string& line) {
+    return "WATER YEAR " + std::to_string(year) + "\nDAY " + month + "\n" + line + "\n";
+  };
+  const std::tuple<int, std::string, std::string, int> refused[] = {
+      {1999, "FEB", "29 5", 2}, {1994, "FEB", "29 5", 2},  {1900, "FEB", "29 5", 2},
+      {2000, "FEB", "30 5", 2}, {1999, "NOV", "31 0", 11}, {1999, "APR", "31 5", 4},
+  };
+  for (const auto& [year, month, line, number] : refused) {
+    const auto record = DecodeUsgsRecord(table(year, month, line));
+    EXPECT_EQ(record.Error(), (UsgsFault{.Kind = UsgsFaultKind::kNoSuchDate,
+                                         .Line = 3,
+                                         .WaterYear = year,
+                                         .Day = std::stoi(line),
+                                         .Month = number}))
+        << year << " " << line;
+  }
+  const std::pair<int, std::string> read[] = {
+      {2000, "29 5"}, {1600, "29 5"}, {1999, "29 ---"}, {1999, "30 -99"}, {1999, "31 ***"}};
+  for (const auto& [year, line] : read) {
+    EXPECT_TRUE(DecodeUsgsRecord(table(year, "FEB", line))) << year << " " << line;
+  }
+  EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(table(1999, "FEB", "29 5")).Error()),
+              testing::HasSubstr("FEB 29 does not exist"));
+}
+
+// What spreadsheets and other systems make of a table: quoted heading cells, line ends of CR alone
+// or CR CR LF, marks on values, and cells between commas or semicolons.
+TEST(UsgsImport, SpreadsheetFormsOfATableAreRead) {
+  const auto table = [](const std::string& heading, const std::string& separator,
+                        const std::string& end, const std::string& first,
+                        const std::string& second) {
+    return heading + end + "DAY" + separator + "OCT" + separator + "NOV" + end + "1" + separator +
+           first + separator + "1101" + end + "2" + separator + "1002" + separator + second + end;
+  };
+  const std::string quoted = "\"DISCHARGE, CFS, WATER YEAR 1998\"\t\t";
+  const std::string standard =
+      "\"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1997 TO SEPTEMBER 1998\"";
+  const std::string plain = "WATER YEAR 1998";
+  const std::string cases[] = {
+      table(quoted, "\t", "\r\n", "1001", "1102"),
+      table(standard, "\t", "\n", "1001", "1102"),
+      table(plain, "   ", "\r", "1001", "1102"),
+      table(plain, "\t", "\r\r\n", "1001", "1102"),
+      table(plain, "   ", "\n", "1001*", "#1102"),
+      table(plain, "   ", "\n", "1001 e", "1102 A"),
+      table(plain, "\t", "\n", "1001 e", "1102 *"),
+      table(standard, ",", "\r\n", "\"1,001\"", "1102"),
+      table(plain, ";", "\r\n", "1001", "1102"),
+  };
+  for (const std::string& text : cases) {
+    const auto record = DecodeUsgsRecord(text);
+    ASSERT_TRUE(record) << text << UsgsFaultText(record.Error());
+    EXPECT_EQ(record->FirstWaterYear(), 1998) << text;
+    const auto& cells = record->Tables.front().Cells;
+    EXPECT_THAT((std::array{cells[9][0], cells[10][0], cells[9][1], cells[10][1]}),
+                ElementsAre(1001, 1101, 1002, 1102))
+        << text;
+  }
+  // A decimal comma left unquoted between commas splits its cell: the line has a cell too many.
+  EXPECT_EQ(DecodeUsgsRecord(table(plain, ",", "\n", "1001,5", "1102")).Error(),
+            (UsgsFault{.Kind = UsgsFaultKind::kMonthInDoubt, .Line = 3, .WaterYear = 1998}));
+  // Between semicolons a comma is a decimal comma, and is refused as one.
+  EXPECT_EQ(DecodeUsgsRecord(table(plain, ";", "\n", "1001,5", "1102")).Error().Kind,
+            UsgsFaultKind::kDecimalComma);
+}
+
+// Two stations' tables, or a discharge table and a gage-height table, are not one record.
+TEST(UsgsImport, OneFileHoldsOneStationAndOneQuantity) {
+  const std::string discharge = WaterYearTable(1999);
+  std::string gage_height = WaterYearTable(2000);
+  gage_height.replace(gage_height.find("DISCHARGE"), 9, "GAGE HEIGHT, FEET");
+  const std::string first = "USGS 01646500 MILL CREEK NEAR NOWHERE\n";
+  const std::string second = "01646502 MILL CREEK AT SOMEWHERE\n";
+  const std::string same = "USGS 01646500 MILL CREEK NEAR NOWHERE\nWTR YR 1999 TOTAL 123456789\n";
+  using enum UsgsFaultKind;
+  EXPECT_EQ(DecodeUsgsRecord(discharge + gage_height).Error(), (UsgsFault{.Kind = kSecondQuantity,
+                                                                          .Line = 40,
+                                                                          .WaterYear = 2000,
+                                                                          .First = "DISCHARGE",
+                                                                          .Other = "GAGE HEIGHT"}));
+  EXPECT_EQ(DecodeUsgsRecord(first + discharge + second + WaterYearTable(2000)).Error(),
+            (UsgsFault{.Kind = kSecondStation,
+                       .Line = 39,
+                       .WaterYear = 1999,
+                       .First = "01646500",
+                       .Other = "01646502"}));
+  EXPECT_TRUE(DecodeUsgsRecord(first + discharge + same + WaterYearTable(2000)));
+  EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(discharge + gage_height).Error()),
+              testing::HasSubstr("is of GAGE HEIGHT,"));
+}
+
+// A table of two days of October and November, and its summary lines.
+std::string SummedTable(const std::string& second_day, const std::string& total) {
+  return "WATER YEAR 1999\nDAY   OCT   NOV\n  1    10    20\n  2 " + second_day + "\n\n" + total +
+         "\nMEAN  20.0  30.0\nMAX     30    40\nMIN     10    20\nAC-FT  79  119\n"
+         "STATISTICS OF MONTHLY MEAN DATA FOR WATER YEARS 1990 - 1999\nMEAN  1 2\n";
+}
+
+TEST(UsgsImport, TheFlowsOfEachMonthGiveItsSummaryBack) {
+  EXPECT_TRUE(DecodeUsgsRecord(SummedTable("   30    40", "TOTAL   40    60")));
+  // Within the rounding of what is printed: flows of three digits and a total to its last.
+  EXPECT_TRUE(DecodeUsgsRecord(
+      "WATER YEAR 1999\nDAY OCT NOV\n1 1.25 12300\n2 2.5 12400\nTOTAL 3.8 24650\n"));
+  using enum UsgsFaultKind;
+  // Each flow of two digits may be half a unit off, so the sum of two a unit and a half.
+  const std::tuple<std::string, std::string, int, int, std::string, double, double> refused[] = {
+      {"   30    45", "TOTAL   40    65", 7, 11, "MEAN", 30, 32.5},
+      {"   30    40", "TOTAL   40    62", 6, 11, "TOTAL", 62, 60},
+      {"         40", "TOTAL   40    60", 6, 10, "TOTAL", 40, 10},  // A flow left out.
+      {"   30    40", "TOTAL   40    60\nMAX     30    40\nMIN     10    22", 8, 11, "MIN", 22, 20},
+  };
+  for (const auto& [second_day, total, line, month, summary, stated, found] : refused) {
+    const auto record = DecodeUsgsRecord(SummedTable(second_day, total));
+    EXPECT_EQ(record.Error(), (UsgsFault{.Kind = kSummaryDisagrees,
+                                         .Line = line,
+                                         .WaterYear = 1999,
+                                         .Month = month,
+                                         .Summary = summary,
+                                         .Stated = stated,
+                                         .Found = found}))
+        << second_day << " " << total;
+  }
+  EXPECT_THAT(
+      UsgsFaultText(DecodeUsgsRecord(SummedTable("   30    40", "TOTAL   40    62")).Error()),
+      testing::HasSubstr("the TOTAL of NOV is 62,"));
 }
 
 // The heading above a one-line table, and the year that it gives.
@@ -281,6 +449,9 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
        1966},
       {"DISCHARGE, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999  STATION 0123", 1999},
       {"water year 2001 (provisional)", 2001},
+      {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n"
+       "PROVISIONAL DATA FOR WATER YEAR 2000 NOT INCLUDED",
+       1999},
   };
   for (const auto& [heading, year] : cases) {
     const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
@@ -291,6 +462,9 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
       {"WATER YEAR OCTOBER 1998 TO SEPTEMBER 2000", UsgsFaultKind::kYearsDisagree},
       {"SINCE WATER YEAR 1963.\nDISCHARGE, WATER YEAR OCTOBER 1965 TO", UsgsFaultKind::kNoYear},
       {"WATER YEARS 1950 - 1999", UsgsFaultKind::kNoYear},
+      {"PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n"
+       "DISCHARGE, CUBIC FEET PER SECOND, CALENDAR YEAR 1999",
+       UsgsFaultKind::kCalendarYear},
   };
   for (const auto& [heading, kind] : refused) {
     const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
@@ -314,7 +488,7 @@ TEST(UsgsImport, ValuesAreReadAsWritten) {
   const std::pair<std::string, Result<float, UsgsFaultKind>> cases[] = {
       {"1,234.5", 1234.5F},    {"\"12,345,678\"", 12345678.0F}, {"e12", 12.0F},
       {"Ice", kMissingFlow},   {"---", kMissingFlow},           {"0.00", kMeasuredZero},
-      {"-5", -5.0F},           {"12,5", kDecimalComma},         {"1.234,5", kDecimalComma},
+      {"-5", kTableGapCode},   {"12,5", kDecimalComma},         {"1.234,5", kDecimalComma},
       {"1,23", kDecimalComma}, {"1e39", kBeyondSingle},         {"1O5", kNotANumber},
       {"12.5.1", kNotANumber}, {"1e-50", kBeyondSingle},
   };
@@ -361,14 +535,18 @@ TEST(UsgsImport, WhatIsGivenTwiceOrCannotBeAFlowIsRefused) {
   }
 }
 
+// A table writes a dry day as 0, so -99 is a gap code too, as every negative value is.
 TEST(UsgsImport, ANegativeValueIsAGapCodeAndCounted) {
-  std::string text = WaterYearTable(1999);
-  text.replace(text.find(" 1103 "), 6, " -5 ");
-  const UsgsImport import = ImportWaterYears(*DecodeUsgsRecord(text), {{1999}, WholeWaterYear()});
-  EXPECT_EQ(import.Matrix.At(2, 1), kMissingFlow);
-  EXPECT_EQ(import.GapCodes, 1);
-  EXPECT_EQ(import.MissingCount, 1);
-  EXPECT_EQ(FlowDataSummary(import.Matrix).Minimum, 101);
+  for (const std::string code : {" -5 ", " -99 ", " -999 "}) {
+    std::string text = WaterYearTable(1999);
+    text.replace(text.find(" 1103 "), 6, code);
+    const UsgsImport import = ImportWaterYears(*DecodeUsgsRecord(text), {{1999}, WholeWaterYear()});
+    EXPECT_EQ(import.Matrix.At(2, 1), kMissingFlow) << code;
+    EXPECT_EQ(import.GapCodes, 1) << code;
+    EXPECT_EQ(import.MissingCount, 1) << code;
+    EXPECT_EQ(PointCount(import.Matrix), 364) << code;
+    EXPECT_EQ(FlowDataSummary(import.Matrix).Minimum, 101) << code;
+  }
 }
 
 TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
@@ -393,8 +571,9 @@ TEST(UsgsImport, SelectionGapsAndTheColumnLimit) {
 }
 
 TEST(AsciiImport, EveryItemKeepsItsPlaceAndWordsAreCounted) {
+  // The empty last item of a comma line is a missing flow too.
   const DelimitedFlows plain = DecodeDelimitedFlows("1, 2.5\t3,\r\n\n4,,-99 -1.5E2 5\x1A");
-  EXPECT_THAT(plain.Flows, ElementsAre(1, 2.5, 3, 4, 0, -99, -150, 5));
+  EXPECT_THAT(plain.Flows, ElementsAre(1, 2.5, 3, 0, 4, 0, -99, -150, 5));
   EXPECT_EQ(plain.WordCount, 0);
 
   // A heading word is a missing flow and a date the number it begins with: both shift the rest.
@@ -404,6 +583,55 @@ TEST(AsciiImport, EveryItemKeepsItsPlaceAndWordsAreCounted) {
   EXPECT_EQ(worded.FirstWord, "DATE");
   EXPECT_EQ(worded.FirstWordLine, 1);
   EXPECT_EQ(DecodeDelimitedFlows("3\n\n4 1995-10-01 x").FirstWordLine, 3);
+}
+
+// The separator is judged from the whole file, and every cell keeps its place.
+TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
+  using enum Separator;
+  const std::tuple<std::string, Separator, std::vector<float>> read[] = {
+      {"850,\"1,230\",\"2,450\"\n5\n", kCommas, {850, 1230, 2450, 5}},
+      {"850\t\t2450\n100\t200\t\n", kTabs, {850, 0, 2450, 100, 200, 0}},
+      {"850\t\"1,230\"\t2,450\n", kTabs, {850, 1230, 2450}},
+      {"850,1230,\n5,6,7\n", kCommas, {850, 1230, 0, 5, 6, 7}},
+      {"850  1,230  2,450\n1,000,000\n", kBlanks, {850, 1230, 2450, 1000000}},
+      {"850;1230;\n12;13;14\n", kSemicolons, {850, 1230, 0, 12, 13, 14}},
+      {"850\r\n\r\n1230\n", kBlanks, {850, 1230}},
+  };
+  for (const auto& [text, separator, flows] : read) {
+    const DelimitedFlows decoded = DecodeDelimitedFlows(text);
+    EXPECT_FALSE(decoded.Fault) << text;
+    EXPECT_EQ(decoded.Separation, separator) << text;
+    EXPECT_EQ(decoded.Flows, flows) << text;
+  }
+  using enum DelimitedFaultKind;
+  const std::pair<std::string, DelimitedFault> refused[] = {
+      {"850\n1,230\n2,450\n", {kAmbiguousCommas, 2}},  // 1230, or 1 and 230?
+      {"850;12,5\n", {kDecimalComma, 1}},
+      {"850;1,230\n", {kDecimalComma, 1}},
+      {"850\t1\n850\t12,5\n", {kDecimalComma, 2}},
+  };
+  for (const auto& [text, fault] : refused) {
+    const DelimitedFlows decoded = DecodeDelimitedFlows(text);
+    EXPECT_EQ(decoded.Fault, fault) << text;
+    EXPECT_TRUE(decoded.Flows.empty()) << text;
+  }
+  EXPECT_THAT(DelimitedFaultText({kAmbiguousCommas, 2}), testing::HasSubstr("Line 2:"));
+  // At most the flows asked for are taken.
+  EXPECT_EQ(DecodeDelimitedFlows("1 2 3\n4 5 6\n", 4).Flows, (std::vector<float>{1, 2, 3, 4}));
+}
+
+// A file is read in pieces, lines that run across two pieces and all.
+TEST(AsciiImport, AFileIsReadInPiecesAsItsTextIs) {
+  const ScratchDrive drive;
+  std::string text;
+  for (int flow = 1; flow <= 30000; ++flow)
+    text += std::to_string(flow) + (flow % 7 ? "\t" : "\r\n");
+  drive.Write("BIG.TXT", text);
+  const Result<DelimitedFlows> file = ReadDelimitedFile("BIG.TXT", 20001);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Flows, DecodeDelimitedFlows(text, 20001).Flows);
+  EXPECT_EQ(file->Flows.size(), 20001U);
+  EXPECT_EQ(file->Flows.back(), 20001);
 }
 
 // A control character joins nothing, and a number beyond single precision is no flow: each is a

@@ -1,0 +1,56 @@
+#include "flowseries/lib/usgs_text.h"
+
+#include <optional>
+#include <utility>
+
+#include "flowseries/lib/text_fields.h"
+#include "toolkit/text/lines.h"
+#include "toolkit/text/texts.h"
+
+namespace vardune::flowseries {
+namespace {
+
+std::string WithLineFeeds(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != '\r') {
+      text += bytes[at];
+      continue;
+    }
+    while (at + 1 < bytes.size() && bytes[at + 1] == '\r') ++at;
+    if (at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+    text += '\n';
+  }
+  return text;
+}
+
+// The mark between the cells of a DAY line saved with commas or semicolons.
+std::optional<char> CellMark(std::string_view text) {
+  if (text.find('\t') != std::string_view::npos) return std::nullopt;
+  for (LineCursor lines(text); !lines.AtEnd(); lines.Next()) {
+    std::string line = UpperCase(TrimText(lines.Line()));
+    std::erase(line, '"');
+    for (const char mark : {',', ';'}) {
+      if (line.starts_with(std::string("DAY") + mark)) return mark;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+PlainText PlainTableText(std::string_view bytes) {
+  std::string text = WithLineFeeds(bytes);
+  const std::optional<char> mark = CellMark(text);
+  if (!mark) return {std::move(text)};
+  bool quoted = false;
+  for (char& character : text) {
+    if (character == '"') quoted = !quoted;
+    if (character == '\n') quoted = false;
+    if (character == *mark && !quoted) character = '\t';
+  }
+  return {std::move(text), true};
+}
+
+}  // namespace vardune::flowseries
