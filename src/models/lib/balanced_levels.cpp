@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vardune::models {
 namespace {
@@ -20,6 +21,8 @@ constexpr double kNarrowBracket = 0.01;
 constexpr double kClosedWidth = 1e-9;
 // A step with an end within the tolerance and no change of sign is looked at in this many parts.
 constexpr int kFineParts = 16;
+// The golden-section search for the top of a hump in such a step narrows it this many times.
+constexpr int kGoldenNarrowings = 40;
 
 struct Trial {
   double Depth = 0;
@@ -98,17 +101,58 @@ std::optional<double> Bracketed(const Scan& scan, const Trial& low, const Trial&
   return Narrow(scan, low, high);
 }
 
+// The highest residual near `best`, one of the short parts of a step `part` long, by golden
+// section, with the trial just above it that lies below the balance, if the top is above it.
+std::optional<std::pair<Trial, Trial>> HumpAbove(const Scan& scan, const Trial& best, double part,
+                                                 const Trial& low, const Trial& high) {
+  constexpr double kGolden = 0.6180339887498949;
+  double left = std::max(best.Depth - part, low.Depth);
+  double right = std::min(best.Depth + part, high.Depth);
+  Trial inner_left = scan.At(right - kGolden * (right - left));
+  Trial inner_right = scan.At(left + kGolden * (right - left));
+  for (int narrowing = 0; narrowing < kGoldenNarrowings && right - left > kClosedWidth;
+       ++narrowing) {
+    if (!inner_left.Finite() || !inner_right.Finite()) return std::nullopt;
+    if (inner_left.Energy.Residual > inner_right.Energy.Residual) {
+      right = inner_right.Depth;
+      inner_right = inner_left;
+      inner_left = scan.At(right - kGolden * (right - left));
+    } else {
+      left = inner_left.Depth;
+      inner_left = inner_right;
+      inner_right = scan.At(left + kGolden * (right - left));
+    }
+  }
+  const Trial& top =
+      inner_left.Energy.Residual > inner_right.Energy.Residual ? inner_left : inner_right;
+  if (!top.Above()) return std::nullopt;
+  const Trial above = scan.At(std::min(best.Depth + part, high.Depth));
+  if (!above.Finite() || above.Above()) return std::nullopt;
+  return std::pair{top, above};
+}
+
 // The highest balanced depth of a step that does not change sign but has an end within the
-// tolerance: two balances may lie close together inside it, so it is looked at in short steps.
+// tolerance: two balances may lie close together inside it, so it is looked at in short parts.
+// Where none of them changes sign, the residual may still rise above the balance between two of
+// them, in a hump narrower than a part: its top is sought near the part of largest residual, and
+// the balance above the top is the highest of the step.
 std::optional<double> HighestWithin(const Scan& scan, const Trial& low, const Trial& high) {
   std::optional<double> highest;
+  const double part = (high.Depth - low.Depth) / kFineParts;
   Trial below = low;
-  for (int part = 1; part <= kFineParts; ++part) {
-    const Trial above = part == kFineParts
-                            ? high
-                            : scan.At(low.Depth + (high.Depth - low.Depth) * part / kFineParts);
+  Trial best = low;
+  for (int index = 1; index <= kFineParts; ++index) {
+    const Trial above = index == kFineParts ? high : scan.At(low.Depth + part * index);
     if (const std::optional<double> depth = Bracketed(scan, below, above)) highest = depth;
+    if (above.Finite() && (!best.Finite() || above.Energy.Residual > best.Energy.Residual)) {
+      best = above;
+    }
     below = above;
+  }
+  if (!highest && best.Finite() && best.Balanced()) {
+    if (const auto hump = HumpAbove(scan, best, part, low, high)) {
+      highest = Bracketed(scan, hump->first, hump->second);
+    }
   }
   if (!highest && high.Balanced()) highest = high.Depth;
   return highest;

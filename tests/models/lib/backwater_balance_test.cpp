@@ -389,6 +389,31 @@ TEST(BackwaterBalance, AtAChokeTheStoredLevelIsTheHighestThatBalances) {
   EXPECT_GT(tally.Supercritical, 200);
 }
 
+// The same choke with the wide section's bed 2.5 ft up: from 321.72 cfs the residual rises just
+// above the balance in a hump a few thousandths of a foot wide, so that its two balances lie
+// closer together than the short parts of a step. At 321.72 cfs from 104.0 they are 104.5695 and
+// 104.5731 (a fine scan of the energy equation above), and 104.5374, a level within the tolerance
+// below both, is not the highest that balances. Between the two the residual stays within a
+// thousandth of the tolerance, so any level there is as good as the crossing.
+TEST(BackwaterBalance, TwoBalancesCloserThanAShortPartOfAStepAreBothSeen) {
+  Study study = StudyOf({Rectangle(100, 10), Rectangle(102.5F, 23.5F)}, {});
+  study.Section(2).UpstreamDistance = 9;
+  study.Section(2).ContractionCoefficient = 0.6F;
+  const Profile issue = StepBackwater(study, 321.72F, 104);
+  ASSERT_EQ(issue.Status, kOk);
+  EXPECT_GE(issue.Levels[1], 104.5695);
+  EXPECT_LE(issue.Levels[1], 104.5736);
+  Tally tally;
+  for (int step = 0; step <= 40; ++step) {
+    const float flow = 321.7F + 0.01F * static_cast<float>(step);
+    for (const float start : {103.98F, 104.0F, 104.02F}) {
+      SCOPED_TRACE(testing::Message() << flow << " cfs from " << start);
+      CheckProfile(study, StepBackwater(study, flow, start), tally);
+    }
+  }
+  EXPECT_GT(tally.Balanced, 60);
+}
+
 TEST(BackwaterBalance, BothCalibrationsRefuseExactlyTheReachesThatWouldFlowUphill) {
   constexpr double kFlow = 80;
   constexpr double kManningBelow = 0.035;
