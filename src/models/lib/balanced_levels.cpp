@@ -37,6 +37,7 @@ struct Trial {
 struct Scan {
   const LevelSearch& Search;
   std::optional<BalancedLevel> Refused{};
+  std::optional<Trial> AboveFirst{};  // the upward scan's first step from the first trial
 
   Trial At(double depth) const { return {depth, Search.Residual(depth)}; }
   static double Step(double depth) {
@@ -101,18 +102,15 @@ std::optional<double> Bracketed(const Scan& scan, const Trial& low, const Trial&
   return Narrow(scan, low, high);
 }
 
-// The highest residual near `best`, one of the short parts of a step `part` long, by golden
-// section, with the trial just above it that lies below the balance, if the top is above it.
-std::optional<std::pair<Trial, Trial>> HumpAbove(const Scan& scan, const Trial& best, double part,
-                                                 const Trial& low, const Trial& high) {
+// The trial of highest residual between two depths, by golden section: the top of a hump of the
+// residual that lies between them.
+Trial TopOfHump(const Scan& scan, double left, double right) {
   constexpr double kGolden = 0.6180339887498949;
-  double left = std::max(best.Depth - part, low.Depth);
-  double right = std::min(best.Depth + part, high.Depth);
   Trial inner_left = scan.At(right - kGolden * (right - left));
   Trial inner_right = scan.At(left + kGolden * (right - left));
   for (int narrowing = 0; narrowing < kGoldenNarrowings && right - left > kClosedWidth;
        ++narrowing) {
-    if (!inner_left.Finite() || !inner_right.Finite()) return std::nullopt;
+    if (!inner_left.Finite() || !inner_right.Finite()) break;
     if (inner_left.Energy.Residual > inner_right.Energy.Residual) {
       right = inner_right.Depth;
       inner_right = inner_left;
@@ -123,12 +121,27 @@ std::optional<std::pair<Trial, Trial>> HumpAbove(const Scan& scan, const Trial& 
       inner_right = scan.At(left + kGolden * (right - left));
     }
   }
-  const Trial& top =
-      inner_left.Energy.Residual > inner_right.Energy.Residual ? inner_left : inner_right;
-  if (!top.Above()) return std::nullopt;
-  const Trial above = scan.At(std::min(best.Depth + part, high.Depth));
-  if (!above.Finite() || above.Above()) return std::nullopt;
-  return std::pair{top, above};
+  return inner_left.Energy.Residual > inner_right.Energy.Residual ? inner_left : inner_right;
+}
+
+// The highest balanced depth of a hump of the residual between `low` and `high`, whose ends lie
+// below the balance: the change of sign above its top, or the top itself where it only touches
+// the balance.
+std::optional<double> BalanceOfHump(const Scan& scan, const Trial& low, const Trial& high) {
+  const Trial top = TopOfHump(scan, low.Depth, high.Depth);
+  if (!top.Finite() || !top.Balanced()) return std::nullopt;
+  if (top.Above()) {
+    if (const std::optional<double> depth = Bracketed(scan, top, high)) return depth;
+  }
+  return top.Depth;
+}
+
+// Whether the residual of three trials in a row peaks at the middle one below the balance, so that
+// a hump between the outer two may rise to it unseen.
+bool PeaksBelow(const Trial& outer, const Trial& middle, const Trial& other) {
+  return outer.Finite() && middle.Finite() && other.Finite() && !middle.Above() &&
+         middle.Energy.Residual > outer.Energy.Residual &&
+         middle.Energy.Residual > other.Energy.Residual;
 }
 
 // The highest balanced depth of a step that does not change sign but has an end within the
@@ -149,10 +162,10 @@ std::optional<double> HighestWithin(const Scan& scan, const Trial& low, const Tr
     }
     below = above;
   }
-  if (!highest && best.Finite() && best.Balanced()) {
-    if (const auto hump = HumpAbove(scan, best, part, low, high)) {
-      highest = Bracketed(scan, hump->first, hump->second);
-    }
+  if (!highest && best.Finite() && best.Balanced() && best.Depth < high.Depth) {
+    const Trial above = scan.At(std::min(best.Depth + part, high.Depth));
+    const Trial top = TopOfHump(scan, std::max(best.Depth - part, low.Depth), above.Depth);
+    if (top.Finite() && top.Above()) highest = Bracketed(scan, top, above);
   }
   if (!highest && high.Balanced()) highest = high.Depth;
   return highest;
@@ -181,6 +194,7 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
   Trial low = first;
   double long_step = 0;
   const double highest = first.Depth + kHighestRise;
+  std::optional<Trial> before;  // the trial below `low`
   for (int count = 0; count < kMaxScanSteps && low.Depth < highest && !scan.NoneAbove(low);
        ++count) {
     const double step = Scan::Step(low.Depth);
@@ -190,8 +204,13 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
       long_step = 0;
       continue;
     }
-    if (const std::optional<double> depth = BalanceInStep(scan, low, high)) take(*depth);
+    if (!scan.AboveFirst) scan.AboveFirst = high;
+    std::optional<double> depth = BalanceInStep(scan, low, high);
+    if (!depth && before && PeaksBelow(*before, low, high))
+      depth = BalanceOfHump(scan, *before, high);
+    if (depth) take(*depth);
     long_step = clear ? 2 * std::max(long_step, step) : 0;
+    before = low;
     low = high;
   }
   return accepted;
@@ -201,6 +220,7 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
 // trial can balance.
 std::optional<double> ScanDown(Scan& scan, const Trial& first) {
   Trial high = first;
+  std::optional<Trial> above = scan.AboveFirst;  // the trial above `high`
   double long_step = 0;
   for (int count = 0; count < kMaxScanSteps && high.Depth > kLeastDepth; ++count) {
     const double step = std::min(Scan::Step(high.Depth), 0.8 * high.Depth);
@@ -210,10 +230,12 @@ std::optional<double> ScanDown(Scan& scan, const Trial& first) {
       long_step = 0;
       continue;
     }
-    const std::optional<double> depth = BalanceInStep(scan, low, high);
+    std::optional<double> depth = BalanceInStep(scan, low, high);
+    if (!depth && above && PeaksBelow(*above, high, low)) depth = BalanceOfHump(scan, low, *above);
     if (depth && scan.Search.Accepts(*depth)) return depth;
     if (depth) scan.Refuse(*depth);
     long_step = clear ? 2 * std::max(long_step, step) : 0;
+    above = high;
     high = low;
   }
   return std::nullopt;

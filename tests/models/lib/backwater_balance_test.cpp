@@ -322,6 +322,36 @@ TEST(BackwaterBalance, ABracketWithAnEndWithinTheToleranceIsNarrowedToTheHighest
   }
 }
 
+// A hump of the residual, h - 1.3 (d - c)^2, that rises just above the balance between two trials
+// of the scan, neither within the tolerance: its balances c +- sqrt(h / 1.3) are still found, the
+// higher one kept, wherever the hump lies and from a first trial below or above it.
+TEST(BackwaterBalance, AHumpBetweenTwoTrialsThatRisesAboveTheBalanceIsFound) {
+  int cases = 0;
+  for (const double height : {1e-4, 3e-4, 6e-4}) {
+    for (int position = 0; position < 100; ++position) {
+      const double top = 2 + 0.001 * position;
+      for (const double first : {1.5, 2.5}) {
+        SCOPED_TRACE(testing::Message() << height << " at " << top << " from " << first);
+        const std::optional<BalancedLevel> found = FindBalancedLevel({
+            .Residual =
+                [&](double depth) {
+                  return EnergyTrial{height - 1.3 * (depth - top) * (depth - top),
+                                     0.7 - 0.6 * (depth - 1.5)};
+                },
+            .Accepts = [](double) { return true; },
+            .FirstDepth = first,
+            .EddyCoefficient = 0.6,
+        });
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->Accepted);
+        EXPECT_NEAR(found->Depth, top + std::sqrt(height / 1.3), 0.002);
+        ++cases;
+      }
+    }
+  }
+  EXPECT_EQ(cases, 600);
+}
+
 TEST(BackwaterBalance, EveryStoredLevelIsTheHighestThatBalancesAndEveryRefusedFlowHasNone) {
   Tally tally;
   for (const double slope : {0.0008, 0.012}) {
