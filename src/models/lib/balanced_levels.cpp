@@ -129,11 +129,10 @@ Trial TopOfHump(const Scan& scan, double left, double right) {
 // the balance.
 std::optional<double> BalanceOfHump(const Scan& scan, const Trial& low, const Trial& high) {
   const Trial top = TopOfHump(scan, low.Depth, high.Depth);
-  if (!top.Finite() || !top.Balanced()) return std::nullopt;
-  if (top.Above()) {
-    if (const std::optional<double> depth = Bracketed(scan, top, high)) return depth;
-  }
-  return top.Depth;
+  if (!top.Finite()) return std::nullopt;
+  if (top.Above()) return Bracketed(scan, top, high);
+  if (top.Balanced()) return top.Depth;
+  return std::nullopt;
 }
 
 // Whether the residual of three trials in a row peaks at the middle one below the balance, so that

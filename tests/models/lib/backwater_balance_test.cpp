@@ -322,20 +322,21 @@ TEST(BackwaterBalance, ABracketWithAnEndWithinTheToleranceIsNarrowedToTheHighest
   }
 }
 
-// A hump of the residual, h - 1.3 (d - c)^2, that rises just above the balance between two trials
-// of the scan, neither within the tolerance: its balances c +- sqrt(h / 1.3) are still found, the
-// higher one kept, wherever the hump lies and from a first trial below or above it.
+// A hump of the residual, h - k (d - c)^2, that rises above the balance between two trials of the
+// scan, neither within the tolerance: its balances c +- sqrt(h / k) are still found, the higher
+// one kept, wherever the hump lies and from a first trial below or above it.
 TEST(BackwaterBalance, AHumpBetweenTwoTrialsThatRisesAboveTheBalanceIsFound) {
   int cases = 0;
-  for (const double height : {1e-4, 3e-4, 6e-4}) {
+  for (const auto& [height, curvature] :
+       {std::pair{1e-4, 1.3}, {3e-4, 1.3}, {6e-4, 1.3}, {4e-3, 6.0}}) {
     for (int position = 0; position < 100; ++position) {
       const double top = 2 + 0.001 * position;
-      for (const double first : {1.5, 2.5}) {
+      for (const double first : {1.9, 2.25}) {
         SCOPED_TRACE(testing::Message() << height << " at " << top << " from " << first);
         const std::optional<BalancedLevel> found = FindBalancedLevel({
             .Residual =
                 [&](double depth) {
-                  return EnergyTrial{height - 1.3 * (depth - top) * (depth - top),
+                  return EnergyTrial{height - curvature * (depth - top) * (depth - top),
                                      0.7 - 0.6 * (depth - 1.5)};
                 },
             .Accepts = [](double) { return true; },
@@ -344,12 +345,12 @@ TEST(BackwaterBalance, AHumpBetweenTwoTrialsThatRisesAboveTheBalanceIsFound) {
         });
         ASSERT_TRUE(found);
         EXPECT_TRUE(found->Accepted);
-        EXPECT_NEAR(found->Depth, top + std::sqrt(height / 1.3), 0.002);
+        EXPECT_NEAR(found->Depth, top + std::sqrt(height / curvature), 0.002);
         ++cases;
       }
     }
   }
-  EXPECT_EQ(cases, 600);
+  EXPECT_EQ(cases, 800);
 }
 
 TEST(BackwaterBalance, EveryStoredLevelIsTheHighestThatBalancesAndEveryRefusedFlowHasNone) {
@@ -442,6 +443,16 @@ TEST(BackwaterBalance, TwoBalancesCloserThanAShortPartOfAStepAreBothSeen) {
     }
   }
   EXPECT_GT(tally.Balanced, 60);
+
+  // A quarter of the size, 10.05 cfs from 100.98: the residual rises 0.004 above the balance
+  // between two trials 0.1 apart, with its balances at 101.1005 and 101.1783, both subcritical
+  // (the critical depth is 0.4497 ft over the bed at 100.625).
+  Study small = StudyOf({Rectangle(100, 2.5F), Rectangle(100.625F, 5.875F)}, {});
+  small.Section(2).UpstreamDistance = 2.25F;
+  small.Section(2).ContractionCoefficient = 0.6F;
+  const Profile quarter = StepBackwater(small, 10.05F, 100.98F);
+  ASSERT_EQ(quarter.Status, kOk);
+  EXPECT_NEAR(quarter.Levels[1], 101.1783, 0.0005);
 }
 
 TEST(BackwaterBalance, BothCalibrationsRefuseExactlyTheReachesThatWouldFlowUphill) {
