@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vardune::models {
 namespace {
@@ -20,6 +21,8 @@ constexpr double kNarrowBracket = 0.01;
 constexpr double kClosedWidth = 1e-9;
 // A step with an end within the tolerance and no change of sign is looked at in this many parts.
 constexpr int kFineParts = 16;
+// The golden-section search for the top of a hump in such a step narrows it this many times.
+constexpr int kGoldenNarrowings = 40;
 
 struct Trial {
   double Depth = 0;
@@ -34,6 +37,7 @@ struct Trial {
 struct Scan {
   const LevelSearch& Search;
   std::optional<BalancedLevel> Refused{};
+  std::optional<Trial> AboveFirst{};  // the upward scan's first step from the first trial
 
   Trial At(double depth) const { return {depth, Search.Residual(depth)}; }
   static double Step(double depth) {
@@ -98,17 +102,69 @@ std::optional<double> Bracketed(const Scan& scan, const Trial& low, const Trial&
   return Narrow(scan, low, high);
 }
 
+// The trial of highest residual between two depths, by golden section: the top of a hump of the
+// residual that lies between them.
+Trial TopOfHump(const Scan& scan, double left, double right) {
+  constexpr double kGolden = 0.6180339887498949;
+  Trial inner_left = scan.At(right - kGolden * (right - left));
+  Trial inner_right = scan.At(left + kGolden * (right - left));
+  for (int narrowing = 0; narrowing < kGoldenNarrowings && right - left > kClosedWidth;
+       ++narrowing) {
+    if (!inner_left.Finite() || !inner_right.Finite()) break;
+    if (inner_left.Energy.Residual > inner_right.Energy.Residual) {
+      right = inner_right.Depth;
+      inner_right = inner_left;
+      inner_left = scan.At(right - kGolden * (right - left));
+    } else {
+      left = inner_left.Depth;
+      inner_left = inner_right;
+      inner_right = scan.At(left + kGolden * (right - left));
+    }
+  }
+  return inner_left.Energy.Residual > inner_right.Energy.Residual ? inner_left : inner_right;
+}
+
+// The highest balanced depth of a hump of the residual between `low` and `high`, whose ends lie
+// below the balance: the change of sign above its top, or the top itself where it only touches
+// the balance.
+std::optional<double> BalanceOfHump(const Scan& scan, const Trial& low, const Trial& high) {
+  const Trial top = TopOfHump(scan, low.Depth, high.Depth);
+  if (!top.Finite()) return std::nullopt;
+  if (top.Above()) return Bracketed(scan, top, high);
+  if (top.Balanced()) return top.Depth;
+  return std::nullopt;
+}
+
+// Whether the residual of three trials in a row peaks at the middle one below the balance, so that
+// a hump between the outer two may rise to it unseen.
+bool PeaksBelow(const Trial& outer, const Trial& middle, const Trial& other) {
+  return outer.Finite() && middle.Finite() && other.Finite() && !middle.Above() &&
+         middle.Energy.Residual > outer.Energy.Residual &&
+         middle.Energy.Residual > other.Energy.Residual;
+}
+
 // The highest balanced depth of a step that does not change sign but has an end within the
-// tolerance: two balances may lie close together inside it, so it is looked at in short steps.
+// tolerance: two balances may lie close together inside it, so it is looked at in short parts.
+// Where none of them changes sign, the residual may still rise above the balance between two of
+// them, in a hump narrower than a part: its top is sought near the part of largest residual, and
+// the balance above the top is the highest of the step.
 std::optional<double> HighestWithin(const Scan& scan, const Trial& low, const Trial& high) {
   std::optional<double> highest;
+  const double part = (high.Depth - low.Depth) / kFineParts;
   Trial below = low;
-  for (int part = 1; part <= kFineParts; ++part) {
-    const Trial above = part == kFineParts
-                            ? high
-                            : scan.At(low.Depth + (high.Depth - low.Depth) * part / kFineParts);
+  Trial best = low;
+  for (int index = 1; index <= kFineParts; ++index) {
+    const Trial above = index == kFineParts ? high : scan.At(low.Depth + part * index);
     if (const std::optional<double> depth = Bracketed(scan, below, above)) highest = depth;
+    if (above.Finite() && (!best.Finite() || above.Energy.Residual > best.Energy.Residual)) {
+      best = above;
+    }
     below = above;
+  }
+  if (!highest && best.Finite() && best.Balanced() && best.Depth < high.Depth) {
+    const Trial above = scan.At(std::min(best.Depth + part, high.Depth));
+    const Trial top = TopOfHump(scan, std::max(best.Depth - part, low.Depth), above.Depth);
+    if (top.Finite() && top.Above()) highest = Bracketed(scan, top, above);
   }
   if (!highest && high.Balanced()) highest = high.Depth;
   return highest;
@@ -137,6 +193,7 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
   Trial low = first;
   double long_step = 0;
   const double highest = first.Depth + kHighestRise;
+  std::optional<Trial> before;  // the trial below `low`
   for (int count = 0; count < kMaxScanSteps && low.Depth < highest && !scan.NoneAbove(low);
        ++count) {
     const double step = Scan::Step(low.Depth);
@@ -146,8 +203,13 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
       long_step = 0;
       continue;
     }
-    if (const std::optional<double> depth = BalanceInStep(scan, low, high)) take(*depth);
+    if (!scan.AboveFirst) scan.AboveFirst = high;
+    std::optional<double> depth = BalanceInStep(scan, low, high);
+    if (!depth && before && PeaksBelow(*before, low, high))
+      depth = BalanceOfHump(scan, *before, high);
+    if (depth) take(*depth);
     long_step = clear ? 2 * std::max(long_step, step) : 0;
+    before = low;
     low = high;
   }
   return accepted;
@@ -157,6 +219,7 @@ std::optional<double> ScanUp(Scan& scan, const Trial& first) {
 // trial can balance.
 std::optional<double> ScanDown(Scan& scan, const Trial& first) {
   Trial high = first;
+  std::optional<Trial> above = scan.AboveFirst;  // the trial above `high`
   double long_step = 0;
   for (int count = 0; count < kMaxScanSteps && high.Depth > kLeastDepth; ++count) {
     const double step = std::min(Scan::Step(high.Depth), 0.8 * high.Depth);
@@ -166,10 +229,12 @@ std::optional<double> ScanDown(Scan& scan, const Trial& first) {
       long_step = 0;
       continue;
     }
-    const std::optional<double> depth = BalanceInStep(scan, low, high);
+    std::optional<double> depth = BalanceInStep(scan, low, high);
+    if (!depth && above && PeaksBelow(*above, high, low)) depth = BalanceOfHump(scan, low, *above);
     if (depth && scan.Search.Accepts(*depth)) return depth;
     if (depth) scan.Refuse(*depth);
     long_step = clear ? 2 * std::max(long_step, step) : 0;
+    above = high;
     high = low;
   }
   return std::nullopt;

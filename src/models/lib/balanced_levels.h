@@ -36,8 +36,11 @@ struct BalancedLevel {
 // least, and doubling where the residual shows that no balance can lie between; each change of
 // sign of the residual is narrowed down by false position until the residual is a hundredth of the
 // tolerance, an end that is within the tolerance itself included, so that the root found is the
-// highest of the step. The search counts on what holds in a channel: the friction loss falls and
-// the velocity head falls as the water rises.
+// highest of the step; a step with an end within the tolerance is looked at in short parts, and
+// for the top of a hump of the residual that rises above the balance between two of them, as is
+// the stretch about any trial of the scan whose residual peaks between its neighbours'. The
+// search counts on what holds in a channel: the friction loss falls and the velocity head falls as
+// the water rises.
 std::optional<BalancedLevel> FindBalancedLevel(const LevelSearch& search);
 
 }  // namespace vardune::models

@@ -322,6 +322,37 @@ TEST(BackwaterBalance, ABracketWithAnEndWithinTheToleranceIsNarrowedToTheHighest
   }
 }
 
+// A hump of the residual, h - k (d - c)^2, that rises above the balance between two trials of the
+// scan, neither within the tolerance: its balances c +- sqrt(h / k) are still found, the higher
+// one kept, wherever the hump lies and from a first trial below or above it.
+TEST(BackwaterBalance, AHumpBetweenTwoTrialsThatRisesAboveTheBalanceIsFound) {
+  int cases = 0;
+  for (const auto& [height, curvature] :
+       {std::pair{1e-4, 1.3}, {3e-4, 1.3}, {6e-4, 1.3}, {4e-3, 6.0}}) {
+    for (int position = 0; position < 100; ++position) {
+      const double top = 2 + 0.001 * position;
+      for (const double first : {1.9, 2.25}) {
+        SCOPED_TRACE(testing::Message() << height << " at " << top << " from " << first);
+        const std::optional<BalancedLevel> found = FindBalancedLevel({
+            .Residual =
+                [&](double depth) {
+                  return EnergyTrial{height - curvature * (depth - top) * (depth - top),
+                                     0.7 - 0.6 * (depth - 1.5)};
+                },
+            .Accepts = [](double) { return true; },
+            .FirstDepth = first,
+            .EddyCoefficient = 0.6,
+        });
+        ASSERT_TRUE(found);
+        EXPECT_TRUE(found->Accepted);
+        EXPECT_NEAR(found->Depth, top + std::sqrt(height / curvature), 0.002);
+        ++cases;
+      }
+    }
+  }
+  EXPECT_EQ(cases, 800);
+}
+
 TEST(BackwaterBalance, EveryStoredLevelIsTheHighestThatBalancesAndEveryRefusedFlowHasNone) {
   Tally tally;
   for (const double slope : {0.0008, 0.012}) {
@@ -387,6 +418,41 @@ TEST(BackwaterBalance, AtAChokeTheStoredLevelIsTheHighestThatBalances) {
   }
   EXPECT_GT(tally.Balanced, 500);
   EXPECT_GT(tally.Supercritical, 200);
+}
+
+// The same choke with the wide section's bed 2.5 ft up: from 321.72 cfs the residual rises just
+// above the balance in a hump a few thousandths of a foot wide, so that its two balances lie
+// closer together than the short parts of a step. At 321.72 cfs from 104.0 they are 104.5695 and
+// 104.5731 (a fine scan of the energy equation above), and 104.5374, a level within the tolerance
+// below both, is not the highest that balances. Between the two the residual stays within a
+// thousandth of the tolerance, so any level there is as good as the crossing.
+TEST(BackwaterBalance, TwoBalancesCloserThanAShortPartOfAStepAreBothSeen) {
+  Study study = StudyOf({Rectangle(100, 10), Rectangle(102.5F, 23.5F)}, {});
+  study.Section(2).UpstreamDistance = 9;
+  study.Section(2).ContractionCoefficient = 0.6F;
+  const Profile issue = StepBackwater(study, 321.72F, 104);
+  ASSERT_EQ(issue.Status, kOk);
+  EXPECT_GE(issue.Levels[1], 104.5695);
+  EXPECT_LE(issue.Levels[1], 104.5736);
+  Tally tally;
+  for (int step = 0; step <= 40; ++step) {
+    const float flow = 321.7F + 0.01F * static_cast<float>(step);
+    for (const float start : {103.98F, 104.0F, 104.02F}) {
+      SCOPED_TRACE(testing::Message() << flow << " cfs from " << start);
+      CheckProfile(study, StepBackwater(study, flow, start), tally);
+    }
+  }
+  EXPECT_GT(tally.Balanced, 60);
+
+  // A quarter of the size, 10.05 cfs from 100.98: the residual rises 0.004 above the balance
+  // between two trials 0.1 apart, with its balances at 101.1005 and 101.1783, both subcritical
+  // (the critical depth is 0.4497 ft over the bed at 100.625).
+  Study small = StudyOf({Rectangle(100, 2.5F), Rectangle(100.625F, 5.875F)}, {});
+  small.Section(2).UpstreamDistance = 2.25F;
+  small.Section(2).ContractionCoefficient = 0.6F;
+  const Profile quarter = StepBackwater(small, 10.05F, 100.98F);
+  ASSERT_EQ(quarter.Status, kOk);
+  EXPECT_NEAR(quarter.Levels[1], 101.1783, 0.0005);
 }
 
 TEST(BackwaterBalance, BothCalibrationsRefuseExactlyTheReachesThatWouldFlowUphill) {
