@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "graphs/vdkplt/graph_help.h"
 #include "graphs/vdkplt/plots.h"
 #include "graphs/vdkplt/y_scale_entry.h"
@@ -147,11 +149,15 @@ void Draw(const GraphPage& page, const View& view) {
     PlotVertical(plot, view.Study.Header.CalibrationFlows[view.FlowNumber - 1], kCurrentFlowPen);
   }
   const SectionGroup group = view.InView();
+  // The flows may be stored in any order, but a curve runs from the low flows to the high.
+  std::vector<Curve> curves;
   for (int number = group.First(); number <= group.Last(); ++number) {
-    PlotCurve(plot, view.CurveOf(number), CyclePen(number - 1));
+    curves.push_back(view.CurveOf(number));
+    std::ranges::stable_sort(curves.back(), {}, &WorldPoint::X);
+    PlotCurve(plot, curves.back(), CyclePen(number - 1));
   }
   for (int number = group.First(); number <= group.Last(); ++number) {
-    const std::span<const WorldPoint> curve = view.CurveOf(number);
+    const std::span<const WorldPoint> curve = curves[number - group.First()];
     const std::string label = SectionLabel(view.Study, number, view.Labels);
     const int color = CyclePen(number - 1).Color;
     // The curves lie closest together at the lowest flow, so that is the last place to try.

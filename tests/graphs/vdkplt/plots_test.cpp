@@ -157,6 +157,24 @@ TEST_F(Plots, ZoomAndEscGoBackToTheWholeCrossSection) {
   EXPECT_TRUE(Picture(5) == Picture(0));
 }
 
+// Both of its quantities, and the labels at the curves' ends, follow the flows as the rating does.
+TEST_F(Plots, TheVafPlotRunsFromTheLowFlowsToTheHigh) {
+  const auto pictures = [&](FlowValues flows, FlowValues depths) {
+    study_ = TroughReach(2);
+    study_.Header.CalibrationFlowCount = 3;
+    study_.Header.CalibrationFlows = flows;
+    for (CrossSectionRecord& section : study_.Sections) {
+      section.WslMethod = WslMethod::kDirectEntry;
+      for (int flow = 0; flow < 3; ++flow) {
+        section.DirectWsls[flow] = section.Thalweg + depths[flow];
+      }
+    }
+    Play(PlotVaf, "key t q");
+    return std::pair{Picture(0).Pixels, Picture(1).Pixels};
+  };
+  EXPECT_TRUE(pictures({20, 5, 10}, {1.5f, 1, 1.2f}) == pictures({5, 10, 20}, {1, 1.2f, 1.5f}));
+}
+
 TEST_F(Plots, TheVafPlotKeepsTheSectionsDoneBeforeEsc) {
   Play(PlotVaf, "key l q");
   EXPECT_TRUE(Shows(1, "TROUGH-A") && Shows(1, "TROUGH-B"));
