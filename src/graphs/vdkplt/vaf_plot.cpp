@@ -155,6 +155,7 @@ void Draw(const GraphPage& page, const View& view) {
     curves.push_back(view.CurveOf(number));
     std::ranges::stable_sort(curves.back(), {}, &WorldPoint::X);
     PlotCurve(plot, curves.back(), CyclePen(number - 1));
+    MarkLonePoints(plot, curves.back(), CyclePen(number - 1).Color);
   }
   for (int number = group.First(); number <= group.Last(); ++number) {
     const std::span<const WorldPoint> curve = curves[number - group.First()];

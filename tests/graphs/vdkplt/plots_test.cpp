@@ -175,6 +175,15 @@ TEST_F(Plots, TheVafPlotRunsFromTheLowFlowsToTheHigh) {
   EXPECT_TRUE(pictures({20, 5, 10}, {1.5f, 1, 1.2f}) == pictures({5, 10, 20}, {1, 1.2f, 1.5f}));
 }
 
+TEST_F(Plots, TheVafPlotOfASingleFlowMarksItsPoint) {
+  study_ = TroughReach(1);
+  study_.Header.CalibrationFlowCount = 1;
+  // Labels off, so that the curve's colour is the curve alone; then the other quantity.
+  Play(PlotVaf, "key l l t q");
+  EXPECT_GT(CountPixels(CyclePen(0).Color, kWholePicture, Picture(2)), 0);
+  EXPECT_GT(CountPixels(CyclePen(0).Color, kWholePicture, Picture(3)), 0);
+}
+
 TEST_F(Plots, TheVafPlotKeepsTheSectionsDoneBeforeEsc) {
   Play(PlotVaf, "key l q");
   EXPECT_TRUE(Shows(1, "TROUGH-A") && Shows(1, "TROUGH-B"));
