@@ -71,6 +71,35 @@ TEST_F(Plots, ARatingRunsFromTheLowFlowsToTheHigh) {
               picture({5, 10, 20}, {101, 101.1f, 101.5f}));
 }
 
+// Troughs lowered by 102 have their calibration stages at -1 and -0.5, -0.5 and 0, 0 and 0.5, all
+// above their stages of zero flow. Those below 0 are read as none, and are named before the plot;
+// lowered by 103 every stage is, and so no section has a rating at all.
+TEST_F(Plots, TheRatingNamesTheLevelsThatADatumAboveTheWaterLeavesOut) {
+  const auto lowered = [&](float by) {
+    study_ = TroughReach(3);
+    for (CrossSectionRecord& section : study_.Sections) {
+      for (PointRecord& point : section.Points) point.Elevation -= by;
+      for (float* level : {&section.Szf, &section.Thalweg, &section.LowBank, &section.HighPoint}) {
+        *level -= by;
+      }
+      for (int set = 0; set < 2; ++set) section.CalStage[set] = section.SetWsl[set] -= by;
+    }
+  };
+  lowered(102);
+  Play(PlotRatingCurves,
+       "expect XS #1 at every flow (WSL at or below 0)\n expect XS #2 at 5 (WSL at or below 0)\n"
+       "expect Move the datum below the beds\n key y q");
+  EXPECT_FALSE(Shows(0, "XS #3"));
+  EXPECT_TRUE(Shows(1, "CROSS-SECTION 3: TROUGH-C"));
+  lowered(103);
+  Play(PlotRatingCurves,
+       "expect XS #1 to #3 at every flow (WSL at or below 0)\n key y\n"
+       "expect No WSLs found\n key Esc");
+  // No leaves the plot undrawn.
+  Play(PlotRatingCurves, "key n");
+  EXPECT_EQ(user_->Seen().size(), 1U);
+}
+
 TEST_F(Plots, TheLegendsAndTheFlowTitleStandAtTheLeft) {
   Play(PlotRatingCurves, "key q");
   // The legend's row starts 44 pixels above the bottom, "FLOW" 18 pixels under the view. The "<"
