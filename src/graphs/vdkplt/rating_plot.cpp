@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "graphs/vdkplt/graph_help.h"
+#include "graphs/vdkplt/levels_below_zero.h"
 #include "graphs/vdkplt/plots.h"
 #include "graphs/vdkplt/wsl_sets.h"
-#include "habitat/lib/missing_levels.h"
 #include "hydraulics/lib/calibration_flows.h"
 #include "toolkit/graph/graph_frame.h"
 #include "toolkit/text/numbers.h"
@@ -55,37 +55,6 @@ std::vector<SectionRatings> GatherRatings(const Study& study, const hydraulics::
     if (!std::ranges::all_of(ratings.Curves, &Curve::empty)) sections.push_back(std::move(ratings));
   }
   return sections;
-}
-
-// The levels that the files read as none because they lie below 0, though above the stage of zero
-// flow, on a datum above the water: each section with the flows at which any set has one.
-std::vector<habitat::SectionWithoutLevel> LevelsBelowZero(const Study& study,
-                                                          const hydraulics::WslTable& table) {
-  std::vector<habitat::SectionWithoutLevel> sections;
-  for (int index = 0; index < study.CrossSectionCount(); ++index) {
-    habitat::SectionWithoutLevel lack{.SectionIndex = index,
-                                      .Lack = habitat::LevelLack::kAtOrBelowZero};
-    for (int flow = 0; flow < study.Header.CalibrationFlowCount; ++flow) {
-      const auto hidden = [&](const WslSet& set) {
-        const float level = hydraulics::PlottedLevel(study, table, {index, flow}, set.Method);
-        return level < 0 && level > study.Sections[index].Szf;
-      };
-      if (std::ranges::any_of(kWslSets, hidden)) lack.FlowIndices.push_back(flow);
-    }
-    if (!lack.FlowIndices.empty()) sections.push_back(std::move(lack));
-  }
-  return sections;
-}
-
-// False when the user would rather not plot without them.
-bool AcceptsLevelsBelowZero(const Ui& ui, const Study& study, const hydraulics::WslTable& table) {
-  constexpr int kWidth = 72;
-  constexpr int kMostRows = 14;
-  const habitat::Job flows{.SimulationFlows = hydraulics::CalibrationFlowList(study.Header)};
-  const std::string question = habitat::WithoutLevelsQuestion(
-      flows, LevelsBelowZero(study, table), "   The rating curves would leave them out.", "",
-      kWidth, kMostRows);
-  return question.empty() || AskNotice(ui, {question, 3, kWidth, Tone{200, 2}}) == Answer::kYes;
 }
 
 // The choice of sets carries over as far as the section has them.
@@ -204,7 +173,17 @@ void PlotRatingCurves(const Ui& ui, const Study& study, const hydraulics::WslRea
     ShowNotice(ui, {"   Less than two Calibration Flows. Cannot plot Rating Curve(s). ", 7, 44});
     return;
   }
-  if (!AcceptsLevelsBelowZero(ui, study, wsls.Table)) return;
+  // Below 0, yet above the stage of zero flow, by any method.
+  const auto hides = [&](int section, int flow) {
+    return std::ranges::any_of(kWslSets, [&](const WslSet& set) {
+      const float level = hydraulics::PlottedLevel(study, wsls.Table, {section, flow}, set.Method);
+      return level < 0 && level > study.Sections[section].Szf;
+    });
+  };
+  if (!AcceptsLevelsBelowZero(ui, study, LevelsBelowZero(study, hides),
+                              "   The rating curves would leave them out.")) {
+    return;
+  }
   View view{study, GatherRatings(study, wsls.Table)};
   if (view.Sections.empty()) {
     ShowNotice(ui,
