@@ -213,6 +213,25 @@ TEST_F(Plots, TheVafPlotOfASingleFlowMarksItsPoint) {
   EXPECT_GT(CountPixels(CyclePen(0).Color, kWholePicture, Picture(3)), 0);
 }
 
+// Troughs lowered by 101.2 stand at -0.2 and 0.3, and at 0.3 and 0.8: only the first level lies
+// below 0, with water above its bed of -1.2.
+TEST_F(Plots, TheVafPlotNamesTheLevelsThatADatumAboveTheWaterLeavesOut) {
+  study_ = TroughReach(2);
+  for (CrossSectionRecord& section : study_.Sections) {
+    for (PointRecord& point : section.Points) point.Elevation -= 101.2f;
+    for (float* level : {&section.Szf, &section.Thalweg, &section.LowBank, &section.HighPoint}) {
+      *level -= 101.2f;
+    }
+    for (int set = 0; set < 2; ++set) section.CalStage[set] = section.SetWsl[set] -= 101.2f;
+  }
+  Play(PlotVaf,
+       "expect XS #1 at 5 (WSL at or below 0)\n expect Move the datum below the beds\n"
+       "expect The VAF plot would count them as dry\n key y q");
+  EXPECT_FALSE(Shows(0, "XS #2"));
+  Play(PlotVaf, "key n");
+  EXPECT_EQ(user_->Seen().size(), 1U);
+}
+
 TEST_F(Plots, TheVafPlotKeepsTheSectionsDoneBeforeEsc) {
   Play(PlotVaf, "key l q");
   EXPECT_TRUE(Shows(1, "TROUGH-A") && Shows(1, "TROUGH-B"));
