@@ -1,5 +1,5 @@
-// Levels below 0 that stand above water's floor: real water on a datum above it, which the files
-// read as none. The plots name them before they leave them out.
+// Levels below 0 that still stand above the bed or the stage of zero flow: real water on a datum
+// above it, which the files read as none. The plots name them before they leave them out.
 #pragma once
 
 #include <functional>
