@@ -181,6 +181,12 @@ bool ComputeAndSave(HabitatApp& app, const RunKind& kind, const std::string& tab
         " No Job File: no habitat result file (.YOM, .ZEP) was written for QUENTAL "
         "and VDKZEP. Save a Job File and run again to write them. \xFE" +
         review.Menu.Text;
+  } else if (run->Cancelled) {
+    // Those of an earlier run stay as they were, and the graphs would still read them.
+    review.Menu.Text =
+        " Cancelled: no habitat result file (.YOM, .ZEP) was written for QUENTAL and VDKZEP; "
+        "any from an earlier run are left as they were. \xFE" +
+        review.Menu.Text;
   }
   ReviewReport(ui, table_path, review);
   return saved;

@@ -46,7 +46,10 @@ TEST_F(Peldor, TheThreeRunsWriteTheSameResultsAndACancelledOneNone) {
     EXPECT_THAT(drive_.Read("WUA-JOB.TXT"), HasSubstr(mark));
   }
 
-  RunWithJob("key Alt-P C S\n ahead Esc\n key O\n expect CANCELLED");
+  RunWithJob(
+      "key Alt-P C S\n ahead Esc\n key O\n expect CANCELLED\n"
+      "expect Cancelled: no habitat result file (.YOM, .ZEP) was written for\n"
+      "expect any from an earlier run are left as they were");
   EXPECT_THAT(drive_.Read("WUA-JOB.TXT"), EndsWith(">>> CANCELLED <<<\r\n"));
   EXPECT_EQ(results(), first);
   EXPECT_EQ(drive_.Read("FLUME.VDK"), study);

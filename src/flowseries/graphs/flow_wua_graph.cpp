@@ -107,17 +107,6 @@ void DrawTitles(const Ui& ui, const FlowWuaPlot& content, const View& view) {
   }
 }
 
-// The line of a curve joins neighbours only, so a point without one would not be seen.
-void MarkLonePoints(const Plot& plot, const Curve& points, int color) {
-  const auto drawn_at = [&](std::size_t index) {
-    return index < points.size() && IsFinite(points[index]);
-  };
-  for (std::size_t index = 0; index < points.size(); ++index) {
-    const bool joined = (index > 0 && drawn_at(index - 1)) || drawn_at(index + 1);
-    if (!joined) PlotMarker(plot, points[index], color);
-  }
-}
-
 void DrawCurve(Plot& plot, const Curve& points, Pen pen) {
   PlotCurve(plot, points, pen);
   MarkLonePoints(plot, points, pen.Color);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "graphs/vdkplt/graph_help.h"
+#include "graphs/vdkplt/levels_below_zero.h"
 #include "graphs/vdkplt/plots.h"
 #include "graphs/vdkplt/wsl_sets.h"
 #include "hydraulics/lib/calibration_flows.h"
@@ -170,6 +171,17 @@ std::vector<KeyLine> KeyLines() {
 void PlotRatingCurves(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls) {
   if (study.Header.CalibrationFlowCount < 2 || study.Sections.empty()) {
     ShowNotice(ui, {"   Less than two Calibration Flows. Cannot plot Rating Curve(s). ", 7, 44});
+    return;
+  }
+  // Below 0, yet above the stage of zero flow, by any method.
+  const auto hides = [&](int section, int flow) {
+    return std::ranges::any_of(kWslSets, [&](const WslSet& set) {
+      const float level = hydraulics::PlottedLevel(study, wsls.Table, {section, flow}, set.Method);
+      return level < 0 && level > study.Sections[section].Szf;
+    });
+  };
+  if (!AcceptsLevelsBelowZero(ui, study, LevelsBelowZero(study, hides),
+                              "   The rating curves would leave them out.")) {
     return;
   }
   View view{study, GatherRatings(study, wsls.Table)};

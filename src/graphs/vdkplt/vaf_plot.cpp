@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "graphs/vdkplt/graph_help.h"
+#include "graphs/vdkplt/levels_below_zero.h"
 #include "graphs/vdkplt/plots.h"
 #include "graphs/vdkplt/y_scale_entry.h"
 #include "hydraulics/lib/calibration_flows.h"
@@ -51,15 +54,22 @@ struct View {
   }
 };
 
+WslMethod MethodOf(const CrossSectionRecord& section) {
+  return section.WslMethod == WslMethod::kNone ? WslMethod::kDirectEntry : section.WslMethod;
+}
+
+float LevelAt(const Study& study, const hydraulics::WslTable& table, int index, int flow_index) {
+  return hydraulics::TabulatedLevel(study, table, {index, flow_index},
+                                    MethodOf(study.Sections[index]));
+}
+
 SectionResults ComputeSection(const Study& study, const hydraulics::WslTable& table, int index) {
   const CrossSectionRecord& section = study.Sections[index];
   const hydraulics::VelocityModel model = hydraulics::CalibrateCrossSection(study.Header, section);
-  const WslMethod method =
-      section.WslMethod == WslMethod::kNone ? WslMethod::kDirectEntry : section.WslMethod;
   SectionResults results;
   for (int flow_index = 0; flow_index < study.Header.CalibrationFlowCount; ++flow_index) {
     const float flow = study.Header.CalibrationFlows[flow_index];
-    const float level = hydraulics::TabulatedLevel(study, table, {index, flow_index}, method);
+    const float level = LevelAt(study, table, index, flow_index);
     hydraulics::CellVelocities cells;
     if (level > 0) cells = hydraulics::ComputeCellVelocities(model, flow, level);
     results.CalculatedFlows.push_back({flow, cells.CalculatedFlow});
@@ -147,11 +157,16 @@ void Draw(const GraphPage& page, const View& view) {
     PlotVertical(plot, view.Study.Header.CalibrationFlows[view.FlowNumber - 1], kCurrentFlowPen);
   }
   const SectionGroup group = view.InView();
+  // The flows may be stored in any order, but a curve runs from the low flows to the high.
+  std::vector<Curve> curves;
   for (int number = group.First(); number <= group.Last(); ++number) {
-    PlotCurve(plot, view.CurveOf(number), CyclePen(number - 1));
+    curves.push_back(view.CurveOf(number));
+    std::ranges::stable_sort(curves.back(), {}, &WorldPoint::X);
+    PlotCurve(plot, curves.back(), CyclePen(number - 1));
+    MarkLonePoints(plot, curves.back(), CyclePen(number - 1).Color);
   }
   for (int number = group.First(); number <= group.Last(); ++number) {
-    const std::span<const WorldPoint> curve = view.CurveOf(number);
+    const std::span<const WorldPoint> curve = curves[number - group.First()];
     const std::string label = SectionLabel(view.Study, number, view.Labels);
     const int color = CyclePen(number - 1).Color;
     // The curves lie closest together at the lowest flow, so that is the last place to try.
@@ -229,6 +244,15 @@ void PlotVaf(const Ui& ui, const Study& study, const hydraulics::WslReading& wsl
   if (!RequireGraphics(ui)) return;
   ShowGraphHeading(ui, "VAF Graph");
   if (!RequireCalibrationFlows(ui, study.Header)) return;
+  // Below 0, yet above the bed.
+  const auto hides = [&](int section, int flow) {
+    const float level = LevelAt(study, wsls.Table, section, flow);
+    return level < 0 && level > study.Sections[section].Thalweg;
+  };
+  if (!AcceptsLevelsBelowZero(ui, study, LevelsBelowZero(study, hides),
+                              "   The VAF plot would count them as dry, with a VAF of 0.")) {
+    return;
+  }
   View view{study, ComputeReach(study, wsls.Table)};
   view.Group.SectionCount = Count(view.Results);
   GraphPage drawn;

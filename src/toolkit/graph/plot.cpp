@@ -69,6 +69,16 @@ void PlotCurve(const Plot& plot, std::span<const WorldPoint> points, Pen pen) {
   }
 }
 
+void MarkLonePoints(const Plot& plot, std::span<const WorldPoint> points, int color) {
+  const auto drawn_at = [&](std::size_t index) {
+    return index < points.size() && IsFinite(points[index]);
+  };
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    const bool joined = (index > 0 && drawn_at(index - 1)) || drawn_at(index + 1);
+    if (!joined) PlotMarker(plot, points[index], color);
+  }
+}
+
 void PlotHorizontal(const Plot& plot, double y, Pen pen) {
   const Range across = Opened(plot.Window.X);
   PlotLine(plot, {across.Low, y}, {across.High, y}, pen);

@@ -29,6 +29,10 @@ void PlotLine(const Plot& plot, WorldPoint from, WorldPoint to, Pen pen);
 // Joins the points in order; kGap breaks the line.
 void PlotCurve(const Plot& plot, std::span<const WorldPoint> points, Pen pen);
 
+// The line of a curve joins neighbours only: this rings each point that has none, as the only
+// point of a single flow or one between gaps, which would not be seen.
+void MarkLonePoints(const Plot& plot, std::span<const WorldPoint> points, int color);
+
 // Right across the plot.
 void PlotHorizontal(const Plot& plot, double y, Pen pen);
 void PlotVertical(const Plot& plot, double x, Pen pen);

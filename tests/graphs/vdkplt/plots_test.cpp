@@ -71,6 +71,35 @@ TEST_F(Plots, ARatingRunsFromTheLowFlowsToTheHigh) {
               picture({5, 10, 20}, {101, 101.1f, 101.5f}));
 }
 
+// Troughs lowered by 102 have their calibration stages at -1 and -0.5, -0.5 and 0, 0 and 0.5, all
+// above their stages of zero flow. Those below 0 are read as none, and are named before the plot;
+// lowered by 103 every stage is, and so no section has a rating at all.
+TEST_F(Plots, TheRatingNamesTheLevelsThatADatumAboveTheWaterLeavesOut) {
+  const auto lowered = [&](float by) {
+    study_ = TroughReach(3);
+    for (CrossSectionRecord& section : study_.Sections) {
+      for (PointRecord& point : section.Points) point.Elevation -= by;
+      for (float* level : {&section.Szf, &section.Thalweg, &section.LowBank, &section.HighPoint}) {
+        *level -= by;
+      }
+      for (int set = 0; set < 2; ++set) section.CalStage[set] = section.SetWsl[set] -= by;
+    }
+  };
+  lowered(102);
+  Play(PlotRatingCurves,
+       "expect XS #1 at every flow (WSL at or below 0)\n expect XS #2 at 5 (WSL at or below 0)\n"
+       "expect Move the datum below the beds\n key y q");
+  EXPECT_FALSE(Shows(0, "XS #3"));
+  EXPECT_TRUE(Shows(1, "CROSS-SECTION 3: TROUGH-C"));
+  lowered(103);
+  Play(PlotRatingCurves,
+       "expect XS #1 to #3 at every flow (WSL at or below 0)\n key y\n"
+       "expect No WSLs found\n key Esc");
+  // No leaves the plot undrawn.
+  Play(PlotRatingCurves, "key n");
+  EXPECT_EQ(user_->Seen().size(), 1U);
+}
+
 TEST_F(Plots, TheLegendsAndTheFlowTitleStandAtTheLeft) {
   Play(PlotRatingCurves, "key q");
   // The legend's row starts 44 pixels above the bottom, "FLOW" 18 pixels under the view. The "<"
@@ -155,6 +184,52 @@ TEST_F(Plots, ZoomAndEscGoBackToTheWholeCrossSection) {
   Play(PlotCrossSection, "key z\n mouse 200 200 1\n mouse 400 300 0\n key z Esc q");
   EXPECT_FALSE(Shows(3, "20.0"));
   EXPECT_TRUE(Picture(5) == Picture(0));
+}
+
+// Both of its quantities, and the labels at the curves' ends, follow the flows as the rating does.
+TEST_F(Plots, TheVafPlotRunsFromTheLowFlowsToTheHigh) {
+  const auto pictures = [&](FlowValues flows, FlowValues depths) {
+    study_ = TroughReach(2);
+    study_.Header.CalibrationFlowCount = 3;
+    study_.Header.CalibrationFlows = flows;
+    for (CrossSectionRecord& section : study_.Sections) {
+      section.WslMethod = WslMethod::kDirectEntry;
+      for (int flow = 0; flow < 3; ++flow) {
+        section.DirectWsls[flow] = section.Thalweg + depths[flow];
+      }
+    }
+    Play(PlotVaf, "key t q");
+    return std::pair{Picture(0).Pixels, Picture(1).Pixels};
+  };
+  EXPECT_TRUE(pictures({20, 5, 10}, {1.5f, 1, 1.2f}) == pictures({5, 10, 20}, {1, 1.2f, 1.5f}));
+}
+
+TEST_F(Plots, TheVafPlotOfASingleFlowMarksItsPoint) {
+  study_ = TroughReach(1);
+  study_.Header.CalibrationFlowCount = 1;
+  // Labels off, so that the curve's colour is the curve alone; then the other quantity.
+  Play(PlotVaf, "key l l t q");
+  EXPECT_GT(CountPixels(CyclePen(0).Color, kWholePicture, Picture(2)), 0);
+  EXPECT_GT(CountPixels(CyclePen(0).Color, kWholePicture, Picture(3)), 0);
+}
+
+// Troughs lowered by 101.2 stand at -0.2 and 0.3, and at 0.3 and 0.8: only the first level lies
+// below 0, with water above its bed of -1.2.
+TEST_F(Plots, TheVafPlotNamesTheLevelsThatADatumAboveTheWaterLeavesOut) {
+  study_ = TroughReach(2);
+  for (CrossSectionRecord& section : study_.Sections) {
+    for (PointRecord& point : section.Points) point.Elevation -= 101.2f;
+    for (float* level : {&section.Szf, &section.Thalweg, &section.LowBank, &section.HighPoint}) {
+      *level -= 101.2f;
+    }
+    for (int set = 0; set < 2; ++set) section.CalStage[set] = section.SetWsl[set] -= 101.2f;
+  }
+  Play(PlotVaf,
+       "expect XS #1 at 5 (WSL at or below 0)\n expect Move the datum below the beds\n"
+       "expect The VAF plot would count them as dry\n key y q");
+  EXPECT_FALSE(Shows(0, "XS #2"));
+  Play(PlotVaf, "key n");
+  EXPECT_EQ(user_->Seen().size(), 1U);
 }
 
 TEST_F(Plots, TheVafPlotKeepsTheSectionsDoneBeforeEsc) {
