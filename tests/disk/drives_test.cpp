@@ -88,17 +88,24 @@ TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
   EXPECT_FALSE(FileExists("TALLOW~2.KWZ"));
   BindAliases("TALLOW~3.VDK");
 
-  // The alias of a file that has gone may name a new one; the others keep theirs.
+  // The alias of a file that has gone stays its own: a new file takes another, and a save under
+  // it makes the file that it named anew.
   drive.Write("TALLOW~2.VDK", "copied in");
   fs::remove(drive.Root() / "tallow 2021.vdk");
-  EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK", "TALLOW~3.VDK"));
-  EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "copied in");
+  EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~3.VDK", "TALLOW~4.VDK"));
+  EXPECT_EQ(ReadFile("TALLOW~2.VDK").Error(), ErrorCode::kFileNotFound);
   EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
+  EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "copied in");
+  ASSERT_TRUE(SaveFile("TALLOW~2.VDK", "2021 again"));
+  EXPECT_EQ(drive.Read("tallow 2021.vdk"), "2021 again");
+  EXPECT_EQ(drive.Read("TALLOW~2.VDK"), "copied in");
 
-  // An 8.3 name that is already an alias is given one of its own.
+  // An 8.3 name that is already an alias is given one of its own; the files that nothing binds
+  // are numbered in the order of their names.
   drive.Write("TALLOW~1.VDK", "another copy");
   EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
   EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "another copy");
+  EXPECT_EQ(*ReadFile("TALLOW~5.VDK"), "copied in");
 }
 
 // Looking through folders leaves nothing in them; a folder remembers its aliases once a path

@@ -8,7 +8,6 @@
 
 #include "platform/disk/descriptor.h"
 #include "platform/disk/host_files.h"
-#include "platform/disk/host_paths.h"
 #include "platform/disk/notices.h"
 
 namespace vardune {
@@ -133,12 +132,12 @@ void TellNotAFile(const fs::path& directory, std::string_view dos_directory) {
                               MayShowOtherwise(dos_directory));
 }
 
-// What is written down: the names that are not their host names. A name with a line break in it
-// cannot be, and keeps its alias only while nothing comes before it.
+// A name with a line break in it cannot be written down, and keeps its alias only while nothing
+// comes before it.
 std::string TextOf(const std::vector<NamedEntry>& entries) {
   std::string text;
   for (const NamedEntry& entry : entries) {
-    if (IsOwnName(entry) || entry.HostName.find_first_of("\r\n") != std::string::npos) continue;
+    if (entry.HostName.find_first_of("\r\n") != std::string::npos) continue;
     text += entry.DosName + " " + entry.HostName + "\n";
   }
   return text;
@@ -153,15 +152,15 @@ RememberedAliases ReadAliasMemory(const fs::path& directory, std::string_view do
   return std::move(memory.Aliases);
 }
 
-void RememberAliases(const fs::path& directory, std::string_view dos_directory) {
+void UpdateAliasMemory(const fs::path& directory, std::string_view dos_directory,
+                       const NamesToRemember& names) {
   Status saved;
   {
     const DirectoryLock lock(directory);
-    FinishInterruptedSaves(directory);
     const Memory memory = Inspect(directory);
     // One that cannot be read was told of when it was read, and is never written over.
     if (memory.Kind != State::kRead && memory.Kind != State::kNone) return;
-    const std::string text = TextOf(NamesOf(HostNamesIn(directory), memory.Aliases));
+    const std::string text = TextOf(names(memory.Aliases));
     if (text == memory.Text) return;
     saved = SaveHostFile(directory / kAliasFile,
                          text.empty() ? std::nullopt : std::optional<std::string>(text),
