@@ -129,6 +129,9 @@ Status WriteJob(std::string_view path, const Job& job) {
   if (!IsValidFileName(path)) return ErrorCode::kBadFileName;
   const Result<std::string> bytes = EncodeJob(job);
   if (!bytes) return bytes.Error();
+  // The job names its study and its curve library; those names must go on naming them.
+  BindAliases(job.Sources.DataFileName());
+  if (!job.Sources.JobCurveFileName.empty()) BindAliases(job.Sources.CurveLibraryName());
   return SaveFiles({{std::string(path), *bytes}, {FlowWuaFileName(path), std::nullopt}});
 }
 
