@@ -175,3 +175,36 @@ TEST(Drives, ProgramsAreFoundBesideTheRunningOne) {
 
 }  // namespace
 }  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// A study reached through a link keeps its files together beside the file that its data came
+// from; a link that leads off the drive is said to be one.
+TEST(Drives, AStudyReachedThroughALinkIsWrittenBesideTheFileItWasReadFrom) {
+  ScratchDrive drive;
+  drive.Write("DATA/B.VDK", "study");
+  drive.Write("DATA/B.KWZ", "raw, old");
+  fs::create_symlink("DATA/B.VDK", drive.Root() / "A.VDK");
+  ASSERT_EQ(*ReadFile("C:\\A.VDK"), "study");
+  EXPECT_EQ(*ReadFile("C:\\A.KWZ"), "raw, old");
+  ASSERT_TRUE(SaveFiles({{"C:\\A.VDK", "study, new point"},
+                         {"C:\\A.KWZ", "raw, new point"},
+                         {"C:\\A.YPD", "levels"}}));
+  EXPECT_EQ(drive.Read("DATA/B.VDK"), "study, new point");
+  EXPECT_EQ(drive.Read("DATA/B.KWZ"), "raw, new point");
+  EXPECT_EQ(drive.Read("DATA/B.YPD"), "levels");
+  EXPECT_TRUE(fs::is_symlink(drive.Root() / "A.VDK"));
+  EXPECT_FALSE(drive.Has("A.KWZ") || drive.Has("A.YPD"));
+
+  std::vector<std::string> told;
+  SetDiskNoticeHandler([&](const std::string& text) { told.push_back(text); });
+  fs::create_symlink("/etc/hostname", drive.Root() / "OUT.VDK");
+  EXPECT_EQ(ReadFile("C:\\OUT.VDK").Error(), ErrorCode::kAccessDenied);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_THAT(told[0], testing::HasSubstr("C:\\OUT.VDK is a link to a place outside drive C:"));
+  EXPECT_THAT(told[0], testing::HasSubstr("VARDUNE_DRIVES"));
+}
+
+}  // namespace
+}  // namespace vardune
