@@ -173,17 +173,19 @@ TEST(Aliases, AMemoryThatCannotBeReadIsKeptAsideAndToldOnce) {
 
 // Read only a regular file of a bounded size; say so once, go on without it, and leave it.
 TEST(Aliases, AMemoryThatIsNoFileIsToldAndLeftAsItIs) {
-  const std::function<void(const fs::path&)> makers[] = {
-      [](const fs::path& memory) { fs::create_directory(memory); },
-      [](const fs::path& memory) { mkfifo(memory.c_str(), 0600); },
-      [](const fs::path& memory) { fs::create_symlink("/dev/zero", memory); },
-      [](const fs::path& memory) {
-        std::ofstream(memory) << "TALLOW~1.VDK tallow 2023.vdk\n";
-        fs::resize_file(memory, std::uintmax_t{5} << 20);
-      },
+  const std::string not_a_file = "C:\\.vardune.aliases is not a file that can be read";
+  const std::pair<std::function<void(const fs::path&)>, std::string> makers[] = {
+      {[](const fs::path& memory) { fs::create_directory(memory); }, not_a_file},
+      {[](const fs::path& memory) { mkfifo(memory.c_str(), 0600); }, not_a_file},
+      {[](const fs::path& memory) { fs::create_symlink("/dev/zero", memory); }, not_a_file},
+      {[](const fs::path& memory) {
+         std::ofstream(memory) << "TALLOW~1.VDK tallow 2023.vdk\n";
+         fs::resize_file(memory, std::uintmax_t{5} << 20);
+       },
+       "C:\\.vardune.aliases is too large to be a memory of aliases (more than 4 MB)"},
   };
-  for (const auto& make : makers) {
-    SCOPED_TRACE(&make - makers);
+  for (const auto& [make, why] : makers) {
+    SCOPED_TRACE(why);
     ScratchDrive drive;
     const Told told;
     drive.Write("tallow 2023.vdk", "2023");
@@ -195,7 +197,7 @@ TEST(Aliases, AMemoryThatIsNoFileIsToldAndLeftAsItIs) {
     BindAliases("TALLOW~1.VDK");
     EXPECT_EQ(fs::symlink_status(drive.Root() / kMemory).type(), type);
     ASSERT_THAT(told.Texts(), SizeIs(1));
-    EXPECT_THAT(told.Texts()[0], HasSubstr("C:\\.vardune.aliases is not a file that can be read"));
+    EXPECT_THAT(told.Texts()[0], HasSubstr(why));
   }
 }
 

@@ -36,7 +36,7 @@ bool SaveAnnounced(const Ui& ui, CommonDataSet& data, std::string_view announcem
   ShowProgressLine(ui, announcement);
   const bool saved = static_cast<bool>(WriteWithSideFiles(data, std::move(side_files)));
   data.ChangedFlag = !saved;
-  if (!saved) ShowSavingError(ui);
+  if (!saved) ShowSavingError(ui, data.DataFileName);
   return saved;
 }
 
@@ -47,10 +47,14 @@ void ShowProgressLine(const Ui& ui, std::string_view text) {
   FastPrint(WithinRow(std::string(text), 1), 25, 1, ui.Colors.InfoTextColor);
 }
 
-void ShowSavingError(const Ui& ui) {
+void ShowSavingError(const Ui& ui, std::string_view path) {
   SpeakerTone(500, 1);
-  FastPrint(" FILE SAVING ERROR! Try another name and/or check your disk. ", 25, 1,
-            ui.Colors.BoxFrameColor);
+  // The name comes first; the advice where the row has room for it.
+  std::string text = " FILE SAVING ERROR! " + std::string(path) + " is not saved.";
+  const std::string advice = " Try another name and/or check your disk. ";
+  text += text.size() + advice.size() <= static_cast<std::size_t>(kScreenColumns) ? advice : " ";
+  ClearRow(25, ui.Colors.BoxFrameColor);
+  FastPrint(WithinRow(text, 1), 25, 1, ui.Colors.BoxFrameColor);
   ReadKeyCode();
 }
 

@@ -16,7 +16,8 @@ namespace vardune {
 void ShowProgressLine(const Ui& ui, std::string_view text);
 
 // The tone and the line that tell of a failed save or load; both wait for a key.
-void ShowSavingError(const Ui& ui);
+// Names the file that was not saved.
+void ShowSavingError(const Ui& ui, std::string_view path);
 void ShowLoadingError(const Ui& ui, std::string_view path);
 
 // The full name of a data file picked from a directory; AskDataFile asks for the directory first.
