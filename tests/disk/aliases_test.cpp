@@ -362,3 +362,22 @@ TEST(Aliases, AStudyCopiedInLaterTakesNoNameOfTheAliasFormThatWasLoaded) {
 
 }  // namespace
 }  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// A line that names a host file exactly wins over one that names it only once trimmed, wherever it
+// stands in the memory.
+TEST(Aliases, AMemoryLineThatNamesAFileExactlyWinsOverATrimmedOne) {
+  for (const char* memory : {"TALLOW~1.VDK tallow 2023.vdk  \nTALLOW~2.VDK tallow 2023.vdk\n",
+                             "TALLOW~2.VDK tallow 2023.vdk\nTALLOW~1.VDK  tallow 2023.vdk\n"}) {
+    ScratchDrive drive;
+    drive.Write("tallow 2023.vdk", "2023");
+    drive.Write(".vardune.aliases", memory);
+    EXPECT_EQ(ReadFile("TALLOW~2.VDK").ValueOr(""), "2023") << memory;
+    EXPECT_FALSE(FileExists("TALLOW~1.VDK")) << memory;
+  }
+}
+
+}  // namespace
+}  // namespace vardune
