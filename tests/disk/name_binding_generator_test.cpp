@@ -19,30 +19,13 @@ namespace fs = std::filesystem;
 using Listing = std::map<std::string, std::string>;  // Host name, by DOS name.
 
 // Every case mix, alias forms in each case, UTF-8 and Latin-1 bytes, blanks and several dots.
-const std::vector<std::string> kStems = {"tallow a",
-                                         "tallow b",
-                                         "Tallow A",
-                                         "TALLOW A",
-                                         "tallow 2023",
-                                         "TALLOW~1",
-                                         "tallow~1",
-                                         "Tallow~2",
-                                         "TALLOW~2",
-                                         "tallow",
-                                         "TALLOW",
-                                         "Tallow",
-                                         "cr\xC3\xA9"
-                                         "ek",
-                                         "cr\xE9"
-                                         "ek",
-                                         "creek.trib",
-                                         "creek tributary",
-                                         "CREEKT~1",
-                                         "creekt~1",
-                                         "river",
-                                         "RIVER",
-                                         "tallow a.2023",
-                                         "tallowcreek"};
+const std::vector<std::string> kStems = {
+    "tallow a",        "tallow b",        "Tallow A", "TALLOW A", "tallow 2023", "TALLOW~1",
+    "tallow~1",        "Tallow~2",        "TALLOW~2", "tallow",   "TALLOW",      "Tallow",
+    "cr\xC3\xA9\x65k",  // UTF-8
+    "cr\xE9\x65k",      // Latin-1
+    "creek.trib",      "creek tributary", "CREEKT~1", "creekt~1", "river",       "RIVER",
+    "tallow a.2023",   "tallowcreek"};
 const std::vector<std::string> kExtensions = {"vdk", "VDK", "Vdk", "kwz", "KWZ", "Kwz",
                                               "ypd", "YPD", "klt", "QMP", ""};
 
@@ -86,7 +69,9 @@ std::string HostStem(const std::string& host_name) {
 
 std::string Describe(const Listing& listing) {
   std::string text;
-  for (const auto& [dos_name, host_name] : listing) text += " " + dos_name + "=[" + host_name + "]";
+  for (const auto& [dos_name, host_name] : listing) {
+    text.append(" ").append(dos_name).append("=[").append(host_name).append("]");
+  }
   return text;
 }
 
@@ -140,11 +125,10 @@ TEST(NameBinding, ABoundNameNamesTheSameHostFileForGood) {
           continue;
         const std::string side = dos_name.substr(0, dos_name.size() - 3) + "LST";
         if (before.contains(side)) continue;
-        const std::set<std::string> had(files);
         if (!SaveFile(side, "side")) continue;
         std::vector<std::string> made;
         for (const std::string& name : drive.Names()) {
-          if (!name.starts_with(".") && !had.contains(name)) made.push_back(name);
+          if (!name.starts_with(".") && !files.contains(name)) made.push_back(name);
         }
         ASSERT_EQ(made.size(), 1U) << side << trace;
         // The study is every file under its DOS stem, there or bound.
@@ -162,7 +146,6 @@ TEST(NameBinding, ABoundNameNamesTheSameHostFileForGood) {
       // A save under a bound name whose file has gone makes that file anew, or is refused.
       for (const auto& [dos_name, host_name] : bound) {
         if (files.contains(host_name) || random() % 4 != 0) continue;
-        const std::set<std::string> had(files);
         if (!SaveFile(dos_name, host_name)) continue;
         EXPECT_TRUE(drive.Has(host_name) && drive.Read(host_name) == host_name)
             << dos_name << " did not make [" << host_name << "]" << trace;

@@ -82,6 +82,14 @@ TEST_F(PreviewText, StackedLinesOfAPanelMoveUpToThreeRowsAndKeepEveryLine) {
               testing::ElementsAre("", "  Q.12.5", "  V.0.91", "  D.1.40", "  W.37.0", ""));
 }
 
+// An axis number that ends beside the title of the right axis moves left to keep a blank between.
+TEST_F(PreviewText, ANumberBesideATitleUpTheRightSideKeepsABlankBetween) {
+  DrawVectorText("FLOW", {632, 300}, {0, 8}, ink::kGray);  // Column 79, rows 13 to 16.
+  DrawText("-0.09", {592, 286}, {font::kSmall});           // Columns 74 to 78, row 14.
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[14].substr(72), " -0.09 L");
+}
+
 TEST_F(PreviewText, WhatLaterDrawingHidesIsNotShown) {
   DrawText("gone", {80, 100}, {font::kSmall});
   FillBox({80, 100, 111, 107}, ink::kDark);
