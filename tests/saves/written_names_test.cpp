@@ -6,6 +6,7 @@
 
 #include "flowseries/lib/setup_file.h"
 #include "graphs/lib/zep_list.h"
+#include "habitat/lib/habitat_handoff.h"
 #include "habitat/lib/job_file.h"
 #include "platform/disk/files.h"
 #include "support/example_series.h"
@@ -38,6 +39,10 @@ TEST(WrittenNames, ANameWrittenIntoAnotherFileGoesOnNamingItsFile) {
          job.Sources.JobDataPath = "C:\\";
          job.Sources.JobDataFileName = name;
          return habitat::WriteJob("C:\\FLUME.XFN", job);
+       }},
+      {"job of a hand-off to a graph", "tallow trout.xfn", "tallow 2020.xfn", "TALLOW~1.XFN",
+       [](const std::string& name) {
+         return habitat::WriteHabitatHandoff({.JobFileName = "C:\\" + name});
        }},
       {"list of result files", "tallow trout.zep", "tallow 2020.zep", "TALLOW~1.ZEP",
        [](const std::string& name) {
