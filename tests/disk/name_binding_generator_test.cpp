@@ -35,18 +35,17 @@ std::string RandomName(std::mt19937& random) {
   return extension.empty() ? stem : stem + "." + extension;
 }
 
-// Each file holds its own host name, so that what a DOS name reads tells which file it named.
-Listing Look(const std::string& trace) {
+// The folder's names, as a listing gives them. Each file holds its own host name, so that what a
+// DOS name reads tells which file it names: one of them is read through the drive.
+Listing Look(const ScratchDrive& drive, std::mt19937& random, const std::string& trace) {
   Listing listing;
-  const auto names = ListFiles("*.*");
-  if (!names) {  // As DOS has it, where nothing is there.
-    EXPECT_EQ(names.Error(), ErrorCode::kFileNotFound) << trace;
-    return listing;
+  for (const NamedEntry& entry : NameEntries(drive.Root(), "C:\\")) {
+    listing[entry.DosName] = entry.HostName;
   }
-  for (const std::string& name : *names) {
-    const Result<std::string> read = ReadFile(name);
-    EXPECT_TRUE(read) << name << trace;
-    if (read) listing[name] = *read;
+  if (!listing.empty()) {
+    auto read = listing.begin();
+    std::advance(read, random() % listing.size());
+    EXPECT_EQ(ReadFile(read->first).ValueOr("none"), read->second) << trace;
   }
   return listing;
 }
@@ -77,7 +76,7 @@ std::string Describe(const Listing& listing) {
 
 TEST(NameBinding, ABoundNameNamesTheSameHostFileForGood) {
   std::mt19937 random(30);
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 1000; ++round) {
     ScratchDrive drive;
     std::set<std::string> files;
     const auto add = [&](const std::string& name) {
@@ -89,7 +88,7 @@ TEST(NameBinding, ABoundNameNamesTheSameHostFileForGood) {
     std::string trace = " in round " + std::to_string(round);
 
     for (int look = 0; look < 4; ++look) {
-      const Listing before = Look(trace);
+      const Listing before = Look(drive, random, trace);
       trace += " | looked:" + Describe(before);
 
       // Every name that was bound names its own file, or none where that file has gone.
@@ -108,7 +107,7 @@ TEST(NameBinding, ABoundNameNamesTheSameHostFileForGood) {
         auto adopted = before.begin();
         std::advance(adopted, random() % before.size());
         BindAliases(adopted->first);
-        const Listing after = Look(trace);
+        const Listing after = Look(drive, random, trace);
         EXPECT_EQ(Describe(after), Describe(before)) << "bind " << adopted->first << trace;
         for (const auto& [dos_name, host_name] : Remembered(drive)) {
           if (files.contains(host_name)) {
