@@ -50,7 +50,7 @@ bool SaveSection(FieldData& app, int number, const CrossSectionRecord& section,
   const Status saved = number > app.Data.Study.CrossSectionCount()
                            ? InsertSection(app.Data, app.Raw, number, edited)
                            : ReplaceSection(app.Data, app.Raw, number, edited);
-  if (!saved) ShowSavingError(app.Ui);
+  if (!saved) ShowSavingError(app.Ui, app.Data.DataFileName);
   return static_cast<bool>(saved);
 }
 

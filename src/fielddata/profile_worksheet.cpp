@@ -147,7 +147,7 @@ void PreviousSection(SectionDraft& draft) {
       "This Cross-section has no data. Would you like to DISCARD it, <Y>es or <N>o?", 9, 44};
   if (number == app.Data.Study.CrossSectionCount() && IsEmpty(draft.Section) &&
       AskNotice(app.Ui, question) == Answer::kYes && !RemoveSection(app.Data, app.Raw, number)) {
-    return ShowSavingError(app.Ui);
+    return ShowSavingError(app.Ui, app.Data.DataFileName);
   }
   GoToSection(app.Ui, draft.Sheet, draft.Walk, number - 1);
 }

@@ -79,7 +79,7 @@ bool SaveSetupFile(TimeSeries& app, UseCurrentName use_current) {
   if (!path) return false;
   ShowProgressLine(app.Ui, " Saving " + *path + " ");
   if (!WriteSetupFile(*path, app.Setup)) {
-    ShowSavingError(app.Ui);
+    ShowSavingError(app.Ui, *path);
     return false;
   }
   if (asks) app.Ui.DataPath = DirectoryOf(*path);

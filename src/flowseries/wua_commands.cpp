@@ -3,6 +3,7 @@
 #include "flowseries/dialog_parts.h"
 #include "flowseries/lib/reports.h"
 #include "flowseries/lib/wua_table.h"
+#include "platform/disk/files.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -30,6 +31,7 @@ void LoadZepDialog(TimeSeries& app) {
     ShowNotice(app.Ui, {" ERROR loading .ZEP file! ", 6});
     return;
   }
+  BindAliases(*path);  // The setup holds the name from now on.
   app.Setup.WuaSourceFileName = *path;
   AdoptWuaTable(app, *table);
 }

@@ -4,6 +4,7 @@
 #include "habitat/lib/job_file.h"
 #include "habitat/lib/report_parts.h"
 #include "habitat/reports.h"
+#include "platform/disk/files.h"
 #include "toolkit/lowlevel/text_screen.h"
 #include "toolkit/shell/handoff.h"
 #include "toolkit/text/paths.h"
@@ -137,6 +138,7 @@ bool LoadCurveLibrary(HabitatApp& app, const std::string& directory, const std::
     ShowDataFileError(app.Ui, " DATA FILE ERROR! Hit key...");
     return false;
   }
+  BindAliases(directory + name);  // The job holds the name from now on.
   app.Library = *std::move(library);
   app.Job.Sources.JobCurvePath = directory;
   app.Job.Sources.JobCurveFileName = name;

@@ -103,8 +103,13 @@ std::optional<std::string> AskJobFileName(const HabitatApp& app) {
 }
 
 bool SaveJobFile(HabitatApp& app, const std::string& path) {
-  if (!WriteJob(path, app.Job)) {
-    ShowNotice(app.Ui, {"ERROR saving " + path + ". Job File NOT saved.", 8, 64});
+  if (const Status saved = WriteJob(path, app.Job); !saved) {
+    ShowNotice(app.Ui,
+               {"ERROR saving " + path + " (error " +
+                    std::to_string(static_cast<int>(saved.Error())) + "). Job File NOT saved.",
+                8, 64});
+    // The panel names no job file that was never written.
+    if (app.JobFileName == path && !FileExists(path)) app.JobFileName.clear();
     return false;
   }
   app.JobFileName = path;

@@ -80,10 +80,11 @@ TEST(Aliases, ASideFileMadeUnderAnAliasByAnEarlierVersionBelongsToTheStudyThatLa
   EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
   BindAliases("TALLOW~3.VDK");
 
-  // Where the study has a raw file of its own, the old one is a file of its own.
-  drive.Write("tallow 2023.kwz", "raw 2023 now");
-  EXPECT_EQ(*ReadFile("TALLOW~1.KWZ"), "raw 2023 now");
-  EXPECT_EQ(*ReadFile("TALLOW~4.KWZ"), "raw 2023");
+  // Bound, the old side file keeps its name against a raw file of the study's own copied in later,
+  // which is a study of its own.
+  drive.Write("tallow 2023.kwz", "raw 2023 copied");
+  EXPECT_EQ(*ReadFile("TALLOW~1.KWZ"), "raw 2023");
+  EXPECT_EQ(*ReadFile("TALLOW~4.KWZ"), "raw 2023 copied");
 }
 
 TEST(Aliases, NamesThatDifferOnlyInCaseAreOneStudyOnlyWhereThatIsUnique) {
@@ -172,17 +173,19 @@ TEST(Aliases, AMemoryThatCannotBeReadIsKeptAsideAndToldOnce) {
 
 // Read only a regular file of a bounded size; say so once, go on without it, and leave it.
 TEST(Aliases, AMemoryThatIsNoFileIsToldAndLeftAsItIs) {
-  const std::function<void(const fs::path&)> makers[] = {
-      [](const fs::path& memory) { fs::create_directory(memory); },
-      [](const fs::path& memory) { mkfifo(memory.c_str(), 0600); },
-      [](const fs::path& memory) { fs::create_symlink("/dev/zero", memory); },
-      [](const fs::path& memory) {
-        std::ofstream(memory) << "TALLOW~1.VDK tallow 2023.vdk\n";
-        fs::resize_file(memory, std::uintmax_t{5} << 20);
-      },
+  const std::string not_a_file = "C:\\.vardune.aliases is not a file that can be read";
+  const std::pair<std::function<void(const fs::path&)>, std::string> makers[] = {
+      {[](const fs::path& memory) { fs::create_directory(memory); }, not_a_file},
+      {[](const fs::path& memory) { mkfifo(memory.c_str(), 0600); }, not_a_file},
+      {[](const fs::path& memory) { fs::create_symlink("/dev/zero", memory); }, not_a_file},
+      {[](const fs::path& memory) {
+         std::ofstream(memory) << "TALLOW~1.VDK tallow 2023.vdk\n";
+         fs::resize_file(memory, std::uintmax_t{5} << 20);
+       },
+       "C:\\.vardune.aliases is too large to be a memory of aliases (more than 4 MB)"},
   };
-  for (const auto& make : makers) {
-    SCOPED_TRACE(&make - makers);
+  for (const auto& [make, why] : makers) {
+    SCOPED_TRACE(why);
     ScratchDrive drive;
     const Told told;
     drive.Write("tallow 2023.vdk", "2023");
@@ -194,7 +197,7 @@ TEST(Aliases, AMemoryThatIsNoFileIsToldAndLeftAsItIs) {
     BindAliases("TALLOW~1.VDK");
     EXPECT_EQ(fs::symlink_status(drive.Root() / kMemory).type(), type);
     ASSERT_THAT(told.Texts(), SizeIs(1));
-    EXPECT_THAT(told.Texts()[0], HasSubstr("C:\\.vardune.aliases is not a file that can be read"));
+    EXPECT_THAT(told.Texts()[0], HasSubstr(why));
   }
 }
 
@@ -261,10 +264,11 @@ TEST(Aliases, AnEntryThatNoStudyCanUseIsLeftOut) {
   drive.Write("tallow 2022.vdk", "2022");
   drive.Write("tallow 2023.vdk", "2023");
   drive.Write("tallow 2023.kwz", "raw 2023");
-  // From another folder: the study's two files under two numbers.
+  // The study's two files under two numbers, as a memory may have them where a file had to take
+  // a number of its own: each line is kept as it is.
   drive.Write(kMemory, "TALLOW~2.VDK tallow 2023.vdk\nTALLOW~3.KWZ tallow 2023.kwz\n");
-  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.KWZ", "TALLOW~2.VDK"));
-  EXPECT_EQ(*ReadFile("TALLOW~2.KWZ"), "raw 2023");
+  EXPECT_THAT(*ListFiles("*.*"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK", "TALLOW~3.KWZ"));
+  EXPECT_EQ(*ReadFile("TALLOW~3.KWZ"), "raw 2023");
 
   drive.Write(kMemory, "TALLOW2023~12345678.VDK tallow 2023.vdk\nFOO~1.VDK tallow 2022.vdk\n");
   EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK"));
@@ -272,6 +276,107 @@ TEST(Aliases, AnEntryThatNoStudyCanUseIsLeftOut) {
   EXPECT_EQ(drive.Read(kMemory),
             "TALLOW~1.VDK tallow 2022.vdk\nTALLOW~2.KWZ tallow 2023.kwz\nTALLOW~2.VDK tallow "
             "2023.vdk\n");
+}
+
+}  // namespace
+}  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// A study that a program holds keeps its name when another comes in and it goes, or is renamed on
+// the host: a save under its name makes its own file anew and never lands in the other.
+TEST(Aliases, ASaveUnderTheNameOfAStudyThatHasGoneNeverLandsInAnother) {
+  for (const bool renamed : {false, true}) {
+    SCOPED_TRACE(renamed ? "renamed" : "moved away");
+    ScratchDrive drive;
+    drive.Write("tallow a.vdk", "a");
+    drive.Write("tallow a.kwz", "raw a");
+    ASSERT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK"));
+    BindAliases("TALLOW~1.VDK");
+    drive.Write("tallow b.vdk", "b");
+    drive.Write("tallow b.kwz", "raw b");
+    ASSERT_EQ(*ReadFile("TALLOW~2.VDK"), "b");
+    for (const char* extension : {".vdk", ".kwz"}) {
+      const fs::path from = drive.Root() / (std::string("tallow a") + extension);
+      if (renamed) {
+        fs::rename(from, drive.Root() / (std::string("tallow c") + extension));
+      } else {
+        fs::remove(from);
+      }
+    }
+    EXPECT_FALSE(FileExists("TALLOW~1.VDK"));
+    EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "b");
+
+    ASSERT_TRUE(SaveFiles({{"TALLOW~1.VDK", "a, new title"}, {"TALLOW~1.KWZ", "raw a"}}));
+    EXPECT_EQ(drive.Read("tallow a.vdk"), "a, new title");
+    EXPECT_EQ(drive.Read("tallow a.kwz"), "raw a");
+    EXPECT_EQ(drive.Read("tallow b.vdk"), "b");
+    EXPECT_EQ(drive.Read("tallow b.kwz"), "raw b");
+    EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "b");
+  }
+}
+
+// A side file under a name of the alias form, as an older copy or another tool leaves it, beside a
+// study that a program loads: what the load binds names the same files when it is read back.
+TEST(Aliases, LoadingAStudyBesideASideFileOfTheAliasFormRenamesNothing) {
+  for (const char* side : {"TALLOW~1.kwz", "TALLOW~1.klt", "TALLOW~1.ypd", "TALLOW~1.Kwz"}) {
+    for (const bool has_raw : {false, true}) {
+      SCOPED_TRACE(std::string(side) + (has_raw ? " with a raw file" : ""));
+      ScratchDrive drive;
+      drive.Write("tallow 2023.vdk", "2023");
+      drive.Write(side, "side");
+      const bool side_is_raw =
+          std::string_view(side).substr(9) == "kwz" || std::string_view(side).substr(9) == "Kwz";
+      if (has_raw && !side_is_raw) drive.Write("tallow 2023.kwz", "raw 2023");
+      const auto listed = ListFiles("*.*");
+      ASSERT_TRUE(listed);
+      ASSERT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+      BindAliases("TALLOW~1.VDK");
+      EXPECT_EQ(*ListFiles("*.*"), *listed);
+      EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
+
+      const std::vector<std::string> before = drive.Names();
+      ASSERT_TRUE(SaveFiles({{"TALLOW~1.VDK", "2023 saved"}, {"TALLOW~1.KWZ", "raw saved"}}));
+      EXPECT_EQ(drive.Read("tallow 2023.vdk"), "2023 saved");
+      EXPECT_FALSE(drive.Has("TALLOW~1.VDK"));
+      const std::string raw = side_is_raw ? side : has_raw ? "tallow 2023.kwz" : "tallow 2023.KWZ";
+      EXPECT_EQ(drive.Read(raw), "raw saved");
+      EXPECT_EQ(drive.Names().size(), before.size() + (side_is_raw || has_raw ? 0 : 1));
+    }
+  }
+}
+
+// The 8.3 name of the alias form that a program loaded is not given to a study that lacked it.
+TEST(Aliases, AStudyCopiedInLaterTakesNoNameOfTheAliasFormThatWasLoaded) {
+  ScratchDrive drive;
+  drive.Write("TALLOW~1.VDK", "upper");
+  drive.Write("tallow 2023.ypd", "orphan levels");
+  ASSERT_EQ(*ReadFile("TALLOW~1.VDK"), "upper");
+  BindAliases("TALLOW~1.VDK");
+  drive.Write("tallow 2023.Vdk", "copied in");
+  EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "upper");
+  EXPECT_EQ(*ReadFile("TALLOW~1.YPD"), "orphan levels");
+  EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "copied in");
+}
+
+}  // namespace
+}  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// A line that names a host file exactly wins over one that names it only once trimmed, wherever it
+// stands in the memory.
+TEST(Aliases, AMemoryLineThatNamesAFileExactlyWinsOverATrimmedOne) {
+  for (const char* memory : {"TALLOW~1.VDK tallow 2023.vdk  \nTALLOW~2.VDK tallow 2023.vdk\n",
+                             "TALLOW~2.VDK tallow 2023.vdk\nTALLOW~1.VDK  tallow 2023.vdk\n"}) {
+    ScratchDrive drive;
+    drive.Write("tallow 2023.vdk", "2023");
+    drive.Write(".vardune.aliases", memory);
+    EXPECT_EQ(ReadFile("TALLOW~2.VDK").ValueOr(""), "2023") << memory;
+    EXPECT_FALSE(FileExists("TALLOW~1.VDK")) << memory;
+  }
 }
 
 }  // namespace

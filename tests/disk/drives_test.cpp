@@ -88,17 +88,24 @@ TEST(Drives, AnAliasStaysWithItsFileWhateverIsAddedOrRemoved) {
   EXPECT_FALSE(FileExists("TALLOW~2.KWZ"));
   BindAliases("TALLOW~3.VDK");
 
-  // The alias of a file that has gone may name a new one; the others keep theirs.
+  // The alias of a file that has gone stays its own: a new file takes another, and a save under
+  // it makes the file that it named anew.
   drive.Write("TALLOW~2.VDK", "copied in");
   fs::remove(drive.Root() / "tallow 2021.vdk");
-  EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~2.VDK", "TALLOW~3.VDK"));
-  EXPECT_EQ(*ReadFile("TALLOW~2.VDK"), "copied in");
+  EXPECT_THAT(*ListFiles("*.VDK"), ElementsAre("TALLOW~1.VDK", "TALLOW~3.VDK", "TALLOW~4.VDK"));
+  EXPECT_EQ(ReadFile("TALLOW~2.VDK").Error(), ErrorCode::kFileNotFound);
   EXPECT_EQ(*ReadFile("TALLOW~3.VDK"), "2022");
+  EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "copied in");
+  ASSERT_TRUE(SaveFile("TALLOW~2.VDK", "2021 again"));
+  EXPECT_EQ(drive.Read("tallow 2021.vdk"), "2021 again");
+  EXPECT_EQ(drive.Read("TALLOW~2.VDK"), "copied in");
 
-  // An 8.3 name that is already an alias is given one of its own.
+  // An 8.3 name that is already an alias is given one of its own; the files that nothing binds
+  // are numbered in the order of their names.
   drive.Write("TALLOW~1.VDK", "another copy");
   EXPECT_EQ(*ReadFile("TALLOW~1.VDK"), "2023");
   EXPECT_EQ(*ReadFile("TALLOW~4.VDK"), "another copy");
+  EXPECT_EQ(*ReadFile("TALLOW~5.VDK"), "copied in");
 }
 
 // Looking through folders leaves nothing in them; a folder remembers its aliases once a path
@@ -164,6 +171,39 @@ TEST(Drives, ProgramsAreFoundBesideTheRunningOne) {
   EXPECT_FALSE(FileExists("TRAMBEL.EXE"));
   // Their folder has long names, but is never listed, and so keeps no memory.
   EXPECT_FALSE(fs::exists(fs::read_symlink("/proc/self/exe").parent_path() / ".vardune.aliases"));
+}
+
+}  // namespace
+}  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// A study reached through a link keeps its files together beside the file that its data came
+// from; a link that leads off the drive is said to be one.
+TEST(Drives, AStudyReachedThroughALinkIsWrittenBesideTheFileItWasReadFrom) {
+  ScratchDrive drive;
+  drive.Write("DATA/B.VDK", "study");
+  drive.Write("DATA/B.KWZ", "raw, old");
+  fs::create_symlink("DATA/B.VDK", drive.Root() / "A.VDK");
+  ASSERT_EQ(*ReadFile("C:\\A.VDK"), "study");
+  EXPECT_EQ(*ReadFile("C:\\A.KWZ"), "raw, old");
+  ASSERT_TRUE(SaveFiles({{"C:\\A.VDK", "study, new point"},
+                         {"C:\\A.KWZ", "raw, new point"},
+                         {"C:\\A.YPD", "levels"}}));
+  EXPECT_EQ(drive.Read("DATA/B.VDK"), "study, new point");
+  EXPECT_EQ(drive.Read("DATA/B.KWZ"), "raw, new point");
+  EXPECT_EQ(drive.Read("DATA/B.YPD"), "levels");
+  EXPECT_TRUE(fs::is_symlink(drive.Root() / "A.VDK"));
+  EXPECT_FALSE(drive.Has("A.KWZ") || drive.Has("A.YPD"));
+
+  std::vector<std::string> told;
+  SetDiskNoticeHandler([&](const std::string& text) { told.push_back(text); });
+  fs::create_symlink("/etc/hostname", drive.Root() / "OUT.VDK");
+  EXPECT_EQ(ReadFile("C:\\OUT.VDK").Error(), ErrorCode::kAccessDenied);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_THAT(told[0], testing::HasSubstr("C:\\OUT.VDK is a link to a place outside drive C:"));
+  EXPECT_THAT(told[0], testing::HasSubstr("VARDUNE_DRIVES"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "habitat/lib/habitat_handoff.h"
@@ -93,9 +95,6 @@ TEST(JobFile, OnlyASuccessfulSaveRemovesTheStaleResults) {
   drive.Write("A.XFN", "old");
   drive.Write("A.YOM", "results");
   Job job = FlumeProject().Job;
-  Job too_deep = job;
-  too_deep.Sources.JobDataPath = "C:\\" + std::string(45, 'D') + "\\";
-  EXPECT_FALSE(WriteJob("C:\\A.XFN", too_deep));
   SetDiskFaultHook([](DiskStep, std::string_view) { return ErrorCode::kDiskFull; });
   EXPECT_FALSE(WriteJob("C:\\A.XFN", job));
   EXPECT_EQ(drive.Read("A.XFN") + drive.Read("A.YOM"), "oldresults");
@@ -103,6 +102,33 @@ TEST(JobFile, OnlyASuccessfulSaveRemovesTheStaleResults) {
   SetDiskFaultHook({});
   EXPECT_TRUE(WriteJob("C:\\A.XFN", job));
   EXPECT_THAT(drive.Names(), ElementsAre("A.XFN"));
+}
+
+// Every data path that the suite takes (up to 52 characters with its backslash) can keep a job,
+// also where the job's field of 48 cannot hold it: the job then stands for its own folder.
+TEST(JobFile, AJobIsKeptInEveryDataPathThatTheSuiteTakes) {
+  const ScratchDrive drive;
+  for (std::size_t length = 40; length <= 52; ++length) {
+    std::string path = "C:\\";
+    while (path.size() < length) path += "ABCDEFGH\\";
+    path.resize(length - 1);
+    if (path.back() == '\\') path.back() = 'X';
+    path += "\\";
+    std::string host = path.substr(3);
+    std::ranges::replace(host, '\\', '/');
+    std::filesystem::create_directories(drive.Root() / host);
+
+    Job job = FlumeProject().Job;
+    job.Sources.JobDataPath = path;
+    job.Sources.JobCurvePath = path;
+    job.Sources.JobCurveFileName = "FISH.QMP";
+    ASSERT_TRUE(WriteJob(path + "FLUME.XFN", job)) << path;
+    const Result<Job> read = ReadJob(path + "FLUME.XFN");
+    ASSERT_TRUE(read) << path;
+    EXPECT_EQ(read->Sources.JobDataPath, path);
+    EXPECT_EQ(read->Sources.JobCurvePath, path);
+    EXPECT_EQ(read->Sources.DataFileName(), path + "FLUME.VDK");
+  }
 }
 
 TEST(CurveLibraryFile, HasItsTablesAtTheirOffsetsAndRefusesDamage) {

@@ -107,6 +107,18 @@ TEST_F(Peldor, AFailedSaveKeepsTheFileAndTheEditsAndStopsTheExit) {
   EXPECT_EQ(app.Job, project_.Job);
 }
 
+// A job file named after a load but never written is not named as the job's file; the box gives
+// the reason.
+TEST_F(Peldor, AJobFileThatWasNeverWrittenIsNotNamed) {
+  WriteProject();
+  HabitatApp app{.Data = project_.Data, .Job = project_.Job, .JobFileName = "C:\\NEW.XFN"};
+  SetDiskFaultHook([](DiskStep, std::string_view) { return ErrorCode::kDiskFull; });
+  ScriptedUser user("expect ERROR saving C:\\NEW.XFN (error 61). Job File NOT saved.\n key Enter");
+  EXPECT_FALSE(SaveJobFile(app, app.JobFileName));
+  EXPECT_TRUE(user.IsDone());
+  EXPECT_EQ(app.JobFileName, "");
+}
+
 TEST_F(Peldor, ShowsItsReportsAndHelpAndClearsUp) {
   WriteProject();
   RunWithJob(R"(

@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
 #include "platform/printed_page.h"
 #include "support/scratch_drive.h"
 
@@ -52,6 +58,41 @@ TEST(PrintedPage, BrokenGraphicsGiveNoPage) {
   for (const char* job : {"\x1B", "\x1BK\x01", "\x1B*b", "\x1B*b99999999999999999999W"}) {
     EXPECT_FALSE(DecodePrintedPage(job));
   }
+}
+
+}  // namespace
+}  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// Three programs printing in one working directory at once: every job keeps a file of its own.
+TEST(Printer, ProgramsPrintingAtOnceReplaceNoJob) {
+  ScratchDrive drive;
+  constexpr int kPrograms = 3;
+  constexpr int kJobs = 25;
+  std::vector<pid_t> children;
+  for (int program = 0; program < kPrograms; ++program) {
+    const pid_t child = fork();
+    if (child == 0) {
+      bool all = true;
+      for (int job = 0; job < kJobs; ++job) {
+        all = PrintJob("program " + std::to_string(program) + " job " + std::to_string(job)) && all;
+      }
+      _exit(all ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::set<std::string> printed;
+  for (const auto& entry : std::filesystem::directory_iterator(drive.Root() / "PRINTER")) {
+    printed.insert(drive.Read("PRINTER/" + entry.path().filename().string()));
+  }
+  EXPECT_EQ(printed.size(), std::size_t{kPrograms * kJobs});
 }
 
 }  // namespace

@@ -87,3 +87,34 @@ TEST(TerminalDots, AThinLineOfTheGraphicsScreenSurvives) {
 
 }  // namespace
 }  // namespace vardune
+
+namespace vardune {
+namespace {
+
+// Half blocks: a grey page with a white plot area, and thin lines on both. Each line keeps its
+// dots, on the page and on the plot area alike.
+TEST(TerminalHalfBlocks, AThinLineSurvivesOnEveryGround) {
+  constexpr int kGray = 7;
+  constexpr int kBlue = 1;
+  Image picture{640, 480, std::vector<std::uint8_t>(640 * 480, kGray), {}};
+  const auto fill = [&](int left, int top, int right, int bottom, int color) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) picture.Pixels[y * 640 + x] = color;
+    }
+  };
+  fill(100, 100, 540, 380, kWhite);
+  fill(120, 200, 520, 201, kBlue);  // On the plot area, at dot row 200 / 480 * 46.
+  fill(120, 50, 520, 51, kBlue);    // On the page.
+  const Image small = ShrinkImage(picture, 80, 46);
+  const auto row_of = [](int y) { return y * 46 / 480; };
+  for (const int y : {200, 50}) {
+    for (int x = 20; x < 60; ++x) {
+      EXPECT_EQ(small.Pixels[row_of(y) * 80 + x], kBlue) << y << " " << x;
+    }
+  }
+  EXPECT_EQ(small.Pixels[row_of(300) * 80 + 40], kWhite);
+  EXPECT_EQ(small.Pixels[row_of(20) * 80 + 40], kGray);
+}
+
+}  // namespace
+}  // namespace vardune

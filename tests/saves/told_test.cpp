@@ -57,7 +57,7 @@ const std::vector<ToldSave>& ToldSaves() {
          CommonDataSet data = kStudy;
          return SaveDataFile({}, data, {{"C:\\A.KWZ", "new"}});
        },
-       "", "expect FILE SAVING ERROR!\n key Space"},
+       "", "expect FILE SAVING ERROR! C:\\A.VDK is not saved.\n key Space"},
       {"cross-section with its readings",
        [] {
          ASSERT_TRUE(fielddata::CreateStudyFiles(kStudy.DataFileName, kStudy.Study,
@@ -69,7 +69,7 @@ const std::vector<ToldSave>& ToldSaves() {
          section.SectionName = "EDITED";
          return fielddata::SaveSection(app, 1, section, app.Raw[0]);
        },
-       "", "expect FILE SAVING ERROR!\n key Space"},
+       "", "expect FILE SAVING ERROR! C:\\A.VDK is not saved.\n key Space"},
       {"levels",
        [] {
          ASSERT_TRUE(SaveFiles({{"A.VDK", "old"}, {"A.YPD", "old"}}));
@@ -110,7 +110,7 @@ const std::vector<ToldSave>& ToldSaves() {
                                     .SetupFileName = "C:\\A.YLK"};
          return flowseries::SaveSetupFile(app, flowseries::UseCurrentName::kYes);
        },
-       "", "expect FILE SAVING ERROR!\n key Space"},
+       "", "expect FILE SAVING ERROR! C:\\A.YLK is not saved.\n key Space"},
       {"report", [] { ASSERT_TRUE(SaveFile("OUT.TXT", "old")); },
        [] { return SaveReport({}, {}, "C:\\OUT.TXT", {"new"}); }, "",
        "expect Report file error!\n key Enter"},

@@ -82,7 +82,7 @@ bool NewDataFile(Ui& ui, CommonDataSet& data, Units units) {
   study.Header.UnitsFlag = units;
   study.Header.UseGivenN = true;
   if (const Status created = CreateStudyFiles(*path, study, {}); !created) {
-    ShowSavingError(ui, created.Error());
+    ShowSavingError(ui, *path, created.Error());
     return false;
   }
   data = {study};
@@ -125,7 +125,7 @@ std::optional<RawSections> OpenRawFile(const Ui& ui, const CommonDataSet& data) 
     ShowNotice(ui, MissingRawFileNotice(data));
     RawSections blank = BlankRawSections(data.Study);
     // The study can be worked on all the same: the next save of any readings tries again.
-    if (!WriteRawFile(data, blank)) ShowSavingError(ui);
+    if (!WriteRawFile(data, blank)) ShowSavingError(ui, path);
     return blank;
   }
   Result<RawSections> raw = ReadRawFile(data);

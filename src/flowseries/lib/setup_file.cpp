@@ -185,6 +185,8 @@ Result<SeriesSetup> ReadSetupFile(std::string_view path) {
 Status WriteSetupFile(std::string_view path, const SeriesSetup& setup) {
   const auto bytes = EncodeSetup(setup);
   if (!bytes) return bytes.Error();
+  // The setup keeps the name of its habitat source, which must go on naming that file.
+  if (!setup.WuaSourceFileName.empty()) BindAliases(setup.WuaSourceFileName);
   return SaveFile(path, *bytes);
 }
 

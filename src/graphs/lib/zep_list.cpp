@@ -105,6 +105,8 @@ ListedZepFiles ReadZepListFile(std::string_view path) {
 }
 
 Status WriteZepListFile(std::string_view path, const ZepList& list) {
+  // The names that the list keeps must go on naming the same result files.
+  for (const std::string& name : list.FileNames()) BindAliases(name);
   return SaveLines(path, list.FileNames());
 }
 

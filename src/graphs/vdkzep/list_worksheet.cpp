@@ -3,6 +3,7 @@
 #include "graphs/lib/zep_list.h"
 #include "graphs/vdkzep/context_help.h"
 #include "habitat/lib/wua_result_file.h"
+#include "platform/disk/files.h"
 #include "toolkit/shell/common_entries.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
@@ -83,6 +84,7 @@ void AddFile(Comparison& app) {
   const auto name = PickFile(ui, " Choose .ZEP file to add to ZEP file list:", *path,
                              ExtensionMask(habitat::kWuaResultExtension));
   if (!name) return;
+  BindAliases(*path + *name);  // The list holds the name from now on.
   Lines names = app.List.FileNames();
   names.push_back(*path + *name);
   SetZepFiles(app, names);

@@ -38,6 +38,9 @@ Result<HabitatHandoff> ReadHabitatHandoff() {
 }
 
 Status WriteHabitatHandoff(const HabitatHandoff& handoff) {
+  // The program that takes the hand-off opens the files by these names.
+  if (!handoff.JobFileName.empty()) BindAliases(handoff.JobFileName);
+  if (!handoff.FlowWuaFileName.empty()) BindAliases(handoff.FlowWuaFileName);
   return SaveFile(kHabitatHandoff, EncodeHabitatHandoff(handoff));
 }
 

@@ -23,9 +23,11 @@ Job SalvageJob(std::string_view bytes);
 // kSubscriptOutOfRange for a count, kOverflow for a number that is not finite.
 Result<std::string> EncodeJob(const Job& job);
 
+// A blank data path (or curve-library path, with a library name) is the folder of the job file.
 Result<Job> ReadJob(std::string_view path);
 
-// Also removes the job's .YOM, whose results belong to the settings that were replaced.
+// Also removes the job's .YOM, whose results belong to the settings that were replaced. A path
+// longer than its field is written blank, for ReadJob to take the job's own folder in its place.
 Status WriteJob(std::string_view path, const Job& job);
 
 }  // namespace vardune::habitat

@@ -48,6 +48,20 @@ void RebuildDirectEntry(const Study& study, WslTable& table) {
   RestoreTypedLevels(study, table);
 }
 
+// Whether the file has the size of one for the study, in either form, but holds a value that is no
+// number: read with zeros behind it, it runs out before them.
+bool HoldsNonFinite(std::string_view bytes, const Study& study) {
+  constexpr std::size_t kBehind = 16;
+  const std::string padded = std::string(bytes) + std::string(kBehind, '\0');
+  RecordReader reader(padded);
+  FlowValues flows{};
+  reader.Singles(flows);
+  WslTable table;
+  ModelledLayout(reader, study, table);
+  if (reader.Remaining() != kBehind) DirectEntryLayout(reader, study, table);
+  return !reader.Ok() && reader.Remaining() == kBehind;
+}
+
 WslReading NothingRead(const Study& study, WslFileResult result) {
   WslReading reading{.Result = result};
   RestoreTypedLevels(study, reading.Table);
@@ -76,6 +90,7 @@ WslReading DecodeWslFile(std::string_view bytes, const Study& study) {
   if (reader.Ok() && reader.Remaining() == 0 && same_flows) return reading;
   WslReading mismatch = NothingRead(study, WslFileResult::kMismatch);
   mismatch.OtherFlows = flows_read && !same_flows;
+  mismatch.NotFinite = !mismatch.OtherFlows && HoldsNonFinite(bytes, study);
   return mismatch;
 }
 
@@ -112,6 +127,8 @@ std::string UnusedWslFileText(const CommonDataSet& data, const WslReading& readi
     return "";
   } else if (reading.OtherFlows) {
     why = "it was written for other Calibration Flows";
+  } else if (reading.NotFinite) {
+    why = "it holds a level that is not a number";
   } else {
     const Study& study = data.Study;
     why = "its size does not fit the" + NumberText(study.CrossSectionCount()) +

@@ -28,6 +28,7 @@ struct WslReading {
   WslTable Table;
   WslFileResult Result = WslFileResult::kRead;
   bool OtherFlows = false;  // with kMismatch: the file's calibration flows differ from the study's
+  bool NotFinite = false;   // with kMismatch: its size fits, but it holds a value that is no number
 };
 
 // Also takes the older form, which ends before the direct-entry levels.

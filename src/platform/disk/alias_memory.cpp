@@ -8,7 +8,6 @@
 
 #include "platform/disk/descriptor.h"
 #include "platform/disk/host_files.h"
-#include "platform/disk/host_paths.h"
 #include "platform/disk/notices.h"
 
 namespace vardune {
@@ -34,7 +33,7 @@ class DirectoryLock {
   Descriptor handle_;  // Closing it lets go.
 };
 
-enum class State { kNone, kRead, kUnreadable, kNotAFile };
+enum class State { kNone, kRead, kUnreadable, kNotAFile, kTooLarge };
 
 struct Memory {
   State Kind = State::kNone;
@@ -81,9 +80,9 @@ Memory Inspect(const fs::path& directory) {
   if (!text) {
     struct stat status {};
     if (lstat(file.c_str(), &status) != 0 && errno == ENOENT) return {};
-    const bool is_file = stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-                         status.st_size <= kLargestMemory;
-    return {.Kind = is_file ? State::kUnreadable : State::kNotAFile};
+    const bool is_file = stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (!is_file) return {.Kind = State::kNotAFile};
+    return {.Kind = status.st_size > kLargestMemory ? State::kTooLarge : State::kUnreadable};
   }
   Memory memory{.Kind = State::kRead, .Text = *std::move(text)};
   if (!Parse(memory.Text, memory.Aliases)) return {.Kind = State::kUnreadable};
@@ -127,18 +126,21 @@ void TellUnreadable(const fs::path& directory, std::string_view dos_directory) {
   }
 }
 
-void TellNotAFile(const fs::path& directory, std::string_view dos_directory) {
-  TellUserOnce(directory, std::string(dos_directory) + std::string(kAliasFile) +
-                              " is not a file that can be read, and is left as it is. " +
-                              MayShowOtherwise(dos_directory));
+void TellNotAFile(const fs::path& directory, std::string_view dos_directory, State kind) {
+  const std::string why = kind == State::kTooLarge
+                              ? " is too large to be a memory of aliases (more than " +
+                                    std::to_string(kLargestMemory >> 20) + " MB)"
+                              : " is not a file that can be read";
+  TellUserOnce(directory, std::string(dos_directory) + std::string(kAliasFile) + why +
+                              ", and is left as it is. " + MayShowOtherwise(dos_directory));
 }
 
-// What is written down: the names that are not their host names. A name with a line break in it
-// cannot be, and keeps its alias only while nothing comes before it.
+// A name with a line break in it cannot be written down, and keeps its alias only while nothing
+// comes before it.
 std::string TextOf(const std::vector<NamedEntry>& entries) {
   std::string text;
   for (const NamedEntry& entry : entries) {
-    if (IsOwnName(entry) || entry.HostName.find_first_of("\r\n") != std::string::npos) continue;
+    if (entry.HostName.find_first_of("\r\n") != std::string::npos) continue;
     text += entry.DosName + " " + entry.HostName + "\n";
   }
   return text;
@@ -149,19 +151,21 @@ std::string TextOf(const std::vector<NamedEntry>& entries) {
 RememberedAliases ReadAliasMemory(const fs::path& directory, std::string_view dos_directory) {
   Memory memory = Inspect(directory);
   if (memory.Kind == State::kUnreadable) TellUnreadable(directory, dos_directory);
-  if (memory.Kind == State::kNotAFile) TellNotAFile(directory, dos_directory);
+  if (memory.Kind == State::kNotAFile || memory.Kind == State::kTooLarge) {
+    TellNotAFile(directory, dos_directory, memory.Kind);
+  }
   return std::move(memory.Aliases);
 }
 
-void RememberAliases(const fs::path& directory, std::string_view dos_directory) {
+void UpdateAliasMemory(const fs::path& directory, std::string_view dos_directory,
+                       const NamesToRemember& names) {
   Status saved;
   {
     const DirectoryLock lock(directory);
-    FinishInterruptedSaves(directory);
     const Memory memory = Inspect(directory);
     // One that cannot be read was told of when it was read, and is never written over.
     if (memory.Kind != State::kRead && memory.Kind != State::kNone) return;
-    const std::string text = TextOf(NamesOf(HostNamesIn(directory), memory.Aliases));
+    const std::string text = TextOf(names(memory.Aliases));
     if (text == memory.Text) return;
     saved = SaveHostFile(directory / kAliasFile,
                          text.empty() ? std::nullopt : std::optional<std::string>(text),

@@ -1,11 +1,16 @@
-// What a directory remembers of the aliases that it has given (short_names.h): the hidden file
-// kAliasFile, one "ALIAS host name" a line. For the platform only.
+// What a directory remembers of the names that it has given: the hidden file kAliasFile, one
+// "ALIAS host name" a line. It knows nothing of how a directory is named (short_names.h), only how
+// its memory is read, kept and saved. For the platform only.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/disk/short_names.h"
+#include "platform/disk/name_rules.h"
 
 namespace vardune {
 
@@ -19,12 +24,19 @@ constexpr std::string_view kUnreadAliasFile = ".vardune.aliases.unread";
 // A memory that cannot be read is moved to kUnreadAliasFile and the user told before this returns
 // none; one that is no regular file, or too large, is left as it is, the user told once, and none
 // is read. `dos_directory` names the directory in what the user is told.
+// Aliases by host name, as a directory remembers them.
+using RememberedAliases = std::map<std::string, std::string>;
+
 RememberedAliases ReadAliasMemory(const std::filesystem::path& directory,
                                   std::string_view dos_directory);
 
-// Makes the directory remember the aliases that it gives now: under a lock on the directory, held
-// across the reading of its memory, its listing and the save of its memory through the one safe
-// save. A memory that cannot be saved is told once.
-void RememberAliases(const std::filesystem::path& directory, std::string_view dos_directory);
+// The names that a directory is to remember, worked out from what it remembers now.
+using NamesToRemember = std::function<std::vector<NamedEntry>(const RememberedAliases&)>;
+
+// Saves what `names` gives as the memory of the directory, through the one safe save, under a lock
+// on the directory held across the reading of its memory, `names` and the save. A memory that
+// cannot be read is never written over; one that cannot be saved is told once.
+void UpdateAliasMemory(const std::filesystem::path& directory, std::string_view dos_directory,
+                       const NamesToRemember& names);
 
 }  // namespace vardune

@@ -136,7 +136,7 @@ void BindAliases(std::string_view path) {
   for (const PathStep& step : *steps) {
     const std::vector<NamedEntry> entries = NameEntries(step.Directory, step.DosDirectory);
     const auto entry = std::ranges::find(entries, step.Name, &NamedEntry::DosName);
-    if (entry != entries.end() && !IsOwnName(*entry)) {
+    if (entry != entries.end() && NeedsMemory(*entry)) {
       RememberAliases(step.Directory, step.DosDirectory);
     }
   }

@@ -74,6 +74,11 @@ struct FileChange {
 Status SaveFiles(const std::vector<FileChange>& changes);
 Status SaveFile(std::string_view path, std::string_view bytes);
 
+// Saves a file under a name that must not be taken: written and synced under a scratch name, then
+// renamed in a way that never replaces a file, also one that another program made a moment before.
+// A name that is taken is kAccessDenied, and the file that holds it is left as it is.
+Status SaveNewFile(std::string_view path, std::string_view bytes);
+
 // Makes each directory on the way to `path` that it reaches by an alias remember the aliases that
 // it gives now, so that a path that is kept (a data path chosen, a study loaded or saved) goes on
 // naming what it names today, whatever is added to those directories later. Nothing else does.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/disk/files.h"
+#include "platform/disk/notices.h"
 #include "platform/disk/short_names.h"
 
 namespace vardune {
@@ -62,6 +63,37 @@ bool IsInside(const fs::path& path, const fs::path& root) {
   return std::ranges::mismatch(root, path).in1 == root.end();
 }
 
+// A study's files are written together: a file of a study whose data file is a link, and that is
+// not there itself, lies beside the file that the link leads to, under that file's own name.
+std::optional<fs::path> BesideLinkedStudy(const fs::path& directory,
+                                          const std::string& dos_directory, const std::string& name,
+                                          const std::string& host_name) {
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(directory / host_name, error))) return std::nullopt;
+  const std::string extension(name.find('.') == std::string::npos ? ""
+                                                                  : name.substr(name.find('.')));
+  for (const NamedEntry& entry : NameEntries(directory, dos_directory)) {
+    if (DosStem(entry.DosName) != DosStem(name) || entry.DosName == name) continue;
+    const fs::path link = directory / entry.HostName;
+    if (!fs::is_symlink(link, error)) continue;
+    const fs::path target = fs::canonical(link, error);
+    if (error || !fs::is_regular_file(target, error)) continue;
+    const std::vector<NamedEntry> beside = NameEntries(target.parent_path(), dos_directory);
+    const auto own = std::ranges::find(beside, target.filename().string(), &NamedEntry::HostName);
+    if (own == beside.end()) continue;
+    const Result<std::string> linked = HostNameFor(
+        target.parent_path(), std::string(DosStem(own->DosName)) + extension, dos_directory);
+    if (linked) return target.parent_path() / *linked;
+  }
+  return std::nullopt;
+}
+
+void TellLinkOutside(const fs::path& directory, const std::string& dos_path, char drive) {
+  TellUserOnce(directory, dos_path + " is a link to a place outside drive " + drive +
+                              ":, and such links are not followed. To reach that place, give it a "
+                              "drive of its own in VARDUNE_DRIVES, as in D=/data.");
+}
+
 // Walks the path, handing each directory on the way and the name that leads on to `step`.
 template <typename Step>
 Result<fs::path> Walk(std::string_view path, Step step) {
@@ -83,9 +115,18 @@ Result<fs::path> Walk(std::string_view path, Step step) {
     if (!host_name) {
       return index + 1 == parsed->Names.size() ? host_name.Error() : ErrorCode::kPathNotFound;
     }
-    host = fs::weakly_canonical(host / *host_name, error);
+    const bool is_last = index + 1 == parsed->Names.size();
+    const std::optional<fs::path> beside =
+        is_last ? BesideLinkedStudy(host, dos_directory, name, *host_name) : std::nullopt;
+    const fs::path unresolved = host / *host_name;
+    host = beside ? *beside : fs::weakly_canonical(unresolved, error);
     if (error) return ErrorOfHost(error.value());
-    if (!IsInside(host, root)) return ErrorCode::kAccessDenied;
+    if (!IsInside(host, root)) {
+      if (fs::is_symlink(unresolved, error)) {
+        TellLinkOutside(unresolved.parent_path(), dos_directory + name, parsed->Drive);
+      }
+      return ErrorCode::kAccessDenied;
+    }
     dos_directory += name + "\\";
   }
   return host;

@@ -327,6 +327,37 @@ Status SaveFile(std::string_view path, std::string_view bytes) {
   return SaveFiles({{.Path = std::string(path), .Bytes = std::string(bytes)}});
 }
 
+namespace {
+
+// A file system without a rename that never replaces has hard links, which never replace either.
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  return link(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+Status SaveNewFile(std::string_view path, std::string_view bytes) {
+  const auto target = PathToCreate(path);
+  if (!target) return target.Error();
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(*target, ignored))) return ErrorCode::kAccessDenied;
+  const FileChange change{.Path = std::string(path), .Bytes = std::string(bytes)};
+  std::vector<Replacement> files;
+  if (const Status planned = PlanOne(change, *target, files); !planned) return planned;
+  const Replacement& file = files.front();
+  ClearAbandonedScratch(target->parent_path());
+  Status status = WriteNewContent(file);
+  if (status) {
+    status = Step(DiskStep::kRename, file,
+                  [&] { return RenameWithoutReplacing(file.NewContent, file.Target); });
+  }
+  unlink(file.NewContent.c_str());
+  SyncDirectory(target->parent_path());
+  return status;
+}
+
 Status RemoveFile(std::string_view path) { return SaveFiles({{.Path = std::string(path)}}); }
 
 // Only another process can have been killed. What this one left is of a save that it has undone or

@@ -127,17 +127,26 @@ std::vector<DotCell> ToDots(const Image& image, int columns, int rows) {
 }
 
 Image ShrinkImage(const Image& image, int width, int height) {
-  const int background = Commonest(CountColors(image, 0, 0, image.Width, image.Height));
-  Image small{width, height, {}, image.Palette};
+  std::vector<ColorCounts> blocks;
+  ColorCounts blocks_of{};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      ColorCounts counts =
-          CountColors(image, x * image.Width / width, y * image.Height / height,
-                      (x + 1) * image.Width / width, (y + 1) * image.Height / height);
-      counts[background] = 0;
-      const int color = Commonest(counts);
-      small.Pixels.push_back(counts[color] > 0 ? color : background);
+      blocks.push_back(CountColors(image, x * image.Width / width, y * image.Height / height,
+                                   (x + 1) * image.Width / width, (y + 1) * image.Height / height));
+      ++blocks_of[Commonest(blocks.back())];
     }
+  }
+  // A ground is the commonest colour of many blocks: the page, a plot area, a filled bar. A line
+  // over any ground keeps its dot.
+  const int fewest_of_ground = std::max(1, width * height / 32);
+  Image small{width, height, {}, image.Palette};
+  for (const ColorCounts& block : blocks) {
+    ColorCounts drawn = block;
+    for (std::size_t color = 0; color < drawn.size(); ++color) {
+      if (blocks_of[color] >= fewest_of_ground) drawn[color] = 0;
+    }
+    const int color = Commonest(drawn);
+    small.Pixels.push_back(drawn[color] > 0 ? color : Commonest(block));
   }
   return small;
 }

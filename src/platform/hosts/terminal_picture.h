@@ -24,7 +24,8 @@ struct DotCell {
 // block is lit, so thin lines and small letters survive.
 std::vector<DotCell> ToDots(const Image& image, int columns, int rows);
 
-// A dot takes the commonest colour under it that is not the background, so thin lines survive.
+// A dot takes the commonest colour under it that is no ground (the commonest colour of many dots:
+// the page, a plot area), and else its ground, so thin lines survive on every ground.
 Image ShrinkImage(const Image& image, int width, int height);
 
 }  // namespace vardune

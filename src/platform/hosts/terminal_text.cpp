@@ -191,8 +191,9 @@ class TextGrid {
 };
 
 // A text up or down a column: from the top down in its reading order, centred where it stands.
+// The cells that it takes are marked in `taken`.
 void PutColumn(const Image& picture, const PictureText& text, const std::vector<int>& shown,
-               int columns, int rows, TextGrid& grid) {
+               int columns, int rows, TextGrid& grid, std::vector<bool>& taken) {
   const int count = static_cast<int>(text.Characters.size());
   const int column = NearestCell(text.Left + kGlyphWidth / 2.0,
                                  static_cast<double>(picture.Width) / columns, columns);
@@ -202,7 +203,31 @@ void PutColumn(const Image& picture, const PictureText& text, const std::vector<
                                std::max(0, rows - count));
   std::vector<Letter> letters;
   Merge(text, shown, letters);
-  for (int index = 0; index < count; ++index) grid.Put(column, start + index, letters[index]);
+  for (int index = 0; index < count; ++index) {
+    grid.Put(column, start + index, letters[index]);
+    const int row = start + index;
+    if (row < rows && letters[index].Character != '\0') taken[row * columns + column] = true;
+  }
+}
+
+// A line keeps a blank cell between itself and a text up or down a column on its right, as an axis
+// number beside the title of the right axis, where it has room to move left.
+void KeepClearOfColumns(Line& line, const std::vector<bool>& taken, int columns) {
+  int shift = 0;
+  int first = columns;
+  for (const int column : line.Columns) {
+    if (column < 0) continue;
+    first = std::min(first, column);
+    for (const int beside : {column, column + 1}) {
+      if (beside < columns && taken[line.Row * columns + beside]) {
+        shift = std::max(shift, column - beside + 2);
+      }
+    }
+  }
+  if (shift == 0 || first - shift < 0) return;
+  for (int& column : line.Columns) {
+    if (column >= 0) column -= shift;
+  }
 }
 
 }  // namespace
@@ -210,12 +235,13 @@ void PutColumn(const Image& picture, const PictureText& text, const std::vector<
 std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureText> texts,
                                  int columns, int rows) {
   TextGrid grid(columns, rows);
+  std::vector<bool> taken(static_cast<std::size_t>(columns) * rows);  // By texts up or down.
   std::vector<Line> lines;
   for (const PictureText& text : texts) {
     const std::vector<int> shown = ShownCharacters(picture, text);
     if (shown.empty()) continue;
     if (text.StepY != 0) {
-      PutColumn(picture, text, shown, columns, rows, grid);
+      PutColumn(picture, text, shown, columns, rows, grid, taken);
       continue;
     }
     const auto same_place = [&text](const Line& line) {
@@ -236,7 +262,8 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   }
   std::ranges::stable_sort(lines, {}, &Line::Top);
   Stack(lines, rows);
-  for (const Line& line : lines) {
+  for (Line& line : lines) {
+    KeepClearOfColumns(line, taken, columns);
     for (std::size_t index = 0; index < line.Letters.size(); ++index) {
       grid.Put(line.Columns[index], line.Row, line.Letters[index]);
     }

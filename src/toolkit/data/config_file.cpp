@@ -10,7 +10,7 @@ namespace vardune {
 
 Result<SuiteConfig> DecodeConfig(std::string_view bytes) {
   Lines items;
-  for (const std::string& line : SplitLines(bytes)) {
+  for (const std::string& line : SplitEditedLines(bytes)) {
     std::ranges::copy(SplitItems(line), std::back_inserter(items));
   }
   const bool second_is_path =

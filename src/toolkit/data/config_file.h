@@ -21,7 +21,8 @@ struct SuiteConfig {
   bool operator==(const SuiteConfig&) const = default;
 };
 
-// Also reads the older form, whose first line means nothing. The data path is read as it stands:
+// Also reads the older form, whose first line means nothing, and a file that an editor saved with
+// a UTF-8 mark or with CR alone at its line ends. The data path is read as it stands:
 // whether a program can work in it is the program's to judge.
 Result<SuiteConfig> DecodeConfig(std::string_view bytes);
 std::string EncodeConfig(const SuiteConfig& config);

@@ -1,6 +1,7 @@
 #include "toolkit/shell/shell.h"
 
 #include <algorithm>
+#include <array>
 #include <new>
 #include <stdexcept>
 
@@ -39,16 +40,29 @@ ScreenMode GraphicsModeOf(int display_code) {
   }
 }
 
+// What was stored is lost, so the user is told what stands in its place.
+void TellConfigReset(const Ui& ui, const SuiteConfig& config) {
+  constexpr std::array<const char*, 3> kSchemes = {"plain", "colour", "gray"};
+  const std::string text = "   " + std::string(kConfigFile) +
+                           " cannot be read, and is written anew: data path " + config.DataPath +
+                           ", " + (config.UnitsFlag == Units::kMetric ? "metric" : "U.S.") +
+                           " units, the " + kSchemes.at(static_cast<std::size_t>(config.Scheme)) +
+                           " colour scheme. Hit any key...";
+  ShowNotice(ui, {text, 9, 64, Tone{400, 2}});
+}
+
 SuiteConfig StartUp(Ui& ui) {
   // The disk tells of a memory of aliases that it could not use before it gives any alias there.
   SetDiskNoticeHandler([&ui](const std::string& text) {
     ShowNotice(ui, {"   " + text + " Hit any key...", 8, 60, {300, 2}});
   });
   ui.GraphicsScreenMode = GraphicsModeOf(DetectDisplay());
+  const bool damaged = LoadConfig().Error() == ErrorCode::kDamagedFile;
   SuiteConfig config = ReadConfig(ui);
   ui.Scheme = config.Scheme;
   ui.MousePresent = MouseReset();
   ResetTextScreen(ui);
+  if (damaged) TellConfigReset(ui, config);
   // The units and the scheme stay, with the working directory in place of the path.
   if (!AdoptDataPath(ui, config.DataPath)) {
     config.DataPath = ui.DataPath;

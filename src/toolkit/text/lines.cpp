@@ -29,6 +29,15 @@ Lines SplitLines(std::string_view bytes) {
   return lines;
 }
 
+Lines SplitEditedLines(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  if (bytes.find('\n') != std::string_view::npos) return SplitLines(bytes);
+  std::string text(bytes);
+  std::ranges::replace(text, '\r', '\n');
+  return SplitLines(text);
+}
+
 std::string JoinLines(const Lines& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes.append(line).append("\r\n");

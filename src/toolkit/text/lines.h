@@ -19,6 +19,10 @@ inline void AppendLines(Lines& lines, const Lines& more) {
 // Lines end in CR LF or LF; an end-of-file mark (1Ah) behind the last one is dropped.
 Lines SplitLines(std::string_view bytes);
 
+// SplitLines of a short text as any editor may save it: also without its UTF-8 mark, and with
+// lines that end in CR alone where no line ends in LF.
+Lines SplitEditedLines(std::string_view bytes);
+
 // The same lines one after another, each a view into the text, so that a long text is read in
 // the memory of one line.
 class LineCursor {

@@ -37,7 +37,7 @@ bool SaveAnnounced(const Ui& ui, CommonDataSet& data, std::string_view announcem
   const Status written = WriteWithSideFiles(data, std::move(side_files));
   const bool saved = static_cast<bool>(written);
   data.ChangedFlag = !saved;
-  if (!saved) ShowSavingError(ui, written.Error());
+  if (!saved) ShowSavingError(ui, data.DataFileName, written.Error());
   return saved;
 }
 
@@ -48,7 +48,7 @@ void ShowProgressLine(const Ui& ui, std::string_view text) {
   FastPrint(WithinRow(std::string(text), 1), 25, 1, ui.Colors.InfoTextColor);
 }
 
-void ShowSavingError(const Ui& ui, ErrorCode error) {
+void ShowSavingError(const Ui& ui, std::string_view path, ErrorCode error) {
   if (error == ErrorCode::kBadFileName) {
     ShowNotice(ui, {"   FILE SAVING ERROR! No file can have that name: a name holds none of : * ? "
                     "\" < > | and has not the form RIV~1, which stands for a long name on this "
@@ -57,8 +57,12 @@ void ShowSavingError(const Ui& ui, ErrorCode error) {
     return;
   }
   SpeakerTone(500, 1);
-  FastPrint(" FILE SAVING ERROR! Try another name and/or check your disk. ", 25, 1,
-            ui.Colors.BoxFrameColor);
+  // The name comes first; the advice where the row has room for it.
+  std::string text = " FILE SAVING ERROR! " + std::string(path) + " is not saved.";
+  const std::string advice = " Try another name and/or check your disk. ";
+  text += text.size() + advice.size() <= static_cast<std::size_t>(kScreenColumns) ? advice : " ";
+  ClearRow(25, ui.Colors.BoxFrameColor);
+  FastPrint(WithinRow(text, 1), 25, 1, ui.Colors.BoxFrameColor);
   ReadKeyCode();
 }
 

@@ -15,9 +15,9 @@ namespace vardune {
 // Blanks row 25 and writes the text there.
 void ShowProgressLine(const Ui& ui, std::string_view text);
 
-// The tone and the line that tell of a failed save or load; both wait for a key. A save that failed
-// for its name says so instead of blaming the disk.
-void ShowSavingError(const Ui& ui, ErrorCode error = ErrorCode::kNone);
+// The tone and the line that tell of a failed save or load; both wait for a key. The line names
+// the file that was not saved; a save that failed for its name says so instead of blaming the disk.
+void ShowSavingError(const Ui& ui, std::string_view path, ErrorCode error = ErrorCode::kNone);
 void ShowLoadingError(const Ui& ui, std::string_view path);
 
 // The full name of a data file picked from a directory; AskDataFile asks for the directory first.

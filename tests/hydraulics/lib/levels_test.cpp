@@ -72,8 +72,14 @@ TEST_F(Levels, AnUnusableFileLeavesOnlyTheTypedLevels) {
   other_flow[4] ^= 1;
   const CommonDataSet data{study, "A", "C:\\A.VDK"};
   const std::string other_counts = "its size does not fit the 2 cross-sections and 2 Calibration";
+  // Of the right size in either form, with a level that is no number.
+  std::string not_a_number = good;
+  not_a_number.replace(80, 4, std::string("\x00\x00\xC0\x7F", 4));
+  const std::string no_number = "was not used: it holds a level that is not a number.";
   for (const auto& [bytes, why] : std::vector<std::pair<std::string, std::string>>{
            {other_flow, "was not used: it was written for other Calibration Flows."},
+           {not_a_number, no_number},
+           {not_a_number.substr(0, 112), no_number},
            {good.substr(0, 124), other_counts},
            {good + "1234", other_counts},
            {"", other_counts}}) {

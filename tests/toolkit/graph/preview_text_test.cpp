@@ -72,6 +72,24 @@ TEST_F(PreviewText, TitlesNumbersAndLabelsStandWhereTheyAreDrawn) {
   for (int row = 13; row <= 16; ++row) EXPECT_EQ(rows[row].at(79), "FLOW"[row - 13]) << row;
 }
 
+// Four lines of a panel of numbers drawn 4 pixels apart, all nearest row 5: each goes below the one
+// above it, the last by three rows, and none is lost.
+TEST_F(PreviewText, StackedLinesOfAPanelMoveUpToThreeRowsAndKeepEveryLine) {
+  const char* const panel[] = {"Q 12.5", "V 0.91", "D 1.40", "W 37.0"};
+  for (int line = 0; line < 4; ++line) DrawText(panel[line], {16, 96 + 4 * line}, {font::kSmall});
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_THAT(std::vector(rows.begin() + 4, rows.begin() + 10),
+              testing::ElementsAre("", "  Q.12.5", "  V.0.91", "  D.1.40", "  W.37.0", ""));
+}
+
+// An axis number that ends beside the title of the right axis moves left to keep a blank between.
+TEST_F(PreviewText, ANumberBesideATitleUpTheRightSideKeepsABlankBetween) {
+  DrawVectorText("FLOW", {632, 300}, {0, 8}, ink::kGray);  // Column 79, rows 13 to 16.
+  DrawText("-0.09", {592, 286}, {font::kSmall});           // Columns 74 to 78, row 14.
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[14].substr(72), " -0.09 L");
+}
+
 TEST_F(PreviewText, WhatLaterDrawingHidesIsNotShown) {
   DrawText("gone", {80, 100}, {font::kSmall});
   FillBox({80, 100, 111, 107}, ink::kDark);

@@ -49,6 +49,32 @@ TEST_F(ShellTest, ConfigurationIsReadInBothFormsAndMendedWhenDamaged) {
   }
 }
 
+// As an editor may save it, the file is read as it was written; only one that cannot be read is
+// written anew, and a box names what stands in its place.
+TEST_F(ShellTest, AConfigurationSavedByAnEditorIsReadAndAResetIsNamed) {
+  const SuiteConfig stored = {"C:\\DATA\\", Units::kMetric, ColorScheme::kGray};
+  const std::pair<const char*, bool> cases[] = {
+      {"\xEF\xBB\xBF\"C:\\DATA\\\"\r\n1\r\n2\r\n", false},
+      {"\"C:\\DATA\\\"\r1\r2\r", false},
+      {"\xEF\xBB\xBF\"A:\\\"\r\"C:\\DATA\\\"\r1\r2\r", false},
+      {"\"C:\\DATA\\\"\r\n1\r\n3\r\n", true},
+  };
+  drive_.Write("DATA/.keep", "");
+  for (const auto& [bytes, reset] : cases) {
+    drive_.Write("VARDUNE.CFG", bytes);
+    ScriptedUser user(reset ? "expect VARDUNE.CFG cannot be read\n expect U.S. units, the colour\n"
+                              " key Space"
+                            : "");
+    SuiteConfig given;
+    EXPECT_THROW(RunProgram(
+                     ui_, {}, [&](const SuiteConfig& config) { given = config; }, [] {}),
+                 ProgramEnded);
+    EXPECT_TRUE(user.IsDone()) << bytes;
+    const SuiteConfig defaults = {"C:\\", Units::kUs, ColorScheme::kColor};
+    EXPECT_EQ(given, reset ? defaults : stored) << bytes;
+  }
+}
+
 // "C:\ABCDEFGH\ABCDEFGH\..." cut to `length` characters with its trailing backslash.
 std::string PathOfLength(std::size_t length) {
   std::string path = "C:\\";
