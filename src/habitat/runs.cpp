@@ -200,7 +200,12 @@ bool RunWua(HabitatApp& app, const RunKind& kind) {
 
 bool CheckRunData(const HabitatApp& app) {
   const std::vector<RunProblem> problems = FindRunProblems(app.Inputs());
-  if (problems.empty()) return true;
+  if (problems.empty()) {
+    const std::string overflow = VelocityOverflowText(app.Inputs());
+    if (overflow.empty()) return true;
+    ShowNotice(app.Ui, {overflow, 8, 60});
+    return false;
+  }
   std::string text = "   Problem with data. \xFE";
   for (RunProblem problem : problems) {
     text += "   --> " + std::string(ProblemText(problem)) + kLineBreak;

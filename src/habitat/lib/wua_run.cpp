@@ -5,6 +5,7 @@
 
 #include "habitat/lib/habitat_hydraulics.h"
 #include "hydraulics/lib/calibration_flows.h"
+#include "hydraulics/lib/readiness.h"
 #include "platform/disk/files.h"
 #include "toolkit/text/texts.h"
 
@@ -112,6 +113,20 @@ std::vector<RunProblem> FindRunProblems(const RunInputs& inputs) {
     problems.push_back(RunProblem::kNotCalibrationFlows);
   }
   return problems;
+}
+
+std::string VelocityOverflowText(const RunInputs& inputs) {
+  for (const int section : ActiveSections(inputs.Job)) {
+    const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section);
+    for (int flow = 0; flow < inputs.Job.SimulationFlowCount(); ++flow) {
+      const float value = inputs.Job.SimulationFlows[flow];
+      std::string text = hydraulics::SectionOverflowText(
+          model, section + 1, value, WslAtFlow(inputs.Study.Header, model.Section, flow, value),
+          "simulation flow");
+      if (!text.empty()) return text;
+    }
+  }
+  return "";
 }
 
 float PerThousandFactor(const Job& job) {
