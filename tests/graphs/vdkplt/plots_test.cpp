@@ -146,11 +146,14 @@ TEST_F(Plots, TheCrossSectionNamesAFlowToWhichTheVelocitiesOverflow) {
   section.VelocityMethod = VelocityMethod::kRegression;
   section.VelSetCount = 3;
   section.VelSet = 1;
-  Play(PlotCrossSection, "key v q");
-  EXPECT_TRUE(Shows(0, "XS #1 TROUGH-A cannot be given"));
-  EXPECT_TRUE(Shows(0, "flow ^ 9.58"));
-  // Without velocities on the graph nothing is missing from it.
-  EXPECT_FALSE(Shows(1, "cannot be given"));
+  // The box takes a key. Without velocities on the graph nothing is missing from it.
+  Play(PlotCrossSection, "key Enter v v q q");
+  EXPECT_TRUE(Shows(0, "XS #1 TROUGH-A cannot be given") && Shows(0, "flow ^ 9.58"));
+  EXPECT_FALSE(Shows(1, "cannot be given") || Shows(2, "cannot be given"));
+  EXPECT_TRUE(Shows(3, "XS #1 TROUGH-A cannot be given"));
+  // The VAF plot, whose curve gives such a flow as 0, names it too.
+  Play(PlotVaf, "key Enter q");
+  EXPECT_TRUE(Shows(0, "XS #1 TROUGH-A cannot be given") && !Shows(1, "cannot be given"));
 }
 
 TEST_F(Plots, ZoomAndEscGoBackToTheWholeCrossSection) {
