@@ -54,7 +54,8 @@ std::string HelpText(int topic) {
              "area. Hit <Z> again, then <ESC> to reset scale. ";
     case kVafHelp:
       return "   The relationship between Velocity Ajustment Factors and Flows are shown as "
-             "curves.\xFE"
+             "curves. A flow without a WSL, or to which the velocities grow past all bounds (named "
+             "in a box), is shown as 0.\xFE"
              "   Hit <T> to toggle between Velocity Adjustment Factors and Calculated Flow as "
              "Y-axis.\xFE"
              "   Hit <A> to toggle showing a single cross-section. \xFE"
