@@ -118,10 +118,10 @@ std::vector<RunProblem> FindRunProblems(const RunInputs& inputs) {
 std::string VelocityOverflowText(const RunInputs& inputs) {
   for (const int section : ActiveSections(inputs.Job)) {
     const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section);
-    for (int flow = 0; flow < inputs.Job.SimulationFlowCount(); ++flow) {
-      const float value = inputs.Job.SimulationFlows[flow];
+    for (int flow_index = 0; flow_index < inputs.Job.SimulationFlowCount(); ++flow_index) {
+      const float flow = inputs.Job.SimulationFlows[flow_index];
       std::string text = hydraulics::SectionOverflowText(
-          model, section + 1, value, WslAtFlow(inputs.Study.Header, model.Section, flow, value),
+          model, section + 1, flow, WslAtFlow(inputs.Study.Header, model.Section, flow_index, flow),
           "simulation flow");
       if (!text.empty()) return text;
     }
