@@ -36,6 +36,10 @@ void ResumeAfterOverlay(TimeSeries& app) {
   TimeSeries app;
   app.Ui.ShowFieldHelp = [&](int topic) { return ShowFieldHelp(app.Ui, topic); };
   app.Ui.ShowGraphHelp = ShowGraphHelp;
+  app.Ui.LoadedFiles = [&] {
+    return app.SetupFileName.empty() ? std::vector<std::string>{}
+                                     : std::vector<std::string>{app.SetupFileName};
+  };
   RunProgram(
       app.Ui, QuentalTexts(), [&](const SuiteConfig&) { ResumeAfterOverlay(app); },
       [&] { MenuLoop(app.Ui, BuildMenus(app)); });

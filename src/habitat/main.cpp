@@ -26,6 +26,12 @@ ProgramTexts PeldorTexts() {
 [[noreturn]] void Run() {
   HabitatApp app;
   app.Ui.LoadedStudy = &app.Data;
+  app.Ui.LoadedFiles = [&] {
+    std::vector<std::string> files;
+    if (app.HasJobFile()) files.push_back(app.JobFileName);
+    if (app.CurveLibraryLoaded()) files.push_back(app.CurveLibraryName());
+    return files;
+  };
   app.Ui.ShowFieldHelp = ShowFieldHelp;
   const MenuBar bar = BuildMenus(app);
   std::optional<MenuPosition> resume;

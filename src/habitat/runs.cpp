@@ -218,7 +218,12 @@ bool RunWua(HabitatApp& app, const RunKind& kind) {
 bool CheckRunData(const HabitatApp& app) {
   const RunInputs inputs = app.Inputs();
   const std::vector<RunProblem> problems = FindRunProblems(inputs);
-  if (problems.empty()) return true;
+  if (problems.empty()) {
+    const std::string overflow = VelocityOverflowText(inputs);
+    if (overflow.empty()) return true;
+    ShowNotice(app.Ui, {overflow, 8, 60});
+    return false;
+  }
   std::string text = "   Problem with data. \xFE";
   for (RunProblem problem : problems) {
     text += "   --> " + ProblemText(problem, inputs) + kLineBreak;

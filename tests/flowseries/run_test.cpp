@@ -347,5 +347,17 @@ TEST_F(Quental, BothDataReports) {
               HasSubstr("      50.00       2000.00       500.00        25.00"));
 }
 
+TEST_F(Quental, NoReportIsWrittenOverTheLoadedSetup) {
+  drive_.Write("TSFLOW.TXT", "old");
+  for (const std::string name : {"A.YLK", "a.ylk"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(RunWith(ExampleSeries(), "key Alt-G R N Enter Ctrl-Del\ntype " + name +
+                                             "\nkey Enter\nexpect is the loaded file C:\\A.YLK"
+                                             "\nkey Enter Esc")
+                    .IsWaiting());
+    EXPECT_EQ(Saved().Streamflow.Cells, ExampleSeries().Streamflow.Cells);
+  }
+}
+
 }  // namespace
 }  // namespace vardune::flowseries

@@ -86,6 +86,25 @@ TEST_F(Peldor, AFaultyJobEndsInOneBoxAndLeavesNothingLoaded) {
   }
 }
 
+TEST_F(Peldor, NoReportIsWrittenOverTheJobOrTheCurveLibrary) {
+  WriteProject();
+  drive_.Write("JOB-RPT.TXT", "old");
+  const std::string job = drive_.Read("FLUME.XFN");
+  const std::string library = drive_.Read("FISH.QMP");
+  RunWithJob(R"(key Alt-R J N Enter Ctrl-Del
+      type flume.xfn
+      key Enter
+      expect C:\FLUME.XFN is the loaded file C:\FLUME.XFN.
+      key Enter Enter Ctrl-Del
+      type FISH.QMP
+      key Enter
+      expect is the loaded file C:\FISH.QMP.
+      key Enter Esc)");
+  EXPECT_EQ(drive_.Read("FLUME.XFN"), job);
+  EXPECT_EQ(drive_.Read("FISH.QMP"), library);
+  EXPECT_EQ(drive_.Read("JOB-RPT.TXT"), "old");
+}
+
 TEST_F(Peldor, AFailedSaveKeepsTheFileAndTheEditsAndStopsTheExit) {
   WriteProject();
   HabitatApp app{.Data = project_.Data,

@@ -27,6 +27,36 @@ TEST_F(Peldor, EachMethodThatIsChosenReachesTheResults) {
   }
 }
 
+// Two visits 1 % apart in flow, 1.0 and 1.1 at every vertical: v grows as Q ^ (ln 1.1 / ln 1.01)
+// = Q ^ 9.58, which a single cannot carry to 20 times the measured flow.
+TEST_F(Peldor, AFlowToWhichTheVelocitiesOverflowIsRefusedByName) {
+  HeaderRecord& header = project_.Data.Study.Header;
+  header.CalibrationFlowCount = 2;
+  header.CalibrationFlows = {1005, 20000};
+  CrossSectionRecord& upper = project_.Data.Study.Sections[1];
+  upper.VelocityMethod = VelocityMethod::kRegression;
+  upper.GivenFlow = {1000, 1010};
+  upper.CalStage = {102, 102};
+  upper.VelSetCount = 2;
+  upper.VelSet = 1;
+  for (PointRecord& point : upper.Points) point.Velocities = {1, 1.1f};
+  for (CrossSectionRecord& section : project_.Data.Study.Sections) section.DirectWsls = {102, 102};
+  project_.ResetJob();
+  WriteProject();
+  RunWithJob(R"(key Alt-P C S
+      expect XS #2 UPPER cannot be given velocities at the simulation
+      expect flow 20000: the velocities extrapolated to it overflow
+      expect flow ^ 9.58
+      key Enter)");
+  EXPECT_FALSE(drive_.Has("FLUME.ZEP"));
+  EXPECT_FALSE(drive_.Has("WUA-JOB.TXT"));
+  // At twice the measured flow v is only about 2 ^ 9.58 = 765 times larger: it is run.
+  header.CalibrationFlows[1] = 2000;
+  project_.ResetJob();
+  WriteProject();
+  RunWithJob("key Alt-P C S\n expect C:\\FLUME.ZEP has been saved\n key Enter");
+}
+
 TEST_F(Peldor, TheThreeRunsWriteTheSameResultsAndACancelledOneNone) {
   project_.UseThreeFlows();
   project_.UseTwoOfTwelveSets();

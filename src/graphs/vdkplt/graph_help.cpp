@@ -39,7 +39,9 @@ std::string HelpText(int topic) {
              kGroupKeys + kSetKeys;
     case kCrossSectionHelp:
       return "   Cross-sections, WSLs and Vels are shown in an X/Y graph.\xFE"s + kMethodsFirst +
-             " Vels are calculated for each WSL. " + kChosenKey +
+             " Vels are calculated for each WSL; a flow to which they grow past all bounds is "
+             "named in a box and drawn without them. " +
+             kChosenKey +
              "   Hit <S> to toggle scale of XS bottom (single XS or all XSs.) \xFE"
              "   Use <+> and <-> to select next/previous Cross-section. \xFE"
              "   Hit <L> to toggle showing WSL. \xFE"
@@ -52,7 +54,8 @@ std::string HelpText(int topic) {
              "area. Hit <Z> again, then <ESC> to reset scale. ";
     case kVafHelp:
       return "   The relationship between Velocity Ajustment Factors and Flows are shown as "
-             "curves.\xFE"
+             "curves. A flow without a WSL, or to which the velocities grow past all bounds (named "
+             "in a box), is shown as 0.\xFE"
              "   Hit <T> to toggle between Velocity Adjustment Factors and Calculated Flow as "
              "Y-axis.\xFE"
              "   Hit <A> to toggle showing a single cross-section. \xFE"

@@ -2,6 +2,7 @@
 #include "graphs/vdkplt/plots.h"
 #include "graphs/vdkplt/section_info.h"
 #include "graphs/vdkplt/section_view.h"
+#include "hydraulics/lib/readiness.h"
 #include "toolkit/graph/graph_frame.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/text/texts.h"
@@ -78,6 +79,17 @@ std::optional<GraphWarning> MethodWarning(const SectionView& view, const Plot& p
       {62, 62, plot.Area.Top + 12}};
 }
 
+// The first level shown whose velocities overflow, which the plot cannot draw.
+std::optional<GraphWarning> OverflowWarning(const SectionView& view, const Plot& plot) {
+  if (!view.VelocitiesShown) return std::nullopt;
+  for (const WaterSurface& surface : WaterSurfaces(view)) {
+    std::string text = hydraulics::SectionOverflowText(view.Model, view.SectionNumber, surface.Flow,
+                                                       surface.Level, "calibration flow");
+    if (!text.empty()) return GraphWarning{std::move(text), {62, 62, plot.Area.Top + 12}};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void PlotCrossSection(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls) {
@@ -97,7 +109,11 @@ void PlotCrossSection(const Ui& ui, const Study& study, const hydraulics::WslRea
                 .OnKey = [&](KeyCode code) { return OnKey(ui, view, plot, code); },
                 .HelpTopic = kCrossSectionHelp,
                 .KeyColors = {.Keys = ink::kWhite},
-                .Warning = [&] { return MethodWarning(view, plot); }});
+                .Warning =
+                    [&] {
+                      std::optional<GraphWarning> warning = MethodWarning(view, plot);
+                      return warning ? warning : OverflowWarning(view, plot);
+                    }});
 }
 
 }  // namespace vardune::graphs::vdkplt

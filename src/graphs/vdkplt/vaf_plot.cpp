@@ -7,6 +7,7 @@
 #include "hydraulics/lib/calibration_flows.h"
 #include "hydraulics/lib/cell_velocities.h"
 #include "hydraulics/lib/levels.h"
+#include "hydraulics/lib/readiness.h"
 #include "toolkit/graph/graph_frame.h"
 #include "toolkit/lowlevel/console.h"
 #include "toolkit/lowlevel/input.h"
@@ -22,10 +23,11 @@ constexpr int kTickLength = 12;
 constexpr Pen kUnityPen{ink::kDark, 0xFCFC};
 constexpr Pen kCurrentFlowPen{ink::kGray, 0xAAAA};
 
-// Against the calibration flows; 0 where the section has no level.
+// Against the calibration flows; 0 where the section has no level, or no velocities.
 struct SectionResults {
   Curve CalculatedFlows;
   Curve Vafs;
+  std::string Overflow;  // The box that names the first flow to which the velocities overflow.
 };
 
 enum class ScaleCycle { kAutomatic, kFromZero, kAtCurrentFlow };
@@ -72,6 +74,10 @@ SectionResults ComputeSection(const Study& study, const hydraulics::WslTable& ta
     const float level = LevelAt(study, table, index, flow_index);
     hydraulics::CellVelocities cells;
     if (level > 0) cells = hydraulics::ComputeCellVelocities(model, flow, level);
+    if (cells.Overflowed && results.Overflow.empty()) {
+      results.Overflow =
+          hydraulics::SectionOverflowText(model, index + 1, flow, level, "calibration flow");
+    }
     results.CalculatedFlows.push_back({flow, cells.CalculatedFlow});
     results.Vafs.push_back({flow, cells.Vaf});
   }
@@ -238,6 +244,15 @@ Reaction OnKey(const GraphPage& page, View& view, KeyCode code) {
   }
 }
 
+// The first section in view whose velocities overflow at a flow, which its curve gives as 0.
+std::optional<GraphWarning> OverflowWarning(const View& view) {
+  for (int number = view.InView().First(); number <= view.InView().Last(); ++number) {
+    const std::string& text = view.Results[number - 1].Overflow;
+    if (!text.empty()) return GraphWarning{text, {62, 62, 60}};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void PlotVaf(const Ui& ui, const Study& study, const hydraulics::WslReading& wsls) {
@@ -264,7 +279,8 @@ void PlotVaf(const Ui& ui, const Study& study, const hydraulics::WslReading& wsl
   RunGraph(ui, {.Draw = draw,
                 .KeyLines = [&] { return KeyLines(view); },
                 .OnKey = [&](KeyCode code) { return OnKey(drawn, view, code); },
-                .HelpTopic = kVafHelp});
+                .HelpTopic = kVafHelp,
+                .Warning = [&] { return OverflowWarning(view); }});
 }
 
 }  // namespace vardune::graphs::vdkplt

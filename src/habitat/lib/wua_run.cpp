@@ -5,6 +5,7 @@
 
 #include "habitat/lib/habitat_hydraulics.h"
 #include "hydraulics/lib/calibration_flows.h"
+#include "hydraulics/lib/readiness.h"
 #include "platform/disk/files.h"
 #include "toolkit/text/texts.h"
 
@@ -118,6 +119,20 @@ std::vector<RunProblem> FindRunProblems(const RunInputs& inputs) {
 bool HasMixedUnits(const RunInputs& inputs) {
   return inputs.Library.CurveSetCount() > 0 &&
          inputs.Library.CurveLibraryUnits != inputs.Study.Header.UnitsFlag;
+}
+
+std::string VelocityOverflowText(const RunInputs& inputs) {
+  for (const int section : ActiveSections(inputs.Job)) {
+    const hydraulics::VelocityModel model = CalibrateForHabitat(inputs.Study, section);
+    for (int flow_index = 0; flow_index < inputs.Job.SimulationFlowCount(); ++flow_index) {
+      const float flow = inputs.Job.SimulationFlows[flow_index];
+      std::string text = hydraulics::SectionOverflowText(
+          model, section + 1, flow, WslAtFlow(inputs.Study.Header, model.Section, flow_index, flow),
+          "simulation flow");
+      if (!text.empty()) return text;
+    }
+  }
+  return "";
 }
 
 float PerThousandFactor(const Job& job) {

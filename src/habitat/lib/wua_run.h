@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "habitat/lib/cell_rating.h"
@@ -38,6 +39,11 @@ bool HasMixedUnits(const RunInputs& inputs);
 
 // Everything that keeps a run from starting, in the order above.
 std::vector<RunProblem> FindRunProblems(const RunInputs& inputs);
+
+// The first active cross-section and simulation flow at which the velocities, extrapolated from
+// the measured ones, overflow, in the words of the box that refuses the run; empty when there is
+// none. It asks a job without RunProblems.
+std::string VelocityOverflowText(const RunInputs& inputs);
 
 // 1000 / the total reach length; 0 for a reach without length.
 float PerThousandFactor(const Job& job);

@@ -39,26 +39,29 @@ std::string MissingLevelText(const Study& study, std::span<const int> section_nu
   return "";
 }
 
+std::string SectionOverflowText(const VelocityModel& model, int number, float flow, float level,
+                                std::string_view flow_kind) {
+  if (level <= 0 || !ComputeCellVelocities(model, flow, level).Overflowed) return "";
+  float steepest = 0;
+  for (const CellCalibration& cell : model.Cells) {
+    if (cell.CellVelocityCount > 1) steepest = std::max(steepest, cell.CellExpB);
+  }
+  std::string cause = "the velocities extrapolated to it overflow";
+  if (steepest > 0) cause += ", for they grow as flow ^ " + ShortNumber(steepest, "###.##");
+  return "   XS #" + TrimText(NumberText(number)) + " " + TrimText(model.Section.SectionName) +
+         " cannot be given velocities at the " + std::string(flow_kind) + " " +
+         TrimText(NumberText(flow)) + ": " + cause +
+         ".\xFE   Measure a wider range of flows, or choose another velocity method.";
+}
+
 std::string OverflowText(const Study& study, std::span<const int> section_numbers) {
   for (const int number : section_numbers) {
-    const CrossSectionRecord& section = study.Section(number);
-    const VelocityModel model = CalibrateCrossSection(study.Header, section);
-    float steepest = 0;
-    for (const CellCalibration& cell : model.Cells) {
-      if (cell.CellVelocityCount > 1) steepest = std::max(steepest, cell.CellExpB);
-    }
+    const VelocityModel model = CalibrateCrossSection(study.Header, study.Section(number));
     for (int flow = 0; flow < study.Header.CalibrationFlowCount; ++flow) {
-      const float level = SettledLevel(study, {number - 1, flow});
-      const float value = study.Header.CalibrationFlows[flow];
-      if (level <= 0 || !ComputeCellVelocities(model, value, level).Overflowed) continue;
-      std::string cause = "the velocities extrapolated to it overflow";
-      if (steepest > 0) {
-        cause += ", for they grow as flow ^ " + ShortNumber(steepest, "###.##");
-      }
-      return "   XS #" + TrimText(NumberText(number)) + " " + TrimText(section.SectionName) +
-             " cannot be given velocities at the calibration flow " + TrimText(NumberText(value)) +
-             ": " + cause +
-             ".\xFE   Measure a wider range of flows, or choose another velocity method.";
+      std::string text =
+          SectionOverflowText(model, number, study.Header.CalibrationFlows[flow],
+                              SettledLevel(study, {number - 1, flow}), "calibration flow");
+      if (!text.empty()) return text;
     }
   }
   return "";

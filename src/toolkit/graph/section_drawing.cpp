@@ -61,14 +61,16 @@ std::vector<Range> WetStretches(std::span<const WorldPoint> bed, double level) {
   for (std::size_t index = 0; index < bed.size(); ++index) {
     const WorldPoint point = bed[index];
     const bool wet = point.Y < level;
+    // The surface runs between the water's edges: a bed that runs back under an overhanging
+    // bank does not carry it through the bank.
     if (wet && !in_water) {
       stretches.emplace_back();
-      if (index > 0) stretches.back().Include(WatersEdge(point, bed[index - 1], level));
+      stretches.back().Include(index > 0 ? WatersEdge(point, bed[index - 1], level) : point.X);
     }
-    if (wet) stretches.back().Include(point.X);
     if (!wet && in_water) stretches.back().Include(WatersEdge(bed[index - 1], point, level));
     in_water = wet;
   }
+  if (in_water) stretches.back().Include(bed.back().X);
   return stretches;
 }
 

@@ -108,6 +108,13 @@ bool HasOnlyThousandsCommas(std::string_view number) {
   const auto is_digit = [&](std::size_t at) {
     return at < number.size() && number[at] >= '0' && number[at] <= '9';
   };
+  // The digits before the first comma are a group of one to three, the first of them not 0.
+  const std::size_t first = number.find(',');
+  if (first != std::string_view::npos) {
+    std::size_t start = first;
+    while (start > 0 && is_digit(start - 1)) --start;
+    if (first - start > 3 || number[start] == '0') return false;
+  }
   for (std::size_t at = 0; (at = number.find(',', at)) != std::string_view::npos; ++at) {
     const std::size_t after = at + 4;
     const bool three_digits =

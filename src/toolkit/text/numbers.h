@@ -41,8 +41,9 @@ std::optional<double> LeadingNumberIfSingle(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
 
 // Whether every comma of a number groups thousands: a digit before it, three digits after it up to
-// the next comma, the point or the end, and no point before it. "1,234.5" and "12,345,678" have
-// thousands commas only; "12,5", "1,23" and "1.234,5" do not. The one rule for commas in the suite.
+// the next comma, the point or the end, and no point before it, and before the first comma one to
+// three digits that do not begin with 0. "1,234.5" and "12,345,678" have thousands commas only;
+// "12,5", "1,23", "1.234,5", "1234,567" and "0,500" do not. The one rule for commas in the suite.
 bool HasOnlyThousandsCommas(std::string_view number);
 
 // What a user typed as a number: the whole text, blanks ignored as LeadingNumber ignores them, with

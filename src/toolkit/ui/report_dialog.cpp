@@ -114,18 +114,21 @@ std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& nam
 }
 
 bool RefuseStudyFile(const Ui& ui, const std::string& path) {
-  if (ui.LoadedStudy == nullptr) return false;
-  const std::vector<std::string> study_files = ui.LoadedStudy->FileNames();
-  const bool refused = std::ranges::any_of(
-      study_files, [&](const std::string& name) { return IsSameFile(path, name); });
-  if (refused) {
-    ShowNotice(ui, {" " + path + " is a file of the loaded study " + ui.LoadedStudy->DataFileName +
-                        "." + kLineBreak +
-                        " No report or export is written over it: choose another name. "
-                        "Hit key...",
-                    10, 0, Tone{200, 1}});
+  const auto is_path = [&](const std::string& name) { return IsSameFile(path, name); };
+  const std::vector<std::string> loaded = ui.LoadedFiles();
+  const auto file = std::ranges::find_if(loaded, is_path);
+  std::string whose;
+  if (ui.LoadedStudy != nullptr && std::ranges::any_of(ui.LoadedStudy->FileNames(), is_path)) {
+    whose = " is a file of the loaded study " + ui.LoadedStudy->DataFileName;
+  } else if (file != loaded.end()) {
+    whose = " is the loaded file " + *file;
+  } else {
+    return false;
   }
-  return refused;
+  ShowNotice(ui, {" " + path + whose + "." + kLineBreak +
+                      " No report or export is written over it: choose another name. Hit key...",
+                  10, 0, Tone{200, 1}});
+  return true;
 }
 
 FieldResult<std::string> EditReportName(const Ui& ui, std::string_view name) {

@@ -73,8 +73,9 @@ struct ReportFile {
 // Nothing after Esc. It writes nothing.
 std::optional<ReportFile> ChooseReportFile(const Ui& ui, const ReportNaming& naming);
 
-// Whether `path` is the loaded study's data file or one of its side files, by whatever name or case
-// it is given; if so, a box tells the user so. Every prompt for a file to write asks it.
+// Whether `path` is the loaded study's data file, one of its side files or another file that the
+// program holds loaded (Ui::LoadedFiles), by whatever name or case it is given; if so, a box tells
+// the user so. Every prompt for a file to write asks it.
 bool RefuseStudyFile(const Ui& ui, const std::string& path);
 
 // The " Filename: " field beside the path prompt, alone.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/keys.h"
@@ -64,6 +65,9 @@ struct Ui {
   std::string DataPath;                  // With its trailing backslash.
   // The program's study, if it has one: no report or export may replace any of its files.
   const CommonDataSet* LoadedStudy = nullptr;
+  // The other files that the program holds for the user (a job, a set-up, a curve library), each
+  // by the name it was loaded from: no report or export may replace them either.
+  std::function<std::vector<std::string>()> LoadedFiles = [] { return std::vector<std::string>{}; };
 
   // The program's context help by topic number. Each returns the key that closed the help.
   std::function<KeyCode(int topic)> ShowFieldHelp = [](int) { return key::kNone; };

@@ -180,6 +180,27 @@ TEST_F(Plots, TheCrossSectionWarnsOfAMissingMethodAndHasNoFiguresThen) {
   EXPECT_FALSE(Shows(2, "STAGE:"));
 }
 
+// Two visits 1 % apart in flow, 1.0 and 1.1 at the middle vertical: v grows as Q ^ (ln 1.1 /
+// ln 1.01) = Q ^ 9.58, and 20000 ^ 9.58 is beyond what a single holds.
+TEST_F(Plots, TheCrossSectionNamesAFlowToWhichTheVelocitiesOverflow) {
+  study_.Header.CalibrationFlows = {1000, 20000};
+  CrossSectionRecord& section = study_.Section(1);
+  section.GivenFlow = {1000, 1010, 20000};
+  section.CalStage = {101, 101, 101.5f};
+  section.Points[1].Velocities = {1, 1.1f, 0};
+  section.VelocityMethod = VelocityMethod::kRegression;
+  section.VelSetCount = 3;
+  section.VelSet = 1;
+  // The box takes a key. Without velocities on the graph nothing is missing from it.
+  Play(PlotCrossSection, "key Enter v v q q");
+  EXPECT_TRUE(Shows(0, "XS #1 TROUGH-A cannot be given") && Shows(0, "flow ^ 9.58"));
+  EXPECT_FALSE(Shows(1, "cannot be given") || Shows(2, "cannot be given"));
+  EXPECT_TRUE(Shows(3, "XS #1 TROUGH-A cannot be given"));
+  // The VAF plot, whose curve gives such a flow as 0, names it too.
+  Play(PlotVaf, "key Enter q");
+  EXPECT_TRUE(Shows(0, "XS #1 TROUGH-A cannot be given") && !Shows(1, "cannot be given"));
+}
+
 TEST_F(Plots, ZoomAndEscGoBackToTheWholeCrossSection) {
   Play(PlotCrossSection, "key z\n mouse 200 200 1\n mouse 400 300 0\n key z Esc q");
   EXPECT_FALSE(Shows(3, "20.0"));

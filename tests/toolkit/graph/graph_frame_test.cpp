@@ -81,6 +81,14 @@ TEST(Sections, WaterLinesRunFromEdgeToEdgeOfEachChannel) {
   EXPECT_THAT(WetStretches(bed, 101), ElementsAre(FieldsAre(5, 15), FieldsAre(25, 30)));
   EXPECT_THAT(WetStretches(bed, 103), ElementsAre(FieldsAre(0, 30)));
   EXPECT_THAT(WetStretches(bed, 100), ElementsAre());
+  // A left bank that overhangs: its face meets 103 at 4 2/3, and the bed runs back under it to 3
+  // before it falls to the thalweg; the right bank meets 103 at 6 + 2 * 3 / 5 = 7.2. The ledge
+  // between 3 and 4 2/3 is bank, not water.
+  const Curve overhang{{0, 105}, {4, 105}, {5, 102}, {3, 101}, {6, 100}, {8, 105}};
+  const std::vector<Range> wet = WetStretches(overhang, 103);
+  ASSERT_EQ(wet.size(), 1U);
+  EXPECT_NEAR(wet[0].Low, 4 + 2.0 / 3, 1e-9);
+  EXPECT_NEAR(wet[0].High, 7.2, 1e-9);
 }
 
 // A level at or below the bed is no water: a cross over the thalweg, nothing across the banks.
