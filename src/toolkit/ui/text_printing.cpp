@@ -46,6 +46,7 @@ Status PrintSheetTable(const Ui& ui, const Lines& table) {
   FastPrint("Printing table. Please wait...", kScreenRows, 1, ui.Colors.LauncherBarColor);
   const auto printed = PrintLines(table, FormFeed::kYes);
   if (!printed) return printed.Error();
+  ClearRow(kScreenRows, ui.Colors.StatusLineColor);
   const std::string where = WherePrinted(*printed);
   if (!where.empty()) ShowNotice(ui, {" " + where + " ", 12, 0, {}, NoticeStyle::kInfo});
   return {};
