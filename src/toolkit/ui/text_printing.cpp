@@ -40,6 +40,11 @@ std::string WherePrinted(const PrintedFiles& files) {
   return where + ".";
 }
 
+void ShowWherePrinted(const Ui& ui, const PrintedFiles& files) {
+  const std::string where = WherePrinted(files);
+  if (!where.empty()) ShowNotice(ui, {" " + where + " ", 12, 0, {}, NoticeStyle::kInfo});
+}
+
 Status PrintSheetTable(const Ui& ui, const Lines& table) {
   if (!WaitForPrinter()) return {};
   ClearRow(kScreenRows, ui.Colors.StatusLineColor);
@@ -47,8 +52,7 @@ Status PrintSheetTable(const Ui& ui, const Lines& table) {
   const auto printed = PrintLines(table, FormFeed::kYes);
   if (!printed) return printed.Error();
   ClearRow(kScreenRows, ui.Colors.StatusLineColor);
-  const std::string where = WherePrinted(*printed);
-  if (!where.empty()) ShowNotice(ui, {" " + where + " ", 12, 0, {}, NoticeStyle::kInfo});
+  ShowWherePrinted(ui, *printed);
   return {};
 }
 

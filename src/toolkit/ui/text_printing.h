@@ -21,6 +21,9 @@ Result<PrintedFiles> PrintLines(const Lines& lines, FormFeed feed);
 // picture of the page to 0001.PNG" before the stop. Empty when nothing was written.
 std::string WherePrinted(const PrintedFiles& files);
 
+// Names the files of a printed table in a box that any key closes; nothing when none was written.
+void ShowWherePrinted(const Ui& ui, const PrintedFiles& files);
+
 // A worksheet's Alt-P: waits for the printer, says so on row 25, prints the table with a form
 // feed, and names the file in a box that any key closes. Giving up the wait is no failure.
 Status PrintSheetTable(const Ui& ui, const Lines& table);
