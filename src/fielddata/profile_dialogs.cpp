@@ -2,6 +2,7 @@
 
 #include <array>
 #include <tuple>
+#include <vector>
 
 #include "fielddata/lib/bed_elevations.h"
 #include "toolkit/text/masks.h"
@@ -196,6 +197,29 @@ void EditSectionInformation(SectionDraft& draft) {
   SettleChanges(ui, draft.Sheet);
 }
 
+namespace {
+
+// A level at or below 0 is read as no water, so a shift that takes one there says so.
+void TellOfLevelsWithoutWater(const Ui& ui, const CrossSectionRecord& before,
+                              const CrossSectionRecord& after) {
+  std::vector<int> sets;
+  for (int set = 0; set < kSetCount; ++set) {
+    const auto dried = [&](const SetValues CrossSectionRecord::*levels) {
+      return (before.*levels)[set] > 0 && (after.*levels)[set] <= 0;
+    };
+    if (dried(&CrossSectionRecord::SetWsl) || dried(&CrossSectionRecord::CalStage)) {
+      sets.push_back(set + 1);
+    }
+  }
+  if (sets.empty()) return;
+  MessageBox("   The shift puts the WSL or Calibration Stage of set" + NumberListText(sets) +
+                 " at or below 0, which every program reads as no water. Shift back by the same "
+                 "amount and choose a datum below the bed.",
+             8, 56, InfoColors(ui));
+}
+
+}  // namespace
+
 void ShiftWholeSection(SectionDraft& draft) {
   const Ui& ui = draft.App.Ui;
   const auto [across, up] = AskShift(ui);
@@ -208,9 +232,11 @@ void ShiftWholeSection(SectionDraft& draft) {
                     "only change direct elevations and SZF.",
                     8, 56, InfoColors(ui));
   if (with_levels == Answer::kCancel) return;
+  const CrossSectionRecord before = draft.Section;
   ShiftSection(draft.Section, across, up, with_levels == Answer::kYes);
   draft.Sheet.Changed = true;
   DrawWorksheet(ui, draft.Sheet);
+  TellOfLevelsWithoutWater(ui, before, draft.Section);
   RecalculateAllPoints(draft);
 }
 

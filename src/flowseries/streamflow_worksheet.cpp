@@ -10,6 +10,7 @@
 #include "flowseries/streamflow_setup.h"
 #include "toolkit/text/masks.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/ui/text_printing.h"
 #include "toolkit/ui/worksheet.h"
 
 namespace vardune::flowseries {
@@ -209,7 +210,11 @@ void EditTitle(Editor& editor) {
 }
 
 void PrintMatrix(Editor& editor) {
-  if (WaitForPrinter() && !PrintLines(MatrixPrintout(editor.Matrix), FormFeed::kYes)) {
+  if (!WaitForPrinter()) return;
+  const Result<PrintedFiles> printed = PrintLines(MatrixPrintout(editor.Matrix), FormFeed::kYes);
+  if (printed) {
+    ShowWherePrinted(editor.App.Ui, *printed);
+  } else {
     ShowNotice(editor.App.Ui, PrintingError());
   }
 }

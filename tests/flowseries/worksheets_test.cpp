@@ -80,6 +80,16 @@ TEST_F(Quental, ColumnsAndFieldsShift) {
               ElementsAre(2, 0, 0, 7, 24, 95));
 }
 
+// The printed matrix's box names the file it became, and any key closes the box.
+TEST_F(Quental, APrintedMatrixNamesItsFile) {
+  ASSERT_TRUE(RunWith(ExampleSeries(), R"(
+      key Alt-G S Alt-P
+      expect Printed to C:\PRINTER\0001.PRN.
+      key Space Esc)")
+                  .IsWaiting());
+  EXPECT_TRUE(drive_.Has("PRINTER/0001.PRN"));
+}
+
 TEST_F(Quental, NoAfterACancelledSaveRestoresTheMatrix) {
   const SeriesSetup setup = Processed(ExampleSeries());
   ASSERT_TRUE(RunWith(setup, R"(

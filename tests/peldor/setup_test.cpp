@@ -45,7 +45,9 @@ TEST_F(Peldor, TheReachIsStoredOnlyWhenItIsAccepted) {
       expect Distance sum =    100.0
       key Alt-M Y 1 8 Enter 8 0 Enter Esc
       expect MUST add up
-      key Enter Up 2 0 Enter Alt-P Alt-G Esc Esc Y Enter
+      key Enter Up 2 0 Enter Alt-P
+      expect Printed to C:\PRINTER\0001.PRN.
+      key Space Alt-G Esc Esc Y Enter
       expect Weight/Dist: Custom)");
   const Job job = StoredJob();
   EXPECT_EQ(job.JobReachCalcType, ReachCalcType::kPercentages);
@@ -96,7 +98,8 @@ TEST_F(Peldor, OneActiveSectionKeepsItsLength) {
 TEST_F(Peldor, CurveSetsAreChosenByKeyAndById) {
   project_.UseTwoOfTwelveSets();
   WriteProject();
-  RunWithJob("key Alt-S C y Right Right Ctrl-N Alt-P Esc Y Enter\n expect Active Curve Sets: 3");
+  RunWithJob(
+      "key Alt-S C y Right Right Ctrl-N Alt-P Space Esc Y Enter\n expect Active Curve Sets: 3");
   EXPECT_THAT(StoredJob().Selections[0].UseVariable, ElementsAre(true, false, true, false));
   EXPECT_THAT(drive_.Read("PRINTER/0001.PRN"), HasSubstr("ACTIVE VARIABLES: VELOCITY  Substrate"));
 

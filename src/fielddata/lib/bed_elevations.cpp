@@ -75,11 +75,14 @@ void ShiftSection(CrossSectionRecord& section, float across, float up, bool with
   }
   move(section.Szf, up);
   if (!with_levels) return;
-  move(section.HeightOfInstrument, up);
+  // 0 is a level not given. Every other moves, of either sign, so that a shift below the datum can
+  // be taken back.
+  const auto move_given = [&](float& level) {
+    if (level != 0) move(level, up);
+  };
+  move_given(section.HeightOfInstrument);
   for (SetValues* levels : {&section.SetWsl, &section.CalStage}) {
-    for (float& level : *levels) {
-      if (level > 0) move(level, up);
-    }
+    std::ranges::for_each(*levels, move_given);
   }
 }
 

@@ -22,45 +22,31 @@ namespace {
 
 using enum ConveyanceStatusCode;
 
-std::string_view StatusText(ConveyanceStatusCode status) {
-  switch (status) {
-    case kOk:
-      return "OK.";
-    case kCancelled:
-      return "Aborted.";
-    case kZeroLevel:
-      return "One or more WSLs equalled zero.";
-    case kAboveLowBank:
-      return "One or more WSLs higher than low bank.";
-    case kAboveHighBank:
-      return "One or more WSLs higher than HIGH bank.";
-    case kNoConvergence:
-      return "Stuck after 20 iterations.";
-    case kTableAboveBanks:
-      return "WSL interpolation table above banks.";
-  }
-  return "other";
-}
+// What the run's log says of a status, and the same in the few characters that the worksheet's
+// Status column has for it, beside the SZF warning.
+struct StatusWords {
+  std::string_view Log;
+  std::string_view Note;
+};
 
-// The same in the few characters that the worksheet has for it, beside the SZF warning.
-std::string_view ShortStatusText(ConveyanceStatusCode status) {
+StatusWords WordsFor(ConveyanceStatusCode status) {
   switch (status) {
     case kOk:
-      return "";
+      return {"OK.", ""};
     case kCancelled:
-      return "Aborted";
+      return {"Aborted.", "Aborted"};
     case kZeroLevel:
-      return "A WSL equalled zero";
+      return {"One or more WSLs equalled zero.", "A WSL equalled zero"};
     case kAboveLowBank:
-      return "A WSL above low bank";
+      return {"One or more WSLs higher than low bank.", "A WSL above low bank"};
     case kAboveHighBank:
-      return "A WSL above HIGH bank";
+      return {"One or more WSLs higher than HIGH bank.", "A WSL above HIGH bank"};
     case kNoConvergence:
-      return "Stuck after 20 iterations";
+      return {"Stuck after 20 iterations.", "Stuck after 20 iterations"};
     case kTableAboveBanks:
-      return "Table above banks";
+      return {"WSL interpolation table above banks.", "Table above banks"};
   }
-  return "other";
+  return {"other", "other"};
 }
 
 void ShowSectionOutcome(const ModelApp& app, int number, std::string_view text, bool failed) {
@@ -82,10 +68,10 @@ ConveyanceObserver ConsoleObserver(const ModelApp& app,
                                    SectionNotes& notes) {
   return {.Finished =
               [&app, &failures, &notes](int number, ConveyanceStatusCode status) {
-                ShowSectionOutcome(app, number, StatusText(status),
+                ShowSectionOutcome(app, number, WordsFor(status).Log,
                                    status != kOk && status != kAboveLowBank);
                 if (IsFailure(status)) failures.emplace_back(number, status);
-                notes[number - 1] = ShortStatusText(status);
+                notes[number - 1] = WordsFor(status).Note;
               },
           .Uncalibrated =
               [&app, &notes](int number) {
@@ -97,8 +83,8 @@ ConveyanceObserver ConsoleObserver(const ModelApp& app,
                                         9,
                                         60,
                                         {100, 2}}) != key::kEsc;
-                ShowSectionOutcome(app, number, skip ? "Skipped." : StatusText(kCancelled), true);
-                notes[number - 1] = skip ? "Skipped" : ShortStatusText(kCancelled);
+                ShowSectionOutcome(app, number, skip ? "Skipped." : WordsFor(kCancelled).Log, true);
+                notes[number - 1] = skip ? "Skipped" : WordsFor(kCancelled).Note;
                 return skip;
               },
           .Skipped =
@@ -138,7 +124,7 @@ void TellFitsWithoutFailedFlows(const Ui& ui, const Study& study, const hydrauli
     const std::vector<int> left_out = FlowsLeftOutOfConveyanceFit(study, table, number);
     if (left_out.empty()) continue;
     text += kLineBreak + std::string("   XS #") + NumberText(number) + ", " +
-            std::string(StatusText(status)) + " Left out:";
+            std::string(WordsFor(status).Log) + " Left out:";
     for (const int flow : left_out) text += " " + TrimLeft(FormatField(flows[flow], "########.##"));
   }
   if (text.empty()) return;

@@ -12,6 +12,7 @@
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/data_file_screens.h"
 #include "toolkit/ui/screen.h"
+#include "toolkit/ui/text_printing.h"
 #include "toolkit/ui/worksheet.h"
 
 namespace vardune::models::vdkwsp {
@@ -197,7 +198,11 @@ void WriteBackwaterCalibrationReport(ManningSheet& sheet) {
 void PrintReachManningTable(ManningSheet& sheet) {
   if (!WaitForPrinter()) return;
   ShowProgressLine(sheet.App.Ui, "Printing Reach Manning table. Please wait...");
-  if (!PrintLines(ReachManningTable(sheet.App.Data, sheet.Calculated), FormFeed::kYes)) {
+  const Result<PrintedFiles> printed =
+      PrintLines(ReachManningTable(sheet.App.Data, sheet.Calculated), FormFeed::kYes);
+  if (printed) {
+    ShowWherePrinted(sheet.App.Ui, *printed);
+  } else {
     ShowNotice(sheet.App.Ui, ReportReview{}.PrintError);
   }
 }

@@ -5,6 +5,7 @@
 #include "toolkit/graph/page.h"
 #include "toolkit/lowlevel/input.h"
 #include "toolkit/text/paths.h"
+#include "toolkit/ui/text_printing.h"
 
 namespace vardune {
 namespace {
@@ -73,11 +74,7 @@ std::string PrintGraphScreen(GraphPrinter printer, Shading shading) {
     return "";
   }
   if (printed->empty()) return "";
-  std::string where = "   Printed to " + printed->front();
-  for (auto name = printed->begin() + 1; name != printed->end(); ++name) {
-    where += ", and a picture of the page to " + FileNameOf(*name);
-  }
-  return where + ".";
+  return "   " + WherePrinted(*printed);
 }
 
 void ShowWherePrinted(std::string_view where) {

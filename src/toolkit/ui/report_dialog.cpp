@@ -158,7 +158,7 @@ KeyCode ReviewReport(const Ui& ui, const std::string& path, const ReportReview& 
       ShowNotice(ui, review.PrintError);
       if (!review.GoesOnAfterPrintError) return key::kEsc;
     } else if (!printed->empty()) {
-      const std::string where = " Printed to " + printed->front() + ".";
+      const std::string where = " " + WherePrinted(*printed);
       menu.Text = where + kLineBreak + review.Menu.Text;
       menu.Width = std::max(review.Menu.Width > 0 ? review.Menu.Width : Count(review.Menu.Text),
                             Count(where));

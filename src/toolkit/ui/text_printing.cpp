@@ -3,8 +3,10 @@
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "toolkit/lowlevel/text_screen.h"
+#include "toolkit/text/paths.h"
 #include "toolkit/text/texts.h"
 #include "toolkit/ui/boxes.h"
+#include "toolkit/ui/notice.h"
 
 namespace vardune {
 
@@ -29,12 +31,29 @@ Result<PrintedFiles> PrintLines(const Lines& lines, FormFeed feed) {
   return PrintJob(job);
 }
 
+std::string WherePrinted(const PrintedFiles& files) {
+  if (files.empty()) return "";
+  std::string where = "Printed to " + files.front();
+  for (auto name = files.begin() + 1; name != files.end(); ++name) {
+    where += ", and a picture of the page to " + FileNameOf(*name);
+  }
+  return where + ".";
+}
+
+void ShowWherePrinted(const Ui& ui, const PrintedFiles& files) {
+  const std::string where = WherePrinted(files);
+  if (!where.empty()) ShowNotice(ui, {" " + where + " ", 12, 0, {}, NoticeStyle::kInfo});
+}
+
 Status PrintSheetTable(const Ui& ui, const Lines& table) {
   if (!WaitForPrinter()) return {};
   ClearRow(kScreenRows, ui.Colors.StatusLineColor);
   FastPrint("Printing table. Please wait...", kScreenRows, 1, ui.Colors.LauncherBarColor);
   const auto printed = PrintLines(table, FormFeed::kYes);
-  return printed ? Status{} : printed.Error();
+  if (!printed) return printed.Error();
+  ClearRow(kScreenRows, ui.Colors.StatusLineColor);
+  ShowWherePrinted(ui, *printed);
+  return {};
 }
 
 }  // namespace vardune

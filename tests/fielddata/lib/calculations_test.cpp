@@ -139,6 +139,28 @@ TEST(DatumShift, KeepsTheDepthsAndSoTheFlows) {
   EXPECT_NEAR(ComputeCalculatedFlows(section)[1], 90, 1e-3);
 }
 
+// A study near 2000 moved below its datum and back, as a second shift mends a first: the levels
+// go down and come back with the bed, whatever their sign, so the depths and the flow stay (90,
+// as above). A level not measured (0) and a missing height of instrument stay without a value.
+TEST(DatumShift, TakesLevelsBelowTheDatumAndBack) {
+  CrossSectionRecord section = TrapezoidSection();
+  for (PointRecord& point : section.Points) point.Elevation += 1900;
+  section.CalStage = section.SetWsl = {1999, 2000, 2002};
+  section.Szf = 1998;
+  ShiftSection(section, 0, -2001, true);
+  EXPECT_EQ(section.Points[1].Elevation, -3);
+  EXPECT_EQ(section.CalStage[1], -1);
+  EXPECT_EQ(section.SetWsl[2], 1);
+  EXPECT_EQ(section.CalStage[3], 0);
+  EXPECT_EQ(section.HeightOfInstrument, 0);
+  ShiftSection(section, 0, 2001, true);
+  EXPECT_EQ(section.Points[1].Elevation, 1998);
+  EXPECT_EQ(section.CalStage[1], 2000);
+  EXPECT_EQ(section.SetWsl[0], 1999);
+  EXPECT_EQ(section.Szf, 1998);
+  EXPECT_NEAR(ComputeCalculatedFlows(section)[1], 90, 1e-3);
+}
+
 // Survey points as an import leaves them, at any datum, moved by a typed X- and Y-change: each
 // point moves by just that, the levels go with them when asked, and the flows stay.
 TEST(DatumShift, MovesEveryPointByItsAmount) {

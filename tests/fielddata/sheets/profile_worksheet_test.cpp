@@ -95,6 +95,16 @@ TEST_F(ProfileSheet, DerivesElevationsAndShiftsEverything) {
   EXPECT_EQ(section.Thalweg, 99);
 }
 
+// Shifted 102 down, the stage of set 1 at 101 goes to -1, which reads as no water: a box says so,
+// and the shift back restores it.
+TEST_F(ProfileSheet, AShiftBelowTheDatumSaysThatALevelIsLeftWithoutWater) {
+  data.Study.Section(1).CalStage = data.Study.Section(1).SetWsl = {101};
+  Run("key Alt-S Enter - 1 0 2 Enter Y\n expect Calibration Stage of set 1\n expect at or below 0, "
+      "which every program reads as no water.\n"
+      "key Space Space Alt-S Enter 1 0 2 Enter Y Space Esc Y");
+  EXPECT_EQ(Stored().Section(1).CalStage, (SetValues{101}));
+}
+
 TEST_F(ProfileSheet, AddsAndDiscardsACrossSectionWithTheLevelsInStep) {
   data.Study.Header.CalibrationFlowCount = 1;
   data.Study.Header.CalibrationFlows = {10};

@@ -34,11 +34,13 @@ TEST_F(ReachSheet, NothingOfAnUnconfirmedEditSurvives) {
   EXPECT_FALSE(drive.Has("RIVER.VDK"));
 }
 
+// The printed table's box names the file it became, and any key closes the box.
 TEST_F(ReachSheet, SavesMissingPercentagesAsItOpensAndPrints) {
   data.Study.Section(2).UpstreamDistance = 50;
-  Run("key Alt-P Alt-G Q\n expect Distance sum =     50.0\n key Esc");
+  Run("key Alt-P\n expect Printed to C:\\PRINTER\\0001.PRN.\n key Space Alt-G Q\n"
+      " expect Distance sum =     50.0\n key Esc");
   EXPECT_EQ(Stored().Section(2).PercentOfReach, 100);
-  EXPECT_TRUE(drive.Has("PRINTER"));
+  EXPECT_TRUE(drive.Has("PRINTER/0001.PRN"));
 }
 
 TEST_F(ReachSheet, PercentagesMustAddUpEvenForOneCrossSection) {

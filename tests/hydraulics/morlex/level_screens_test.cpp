@@ -274,7 +274,7 @@ TEST_F(MorlexTest, AMethodMustBeAvailableAndSettlesItsLevels) {
       expect Not an available method
       key Enter 9 Enter
       expect Range is 1 to 7
-      key Enter 5 Enter Alt-P Esc Y)");
+      key Enter 5 Enter Alt-P Space Esc Y)");
   EXPECT_EQ(Saved().Sections[0].DirectWsls, app.Table.Backwater[0]);
   EXPECT_EQ(Saved().Sections[1].WslMethod, WslMethod::kDirectEntry);
   const auto job = *std::filesystem::directory_iterator(drive.Root() / "PRINTER");

@@ -34,7 +34,9 @@ TEST_F(Vdkwsp, CalibratesReportsAndPrintsTheManningValues) {
       key F2
       expect 1 = The calibration flow is zero.
       expect 77 = No positive friction slope fits.
-      key Space Down Alt-L Alt-P Alt-I
+      key Space Down Alt-L Alt-P
+      expect Printed to C:\PRINTER\0001.PRN.
+      key Space Alt-I
       expect 102.100     320.87  0.1000
       key Esc Esc Esc Y
       expect Free memory)")
