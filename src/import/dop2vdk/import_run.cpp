@@ -34,6 +34,8 @@ std::string RefusalText(const Transect& transect) {
       return transect.FaultyLine == 1 ? "   The file ends inside its header."
                                       : "   The file ends inside the ensemble that begins on line" +
                                             NumberText(transect.FaultyLine) + ".";
+    case TransectEnd::kNoEnsembles:
+      return "   The file holds no ensemble: it ends after its header.";
     case TransectEnd::kNumberTooLarge:
       return line + " holds a number beyond 3.4E+38.";
     default:

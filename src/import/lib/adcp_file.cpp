@@ -242,8 +242,7 @@ Transect DecodeAdcpFile(std::string_view bytes) {
   const std::optional<std::vector<LineSpan>> ensembles = FindEnsembles(lines, transect);
   if (!ensembles) return transect;
   if (ensembles->empty()) {
-    transect.End = TransectEnd::kDamaged;
-    transect.FaultyLine = kHeaderLines + 1;
+    transect.End = TransectEnd::kNoEnsembles;
     return transect;
   }
   ReadEnsembles(lines[kSettings], *ensembles, transect);

@@ -32,6 +32,7 @@ enum class TransectEnd {
   kPointLimit,      // There are more than kMaxPoints ensembles; the first kMaxPoints are read.
   kNotText,         // The instrument's binary recording.
   kDamaged,         // The file ends inside its header or inside the ensemble on FaultyLine.
+  kNoEnsembles,     // The file ends with its header.
   kLineDoesNotFit,  // FaultyLine is not a line of the export, for the reason in Fault.
   kNumberTooLarge,  // FaultyLine holds a number that a float cannot hold.
 };

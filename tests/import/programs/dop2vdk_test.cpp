@@ -117,6 +117,22 @@ TEST(Dop2vdk, TheLastFileThatIsRefusedEndsTheImport) {
   EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 2)));
 }
 
+// A header without an ensemble is named as such, and the next file is still offered.
+TEST(Dop2vdk, AFileOfItsHeaderOnlyIsNamedAsOne) {
+  ScratchDrive drive;
+  drive.Write("A.000", AdcpText(0) + "\r\n  \r\n");
+  drive.Write("B.000", AdcpText(2));
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", kImportIntoNewStudy + R"(
+      key Enter Down Enter Esc Y
+      expect File Error reading C:\A.000
+      expect The file holds no ensemble: it ends after its header.
+      expect Go on with the next file
+      key Y
+      expect Number of Cross-Sections: 1)")
+                  .IsWaiting());
+  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("B.000", 2)));
+}
+
 TEST(Dop2vdk, AFileWithANumberThatAFloatCannotHoldIsNotImported) {
   ScratchDrive drive;
   drive.Write("A.000", AdcpText(2, "ft"));
