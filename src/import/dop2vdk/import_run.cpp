@@ -119,10 +119,13 @@ bool ImportFile(FieldData& app, const std::string& path, const std::string& name
 
 void ImportAdcpFiles(FieldData& app, const std::string& directory, const Lines& names) {
   ClearScreen();
+  const int sections_before = app.Data.Study.CrossSectionCount();
   for (int index = 0; index < Count(names); ++index) {
     const std::string& name = names[index];
     if (!ImportFile(app, directory + name, name, index + 1 < Count(names))) break;
   }
+  // An import that appended nothing leaves the study's settings alone too.
+  if (app.Data.Study.CrossSectionCount() == sections_before) return;
   Study finished = app.Data.Study;
   FinishAdcpImport(finished);
   SaveEditedStudy(app.Ui, app.Data, finished);

@@ -133,6 +133,33 @@ TEST(Dop2vdk, AFileOfItsHeaderOnlyIsNamedAsOne) {
   EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("B.000", 2)));
 }
 
+// An import of which every file is refused leaves the study as it was, settings and all.
+TEST(Dop2vdk, AnImportThatAppendsNothingChangesNothing) {
+  ScratchDrive drive;
+  CopySample(drive);
+  Study study = *ReadStudy(kSampleDataFile);
+  study.Header.UseGivenN = false;
+  study.Header.StartXs = 2;
+  study.Header.EndXs = 5;
+  study.Sections[1].EnergySlope = 0;
+  ASSERT_TRUE(WriteStudy(kSampleDataFile, study));
+  const std::string before = drive.Read("SAMPLE.VDK") + drive.Read("SAMPLE.KWZ");
+  drive.Write("A.000", "\x7F\x01 recording\n" + AdcpText(3, "ft"));
+  HandOver(drive);
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", R"(
+      key Alt-I Enter Enter Enter Enter Esc Y
+      expect Not a Doppler ASCII file.
+      key Space
+      expect Number of Cross-Sections: 8)")
+                  .IsWaiting());
+  const Study after = *ReadStudy(kSampleDataFile);
+  EXPECT_FALSE(after.Header.UseGivenN);
+  EXPECT_EQ(after.Header.StartXs, 2);
+  EXPECT_EQ(after.Header.EndXs, 5);
+  EXPECT_EQ(after.Sections[1].EnergySlope, 0);
+  EXPECT_TRUE(drive.Read("SAMPLE.VDK") + drive.Read("SAMPLE.KWZ") == before);
+}
+
 TEST(Dop2vdk, AFileWithANumberThatAFloatCannotHoldIsNotImported) {
   ScratchDrive drive;
   drive.Write("A.000", AdcpText(2, "ft"));
