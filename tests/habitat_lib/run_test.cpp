@@ -168,6 +168,37 @@ TEST(JobReach, SwitchingASectionOffAndOnKeepsEveryDistance) {
   }
 }
 
+// Over many reaches by percents: while a cross-section is off it keeps its percent, the active ones
+// share out 10 units of reach for each of their percents, and switching it back on gives every
+// value back.
+TEST(JobReach, SwitchingASectionOffAndOnKeepsEveryPercent) {
+  std::mt19937 random(33);
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
+  for (int test = 0; test < 300; ++test) {
+    std::vector<ReachRecord> reaches(pick(2, 9));
+    for (ReachRecord& reach : reaches) {
+      reach = {.ReachActive = pick(0, 3) != 0,
+               .ReachPercent = static_cast<float>(pick(0, 200)) / 4};
+    }
+    if (!RecomputeReach(reaches, ReachCalcType::kPercentages)) continue;
+    const std::vector<ReachRecord> before = reaches;
+    const int toggled = pick(0, Count(reaches) - 1);
+    for (int times = 0; times < 2; ++times) {
+      reaches[toggled].ReachActive = !reaches[toggled].ReachActive;
+      if (!RecomputeReach(reaches, ReachCalcType::kPercentages)) continue;
+      float percents = 0;
+      for (int index = 0; index < Count(reaches); ++index) {
+        ASSERT_EQ(reaches[index].ReachPercent, before[index].ReachPercent) << test;
+        if (reaches[index].ReachActive) percents += reaches[index].ReachPercent;
+      }
+      ASSERT_FLOAT_EQ(TotalReachLength({.Reaches = reaches}), 10 * percents) << test;
+    }
+    ASSERT_THAT(reaches, ::testing::ContainerEq(before)) << test;
+  }
+}
+
 TEST(JobReach, PercentsGiveDistancesThatGiveThemBack) {
   const auto percent = [](float value) { return ReachRecord{true, 0, 0, 0, value}; };
   std::vector<ReachRecord> reaches = {percent(20), percent(30), {}, percent(50), {}};
