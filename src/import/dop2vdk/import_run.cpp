@@ -106,10 +106,13 @@ bool ImportFile(FieldData& app, const std::string& path, const std::string& name
   }
   if (!Append(app, transect, name)) return false;
   if (transect.End == TransectEnd::kPointLimit) {
+    const std::string left_behind = "   Of its" + NumberText(transect.EnsembleCount) +
+                                    " ensembles, those after the" + NumberText(kMaxPoints) +
+                                    "th were not read.";
     return AskToGoOn(app,
                      std::string("   Reached maximum number of allowable points in "
                                  "cross-section (100).") +
-                         kLineBreak + "   Must stop reading file.",
+                         kLineBreak + "   Must stop reading file." + kLineBreak + left_behind,
                      more_follow);
   }
   return true;

@@ -223,7 +223,8 @@ void ReadEnsembles(std::string_view settings, std::span<const LineSpan> ensemble
          .Depth = MeanDepth(lines[kDepths], blind_depth),
          .Velocity = MeanVelocity(lines.subspan(kFirstBin), transect.UnitsFlag)});
   }
-  if (Count(ensembles) > kMaxPoints) transect.End = TransectEnd::kPointLimit;
+  transect.EnsembleCount = Count(ensembles);
+  if (transect.EnsembleCount > kMaxPoints) transect.End = TransectEnd::kPointLimit;
 }
 
 std::string BehindFirstWord(std::string_view line) {

@@ -50,7 +50,8 @@ struct Transect {
   Lines Notes;  // Trimmed; empty ones are left out.
   Units UnitsFlag = Units::kUs;
   std::vector<Ensemble> Ensembles;
-  float Flow = 0;  // summed up by the instrument as far as the last of the ensembles
+  float Flow = 0;         // summed up by the instrument as far as the last of the ensembles
+  int EnsembleCount = 0;  // in the file, those beyond kMaxPoints included
   TransectEnd End = TransectEnd::kComplete;
   int FaultyLine = 0;  // counted from 1
   LineFault Fault = LineFault::kNone;

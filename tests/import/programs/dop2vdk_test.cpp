@@ -85,6 +85,7 @@ TEST(Dop2vdk, RefusesEveryFileThatItCannotReadWholeAndGoesOnWhenTold) {
       expect Go on with the next file
       key Y
       expect Must stop reading file.
+      expect Of its 101 ensembles, those after the 100th were not read.
       key Y
       expect C:\D.000 is in U.S. units
       key Y
