@@ -37,9 +37,12 @@ float& ValueAt(ReachRecord& reach, int column) {
   return column == kPercentColumn ? reach.ReachPercent : reach.ReachLength;
 }
 
+// Of the active cross-sections: one that is off keeps its percent but has no part of the reach.
 float PercentageSum(const Job& job) {
   double sum = 0;
-  for (const ReachRecord& reach : job.Reaches) sum += reach.ReachPercent;
+  for (const ReachRecord& reach : job.Reaches) {
+    if (reach.ReachActive) sum += reach.ReachPercent;
+  }
   return static_cast<float>(sum);
 }
 

@@ -133,20 +133,32 @@ TEST(JobReach, ASwitchedOffDistanceGoesToTheNextActiveSectionUpstream) {
   EXPECT_THAT(DistancesBetweenActive(reaches), ElementsAre(0, 0, 100, 40, 240));
 }
 
+// Whole numbers from a fixed seed.
+struct Draw {
+  std::mt19937 Random{33};
+  int operator()(int low, int high) { return std::uniform_int_distribution(low, high)(Random); }
+};
+
+// Two to nine cross-sections, each made by `make`, and on three times in four.
+template <typename Make>
+std::vector<ReachRecord> DrawReaches(Draw& pick, Make make) {
+  std::vector<ReachRecord> reaches(pick(2, 9));
+  for (ReachRecord& reach : reaches) {
+    reach = make();
+    reach.ReachActive = pick(0, 3) != 0;
+  }
+  return reaches;
+}
+
 // Over many reaches: while a cross-section is off, the reach still runs from the first active one
 // to the last, and switching it back on gives every value back.
 TEST(JobReach, SwitchingASectionOffAndOnKeepsEveryDistance) {
-  std::mt19937 random(33);
-  const auto pick = [&](int low, int high) {
-    return std::uniform_int_distribution(low, high)(random);
-  };
+  Draw pick;
   for (int test = 0; test < 300; ++test) {
-    std::vector<ReachRecord> reaches(pick(2, 9));
-    for (ReachRecord& reach : reaches) {
-      reach = {.ReachActive = pick(0, 3) != 0,
-               .ReachDistance = static_cast<float>(pick(0, 400)),
-               .ReachWeight = static_cast<float>(pick(0, 4)) / 4};
-    }
+    std::vector<ReachRecord> reaches = DrawReaches(pick, [&] {
+      return ReachRecord{.ReachDistance = static_cast<float>(pick(0, 400)),
+                         .ReachWeight = static_cast<float>(pick(0, 4)) / 4};
+    });
     if (!RecomputeReach(reaches, ReachCalcType::kDistances)) continue;
     const std::vector<ReachRecord> before = reaches;
     const int toggled = pick(0, Count(reaches) - 1);
@@ -163,6 +175,31 @@ TEST(JobReach, SwitchingASectionOffAndOnKeepsEveryDistance) {
       for (int index = 0; index < Count(reaches); ++index) {
         ASSERT_EQ(reaches[index].ReachDistance, before[index].ReachDistance) << test;
       }
+    }
+    ASSERT_THAT(reaches, ::testing::ContainerEq(before)) << test;
+  }
+}
+
+// Over many reaches by percents: while a cross-section is off it keeps its percent, the active ones
+// share out 10 units of reach for each of their percents, and switching it back on gives every
+// value back.
+TEST(JobReach, SwitchingASectionOffAndOnKeepsEveryPercent) {
+  Draw pick;
+  for (int test = 0; test < 300; ++test) {
+    std::vector<ReachRecord> reaches = DrawReaches(
+        pick, [&] { return ReachRecord{.ReachPercent = static_cast<float>(pick(0, 200)) / 4}; });
+    if (!RecomputeReach(reaches, ReachCalcType::kPercentages)) continue;
+    const std::vector<ReachRecord> before = reaches;
+    const int toggled = pick(0, Count(reaches) - 1);
+    for (int times = 0; times < 2; ++times) {
+      reaches[toggled].ReachActive = !reaches[toggled].ReachActive;
+      if (!RecomputeReach(reaches, ReachCalcType::kPercentages)) continue;
+      float percents = 0;
+      for (int index = 0; index < Count(reaches); ++index) {
+        ASSERT_EQ(reaches[index].ReachPercent, before[index].ReachPercent) << test;
+        if (reaches[index].ReachActive) percents += reaches[index].ReachPercent;
+      }
+      ASSERT_FLOAT_EQ(TotalReachLength({.Reaches = reaches}), 10 * percents) << test;
     }
     ASSERT_THAT(reaches, ::testing::ContainerEq(before)) << test;
   }

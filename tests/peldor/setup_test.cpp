@@ -1,5 +1,7 @@
 #include "peldor/peldor_fixture.h"
 
+#include <array>
+
 namespace vardune::habitat {
 namespace {
 
@@ -86,6 +88,31 @@ TEST_F(Peldor, ASwitchedOffSectionKeepsItsDistance) {
   EXPECT_THAT(StoredJob().Reaches,
               ElementsAre(ReachRecord{true, 80, 0, 0.5f, 50}, ReachRecord{false, 0, 100, 0.5f, 0},
                           ReachRecord{true, 80, 60, 0, 50}));
+}
+
+// By percents of 20, 30 and 50: the middle one switched off leaves 70 % on the reach, and switched
+// on again gives its 30 % back, with lengths of 200, 300 and 500 on a reach of 1000.
+TEST_F(Peldor, ASwitchedOffSectionKeepsItsPercent) {
+  std::vector<CrossSectionRecord>& sections = project_.Data.Study.Sections;
+  sections.push_back(sections.back());
+  project_.ResetJob();
+  project_.Job.JobReachCalcType = ReachCalcType::kPercentages;
+  for (int index = 0; index < 3; ++index) {
+    project_.Job.Reaches[index].ReachPercent = std::array{20.0F, 30.0F, 50.0F}[index];
+  }
+  WriteProject();
+  RunWithJob(R"(
+      key Alt-S X Down Alt-X
+      expect Percentage sum =     70.0
+      key Alt-X
+      expect Percentage sum =    100.0
+      key Alt-X Esc
+      expect MUST add up
+      key Enter Alt-X Esc Y Enter
+      expect STATUS:)");
+  EXPECT_THAT(StoredJob().Reaches,
+              ElementsAre(ReachRecord{true, 200, 0, 1, 20}, ReachRecord{true, 300, 200, 0.375f, 30},
+                          ReachRecord{true, 500, 800, 0, 50}));
 }
 
 TEST_F(Peldor, OneActiveSectionKeepsItsLength) {

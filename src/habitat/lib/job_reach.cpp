@@ -53,7 +53,8 @@ bool RecomputeReach(std::span<ReachRecord> reaches, ReachCalcType type) {
     }
     reach.ReachLength = 0;
     if (by_percents) reach.ReachDistance = 0;
-    if (by_percents || has_length) reach.ReachPercent = 0;
+    // By percents, a switched-off cross-section keeps the percent that was entered for it.
+    if (!by_percents && has_length) reach.ReachPercent = 0;
     if (by_percents) reach.ReachWeight = row == rows.end() ? 0 : 1;
   }
   return true;

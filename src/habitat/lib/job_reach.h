@@ -20,7 +20,8 @@ bool HasCustomReach(const Job& job, const Study& study);
 // either the percents or the distances and weights. The others get no length. By distances, every
 // cross-section keeps the distance that was entered for it, switched off or not, and the distance
 // of one that is off counts towards the next active one upstream; by percents, the distances are
-// derived and those of the cross-sections that are off are 0. With fewer than two active
+// derived and those of the cross-sections that are off are 0, while every cross-section keeps the
+// percent that was entered for it, switched off or not. With fewer than two active
 // cross-sections it derives nothing and returns false.
 bool RecomputeReach(std::span<ReachRecord> reaches, ReachCalcType type);
 

@@ -34,6 +34,8 @@ std::string RefusalText(const Transect& transect) {
       return transect.FaultyLine == 1 ? "   The file ends inside its header."
                                       : "   The file ends inside the ensemble that begins on line" +
                                             NumberText(transect.FaultyLine) + ".";
+    case TransectEnd::kNoEnsembles:
+      return "   The file holds no ensemble: it ends after its header.";
     case TransectEnd::kNumberTooLarge:
       return line + " holds a number beyond 3.4E+38.";
     default:
@@ -104,10 +106,13 @@ bool ImportFile(FieldData& app, const std::string& path, const std::string& name
   }
   if (!Append(app, transect, name)) return false;
   if (transect.End == TransectEnd::kPointLimit) {
+    const std::string left_behind = "   Of its" + NumberText(transect.EnsembleCount) +
+                                    " ensembles, those after the" + NumberText(kMaxPoints) +
+                                    "th were not read.";
     return AskToGoOn(app,
                      std::string("   Reached maximum number of allowable points in "
                                  "cross-section (100).") +
-                         kLineBreak + "   Must stop reading file.",
+                         kLineBreak + "   Must stop reading file." + kLineBreak + left_behind,
                      more_follow);
   }
   return true;
@@ -117,10 +122,13 @@ bool ImportFile(FieldData& app, const std::string& path, const std::string& name
 
 void ImportAdcpFiles(FieldData& app, const std::string& directory, const Lines& names) {
   ClearScreen();
+  const int sections_before = app.Data.Study.CrossSectionCount();
   for (int index = 0; index < Count(names); ++index) {
     const std::string& name = names[index];
     if (!ImportFile(app, directory + name, name, index + 1 < Count(names))) break;
   }
+  // An import that appended nothing leaves the study's settings alone too.
+  if (app.Data.Study.CrossSectionCount() == sections_before) return;
   Study finished = app.Data.Study;
   FinishAdcpImport(finished);
   SaveEditedStudy(app.Ui, app.Data, finished);

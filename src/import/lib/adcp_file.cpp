@@ -223,7 +223,8 @@ void ReadEnsembles(std::string_view settings, std::span<const LineSpan> ensemble
          .Depth = MeanDepth(lines[kDepths], blind_depth),
          .Velocity = MeanVelocity(lines.subspan(kFirstBin), transect.UnitsFlag)});
   }
-  if (Count(ensembles) > kMaxPoints) transect.End = TransectEnd::kPointLimit;
+  transect.EnsembleCount = Count(ensembles);
+  if (transect.EnsembleCount > kMaxPoints) transect.End = TransectEnd::kPointLimit;
 }
 
 std::string BehindFirstWord(std::string_view line) {
@@ -242,8 +243,7 @@ Transect DecodeAdcpFile(std::string_view bytes) {
   const std::optional<std::vector<LineSpan>> ensembles = FindEnsembles(lines, transect);
   if (!ensembles) return transect;
   if (ensembles->empty()) {
-    transect.End = TransectEnd::kDamaged;
-    transect.FaultyLine = kHeaderLines + 1;
+    transect.End = TransectEnd::kNoEnsembles;
     return transect;
   }
   ReadEnsembles(lines[kSettings], *ensembles, transect);

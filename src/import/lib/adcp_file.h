@@ -32,6 +32,7 @@ enum class TransectEnd {
   kPointLimit,      // There are more than kMaxPoints ensembles; the first kMaxPoints are read.
   kNotText,         // The instrument's binary recording.
   kDamaged,         // The file ends inside its header or inside the ensemble on FaultyLine.
+  kNoEnsembles,     // The file ends with its header.
   kLineDoesNotFit,  // FaultyLine is not a line of the export, for the reason in Fault.
   kNumberTooLarge,  // FaultyLine holds a number that a float cannot hold.
 };
@@ -49,7 +50,8 @@ struct Transect {
   Lines Notes;  // Trimmed; empty ones are left out.
   Units UnitsFlag = Units::kUs;
   std::vector<Ensemble> Ensembles;
-  float Flow = 0;  // summed up by the instrument as far as the last of the ensembles
+  float Flow = 0;         // summed up by the instrument as far as the last of the ensembles
+  int EnsembleCount = 0;  // in the file, those beyond kMaxPoints included
   TransectEnd End = TransectEnd::kComplete;
   int FaultyLine = 0;  // counted from 1
   LineFault Fault = LineFault::kNone;

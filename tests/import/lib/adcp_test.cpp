@@ -73,7 +73,8 @@ TEST(AdcpFile, RefusesAFileThatItCannotReadWhole) {
     LineFault Fault = LineFault::kNone;
   } cases[] = {
       {"", TransectEnd::kDamaged, 1},
-      {AdcpText(0), TransectEnd::kDamaged, 4},
+      {AdcpText(0), TransectEnd::kNoEnsembles, 0},
+      {AdcpText(0) + "\n  \n", TransectEnd::kNoEnsembles, 0},
       {"\x01\x02 recording\n\n25 30 20 4\n", TransectEnd::kNotText, 1},
       {AdcpText(2) + AdcpEnsemble(3).substr(0, 90), TransectEnd::kDamaged, 24},
       {one + "26 5 14\n", TransectEnd::kDamaged, 14},

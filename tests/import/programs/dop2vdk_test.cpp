@@ -85,6 +85,7 @@ TEST(Dop2vdk, RefusesEveryFileThatItCannotReadWholeAndGoesOnWhenTold) {
       expect Go on with the next file
       key Y
       expect Must stop reading file.
+      expect Of its 101 ensembles, those after the 100th were not read.
       key Y
       expect C:\D.000 is in U.S. units
       key Y
@@ -115,6 +116,49 @@ TEST(Dop2vdk, TheLastFileThatIsRefusedEndsTheImport) {
       expect Number of Cross-Sections: 1)")
                   .IsWaiting());
   EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("A.000", 2)));
+}
+
+// A header without an ensemble is named as such, and the next file is still offered.
+TEST(Dop2vdk, AFileOfItsHeaderOnlyIsNamedAsOne) {
+  ScratchDrive drive;
+  drive.Write("A.000", AdcpText(0) + "\r\n  \r\n");
+  drive.Write("B.000", AdcpText(2));
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", kImportIntoNewStudy + R"(
+      key Enter Down Enter Esc Y
+      expect File Error reading C:\A.000
+      expect The file holds no ensemble: it ends after its header.
+      expect Go on with the next file
+      key Y
+      expect Number of Cross-Sections: 1)")
+                  .IsWaiting());
+  EXPECT_THAT(NamesAndPoints("RIVER.VDK"), ElementsAre(Pair("B.000", 2)));
+}
+
+// An import of which every file is refused leaves the study as it was, settings and all.
+TEST(Dop2vdk, AnImportThatAppendsNothingChangesNothing) {
+  ScratchDrive drive;
+  CopySample(drive);
+  Study study = *ReadStudy(kSampleDataFile);
+  study.Header.UseGivenN = false;
+  study.Header.StartXs = 2;
+  study.Header.EndXs = 5;
+  study.Sections[1].EnergySlope = 0;
+  ASSERT_TRUE(WriteStudy(kSampleDataFile, study));
+  const std::string before = drive.Read("SAMPLE.VDK") + drive.Read("SAMPLE.KWZ");
+  drive.Write("A.000", "\x7F\x01 recording\n" + AdcpText(3, "ft"));
+  HandOver(drive);
+  ASSERT_TRUE(RunProgram(drive, "dop2vdk", R"(
+      key Alt-I Enter Enter Enter Enter Esc Y
+      expect Not a Doppler ASCII file.
+      key Space
+      expect Number of Cross-Sections: 8)")
+                  .IsWaiting());
+  const Study after = *ReadStudy(kSampleDataFile);
+  EXPECT_FALSE(after.Header.UseGivenN);
+  EXPECT_EQ(after.Header.StartXs, 2);
+  EXPECT_EQ(after.Header.EndXs, 5);
+  EXPECT_EQ(after.Sections[1].EnergySlope, 0);
+  EXPECT_TRUE(drive.Read("SAMPLE.VDK") + drive.Read("SAMPLE.KWZ") == before);
 }
 
 TEST(Dop2vdk, AFileWithANumberThatAFloatCannotHoldIsNotImported) {
