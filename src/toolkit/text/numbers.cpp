@@ -127,8 +127,9 @@ bool HasOnlyThousandsCommas(std::string_view number) {
 }
 
 std::optional<double> ParseTypedNumber(std::string_view text) {
-  std::string number(text);
-  std::erase_if(number, [](char character) { return character == ' ' || character == '\t'; });
+  // Blanks at the ends are the field's; one inside would join two numbers into one.
+  std::string number(TrimText(text));
+  if (number.find_first_of(" \t") != std::string::npos) return std::nullopt;
   if (!HasOnlyThousandsCommas(number)) return std::nullopt;
   std::erase(number, ',');
   return ParseNumber(number);

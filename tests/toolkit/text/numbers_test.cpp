@@ -48,12 +48,13 @@ TEST(Parsing, LeadingNumberStopsAtTheFirstStrangerAndParseNumberRefusesIt) {
 TEST(Parsing, ATypedNumberIsWholeAndItsCommasGroupThousands) {
   const std::pair<const char*, double> taken[] = {
       {"12", 12},          {" -3.5 ", -3.5},   {"1,234", 1234}, {"12,345,678", 12345678},
-      {"1,234.5", 1234.5}, {"-1,000", -1000},  {"1 000", 1000}, {"+5", 5},
+      {"1,234.5", 1234.5}, {"-1,000", -1000},  {"007", 7},      {"+5", 5},
       {"12.", 12},         {"1.5e-3", 0.0015}, {"1e5", 1e5},    {"1,000.5", 1000.5}};
   for (const auto& [text, value] : taken) EXPECT_EQ(ParseTypedNumber(text), value) << text;
   for (const char* text :
-       {"12,5", "1,5", "1,23", "1.234,5", ",123", "1,2345", "1,,234", "7x8", "3-4", "--5", "1.2.3",
-        "", "-", "1e39", "1234,567", "12345,678", "0,500", "-0,250", "00,125"}) {
+       {"12,5",  "1,5",    "1,23",   "1.234,5", ",123", "1,2345", "1,,234",   "7x8",
+        "3-4",   "--5",    "1.2.3",  "",        "-",    "1e39",   "1234,567", "12345,678",
+        "0,500", "-0,250", "00,125", "1 000",   "1 2",  "12 .5"}) {
     EXPECT_FALSE(ParseTypedNumber(text)) << text;
   }
   // Every grouping of a number's digits by threes gives the number back; any other does not.
