@@ -8,6 +8,7 @@
 #include "flowseries/lib/usgs_values.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -71,21 +72,27 @@ class SeparatorJudge {
   int decimal_line_ = 0;      // One of them between two digits.
 };
 
-// The cells of a line: between separators outside quotes, without the quotes.
-std::vector<std::string> CellsOf(std::string_view line, Separator separator) {
-  if (separator == Separator::kBlanks) return {std::string(line)};
+struct Cell {
+  std::string Text;  // Without the quotes.
+  bool Quoted = false;
+};
+
+// The cells of a line: between separators outside quotes.
+std::vector<Cell> CellsOf(std::string_view line, Separator separator) {
+  if (separator == Separator::kBlanks) return {{std::string(line)}};
   const char mark = separator == Separator::kTabs         ? '\t'
                     : separator == Separator::kSemicolons ? ';'
                                                           : ',';
-  std::vector<std::string> cells(1);
+  std::vector<Cell> cells(1);
   bool quoted = false;
   for (const char character : line) {
     if (character == '"') {
       quoted = !quoted;
+      cells.back().Quoted = true;
     } else if (character == mark && !quoted) {
       cells.emplace_back();
     } else {
-      cells.back() += character;
+      cells.back().Text += character;
     }
   }
   return cells;
@@ -100,11 +107,16 @@ class FlowCollector {
   // False once the flows are all taken, or the text is refused.
   bool Take(std::string_view line, int number) {
     if (number == 1) line = WithoutByteOrderMark(line);
-    const std::vector<std::string> cells = CellsOf(line, separator_);
-    for (const std::string& cell : cells) {
-      const std::vector<std::string> words = WordsOf(cell);
+    for (const Cell& cell : CellsOf(line, separator_)) {
+      const std::vector<std::string> words = WordsOf(cell.Text);
       if (words.empty() && separator_ != Separator::kBlanks && !IsBlankLine(line)) {
         if (!Add(kMissingFlow)) return false;
+      }
+      // A quoted cell is one flow, or one missing flow where it holds more than one word.
+      if (cell.Quoted && words.size() > 1) {
+        CountWord(TrimText(cell.Text), number);
+        if (!Add(kMissingFlow)) return false;
+        continue;
       }
       for (const std::string& word : words) {
         if (!TakeWord(word, number)) return false;
@@ -128,6 +140,13 @@ class FlowCollector {
     return read_.Flows.size() < most_;
   }
 
+  void CountWord(const std::string& word, int number) {
+    if (read_.WordCount++ == 0) {
+      read_.FirstWord = word;
+      read_.FirstWordLine = number;
+    }
+  }
+
   bool TakeWord(std::string word, int number) {
     if (word.find(',') != std::string::npos) {
       if (separator_ == Separator::kSemicolons || !HasOnlyThousandsCommas(word)) {
@@ -139,10 +158,7 @@ class FlowCollector {
     const std::optional<double> value = ParseNumber(word);
     const std::optional<float> flow = LeadingFlow(word);
     if (value && flow) return Add(*flow);
-    if (read_.WordCount++ == 0) {
-      read_.FirstWord = word;
-      read_.FirstWordLine = number;
-    }
+    CountWord(word, number);
     return Add(HoldsControlCharacter(word) ? kMissingFlow : flow.value_or(kMissingFlow));
   }
 

@@ -596,6 +596,10 @@ TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
       {"850  1,230  2,450\n1,000,000\n", kBlanks, {850, 1230, 2450, 1000000}},
       {"850;1230;\n12;13;14\n", kSemicolons, {850, 1230, 0, 12, 13, 14}},
       {"850\r\n\r\n1230\n", kBlanks, {850, 1230}},
+      // A quoted cell of two words is one missing flow, not two that move the rest.
+      {"\"1 230\",850\n\"12 5\",5\n", kCommas, {0, 850, 0, 5}},
+      {"\"1 230\";850;\" 7 \"\n", kSemicolons, {0, 850, 7}},
+      {"\"1 230\"\t850\n", kTabs, {0, 850}},
   };
   for (const auto& [text, separator, flows] : read) {
     const DelimitedFlows decoded = DecodeDelimitedFlows(text);
