@@ -399,6 +399,23 @@ TEST(UsgsImport, OneFileHoldsOneStationAndOneQuantity) {
                        .First = "01646500",
                        .Other = "01646502"}));
   EXPECT_TRUE(DecodeUsgsRecord(first + discharge + same + WaterYearTable(2000)));
+  // The other tables of a station's yearly report, which are no flows either.
+  const std::pair<std::string, std::string> others[] = {
+      {"TEMPERATURE, WATER, DEGREES CELSIUS", "TEMPERATURE"},
+      {"SPECIFIC CONDUCTANCE, MICROSIEMENS/CM AT 25 DEGREES C", "SPECIFIC CONDUCTANCE"},
+      {"SUSPENDED-SEDIMENT DISCHARGE, TONS PER DAY", "SEDIMENT"},
+      {"RESERVOIR STORAGE, ACRE-FEET", "STORAGE"},
+  };
+  for (const auto& [heading, quantity] : others) {
+    std::string other = WaterYearTable(2000);
+    other.replace(other.find("DISCHARGE"), 9, heading);
+    EXPECT_EQ(DecodeUsgsRecord(discharge + other).Error(), (UsgsFault{.Kind = kSecondQuantity,
+                                                                      .Line = 40,
+                                                                      .WaterYear = 2000,
+                                                                      .First = "DISCHARGE",
+                                                                      .Other = quantity}))
+        << heading;
+  }
   EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(discharge + gage_height).Error()),
               testing::HasSubstr("is of GAGE HEIGHT,"));
 }
