@@ -360,6 +360,9 @@ TEST(UsgsImport, SpreadsheetFormsOfATableAreRead) {
       table(plain, "\t", "\n", "1001 e", "1102 *"),
       table(standard, ",", "\r\n", "\"1,001\"", "1102"),
       table(plain, ";", "\r\n", "1001", "1102"),
+      // A sheet whose first column is empty.
+      ",WATER YEAR 1998\n,DAY,OCT,NOV\n,1,1001,1101\n,2,1002,1102\n",
+      ";;WATER YEAR 1998\n; ;\"DAY\";OCT;NOV\n;;1;1001;1101\n;;2;1002;1102\n",
   };
   for (const std::string& text : cases) {
     const auto record = DecodeUsgsRecord(text);
