@@ -98,6 +98,11 @@ std::string_view QuantityOf(std::string_view line) {
   return {};
 }
 
+bool GivesYearInFull(std::string_view line) {
+  return line.find(kYearEnding) != std::string_view::npos ||
+         line.find(std::string(kWaterYear) + " OCTOBER") != std::string_view::npos;
+}
+
 bool NamesQuantity(std::string_view line) { return !QuantityOf(line).empty(); }
 
 std::string StationNumberOf(std::string_view line) {

@@ -472,6 +472,17 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
       {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n"
        "PROVISIONAL DATA FOR WATER YEAR 2000 NOT INCLUDED",
        1999},
+      // A remark below the heading that names a quantity too: the heading gives its year in full.
+      {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n"
+       "PROVISIONAL DISCHARGE DATA FOR WATER YEAR 2000 NOT INCLUDED",
+       1999},
+      {"DISCHARGE, IN CUBIC FEET PER SECOND, YEAR ENDING SEPTEMBER 30, 1966\n"
+       "REVISED RECORDS.--DISCHARGE, WATER YEAR 1963",
+       1966},
+      {"WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\nDISCHARGE FOR WATER YEAR 2000 IS PROVISIONAL",
+       1999},
+      {"PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\nDISCHARGE, CFS, WATER YEAR 1999",
+       1999},
   };
   for (const auto& [heading, year] : cases) {
     const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
