@@ -27,11 +27,31 @@ bool GroupsThousands(std::string_view line, std::size_t comma) {
          (after == line.size() || !IsDigit(line[after]));
 }
 
+// Whether two items of a line stand apart by blanks alone, outside quotes.
+bool SeparatesItemsByBlanks(std::string_view line) {
+  bool quoted = false;
+  bool item_ended = false;  // An item, then blanks.
+  char last = ' ';
+  for (const char character : line) {
+    if (character == '"') quoted = !quoted;
+    if (quoted) continue;
+    const bool blank = character == ' ';
+    const bool mark = character == ',' || character == ';' || character == '\t';
+    if (mark) item_ended = false;
+    if (blank && last != ' ' && last != ',' && last != ';' && last != '\t') item_ended = true;
+    if (!blank && !mark && item_ended) return true;
+    if (!blank && !mark) item_ended = false;
+    last = character;
+  }
+  return false;
+}
+
 // What the lines of a text show of its separator.
 class SeparatorJudge {
  public:
   void Take(std::string_view line, int number) {
     bool quoted = false;
+    bool between_digits_here = false;
     for (std::size_t at = 0; at < line.size(); ++at) {
       const char character = line[at];
       if (character == '"') quoted = !quoted;
@@ -44,9 +64,14 @@ class SeparatorJudge {
       if (loose_comma_line_ == 0) loose_comma_line_ = number;
       const bool between_digits =
           at > 0 && IsDigit(line[at - 1]) && at + 1 < line.size() && IsDigit(line[at + 1]);
+      between_digits_here = between_digits_here || between_digits;
       if (between_digits && decimal_line_ == 0) decimal_line_ = number;
     }
     if (WordsOf(line).size() > 1) blank_separated_ = true;
+    // 1.230,5 or 7,8 among items apart by blanks may hold a decimal comma.
+    if (between_digits_here && mixed_line_ == 0 && SeparatesItemsByBlanks(line)) {
+      mixed_line_ = number;
+    }
   }
 
   Result<Separator, DelimitedFault> Verdict() const {
@@ -54,6 +79,9 @@ class SeparatorJudge {
     // Between two tabs, 12,5 is one number with a decimal comma more likely than two flows.
     if (tabs_ && decimal_line_ > 0) {
       return DelimitedFault{.Kind = DelimitedFaultKind::kDecimalComma, .Line = decimal_line_};
+    }
+    if (loose_comma_line_ > 0 && !semicolons_ && mixed_line_ > 0) {
+      return DelimitedFault{.Kind = DelimitedFaultKind::kDecimalComma, .Line = mixed_line_};
     }
     if (loose_comma_line_ > 0 && !semicolons_) return Separator::kCommas;
     if (semicolons_) return Separator::kSemicolons;
@@ -70,6 +98,7 @@ class SeparatorJudge {
   int comma_line_ = 0;
   int loose_comma_line_ = 0;  // A comma that groups no thousands.
   int decimal_line_ = 0;      // One of them between two digits.
+  int mixed_line_ = 0;        // That, on a line whose items stand apart by blanks too.
 };
 
 struct Cell {

@@ -45,7 +45,8 @@ struct DelimitedFlows {
 //   flow; a comma between two digits that groups no thousands (12,5) refuses such a text;
 // - commas where a comma stands that groups no thousands, as in 850,1230 or 850, 1230: each item
 //   between two commas outside quotes is a cell, an empty one (the last of a line too) a missing
-//   flow that keeps its place, and a quoted "1,230" one flow;
+//   flow that keeps its place, and a quoted "1,230" one flow; a comma between two digits on a line
+//   whose items also stand apart by blanks (850 1.230,5) refuses the text as a decimal comma;
 // - semicolons where a semicolon stands: as commas; a comma in a number then refuses the text,
 //   since it may be a decimal comma;
 // - blanks otherwise. Where every comma stands between a digit and three digits and the items of

@@ -631,6 +631,7 @@ TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
       {"\"1 230\",850\n\"12 5\",5\n", kCommas, {0, 850, 0, 5}},
       {"\"1 230\";850;\" 7 \"\n", kSemicolons, {0, 850, 7}},
       {"\"1 230\"\t850\n", kTabs, {0, 850}},
+      {"850, 1230 ,5\n\"6 7\",8\n", kCommas, {850, 1230, 5, 0, 8}},
   };
   for (const auto& [text, separator, flows] : read) {
     const DelimitedFlows decoded = DecodeDelimitedFlows(text);
@@ -644,6 +645,9 @@ TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
       {"850;12,5\n", {kDecimalComma, 1}},
       {"850;1,230\n", {kDecimalComma, 1}},
       {"850\t1\n850\t12,5\n", {kDecimalComma, 2}},
+      // Items apart by blanks, and a comma between digits: 1230.5 and 7.8, or each two flows?
+      {"850 1.230,5\n", {kDecimalComma, 1}},
+      {"850,1230\n6 7,8\n", {kDecimalComma, 2}},
   };
   for (const auto& [text, fault] : refused) {
     const DelimitedFlows decoded = DecodeDelimitedFlows(text);
@@ -674,7 +678,7 @@ TEST(AsciiImport, AFileIsReadInPiecesAsItsTextIs) {
 TEST(AsciiImport, WhatCannotBeAFlowIsAMissingWord) {
   const DelimitedFlows read = DecodeDelimitedFlows(
       "\xEF\xBB\xBF"
-      "12 370\x19"
+      "12,370\x19"
       "0,37\0"
       "0\n1e39 1e-50 -1e39 5\n"s);
   EXPECT_THAT(read.Flows, ElementsAre(12, 0, 0, 0, 0, 0, 5));
