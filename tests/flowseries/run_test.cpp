@@ -138,6 +138,7 @@ TEST_F(Quental, AFlowFarBeyondTheWuaTableIsNamed) {
 TEST_F(Quental, EveryCellOfADelimitedFileKeepsItsPlace) {
   drive_.Write("G.TXT", "850,\"1,230\",\"2,450\",,5\n6,7,8,9,10\n11\n");
   drive_.Write("H.TXT", "1,230\n2,450\n");
+  drive_.Write("I.TXT", "850 1230\n850 1.230,5\n");
   ASSERT_TRUE(RunWith(ExampleSeries(), R"(
       key Alt-G I S Enter Enter Down Enter H 2 1 Enter N Y Space
       expect Streamflow data has 12 rows and 1 columns.
@@ -146,6 +147,9 @@ TEST_F(Quental, EveryCellOfADelimitedFileKeepsItsPlace) {
       key Space Alt-G I S Enter Enter Down Down Enter H 2 1 Enter N Y Space
       expect Line 1:
       expect every comma of the file may group thousands
+      key Space Alt-G I S Enter Enter Down Down Down Enter H 2 1 Enter N Y Space
+      expect Line 2:
+      expect a comma in a number that groups no thousands,
       key Space)")
                   .IsWaiting());
 }

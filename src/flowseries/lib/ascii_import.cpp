@@ -8,6 +8,7 @@
 #include "flowseries/lib/usgs_values.h"
 #include "toolkit/text/lines.h"
 #include "toolkit/text/numbers.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::flowseries {
 namespace {
@@ -26,11 +27,31 @@ bool GroupsThousands(std::string_view line, std::size_t comma) {
          (after == line.size() || !IsDigit(line[after]));
 }
 
+// Whether two items of a line stand apart by blanks alone, outside quotes.
+bool SeparatesItemsByBlanks(std::string_view line) {
+  bool quoted = false;
+  bool item_ended = false;  // An item, then blanks.
+  char last = ' ';
+  for (const char character : line) {
+    if (character == '"') quoted = !quoted;
+    if (quoted) continue;
+    const bool blank = character == ' ';
+    const bool mark = character == ',' || character == ';' || character == '\t';
+    if (mark) item_ended = false;
+    if (blank && last != ' ' && last != ',' && last != ';' && last != '\t') item_ended = true;
+    if (!blank && !mark && item_ended) return true;
+    if (!blank && !mark) item_ended = false;
+    last = character;
+  }
+  return false;
+}
+
 // What the lines of a text show of its separator.
 class SeparatorJudge {
  public:
   void Take(std::string_view line, int number) {
     bool quoted = false;
+    bool between_digits_here = false;
     for (std::size_t at = 0; at < line.size(); ++at) {
       const char character = line[at];
       if (character == '"') quoted = !quoted;
@@ -43,9 +64,14 @@ class SeparatorJudge {
       if (loose_comma_line_ == 0) loose_comma_line_ = number;
       const bool between_digits =
           at > 0 && IsDigit(line[at - 1]) && at + 1 < line.size() && IsDigit(line[at + 1]);
+      between_digits_here = between_digits_here || between_digits;
       if (between_digits && decimal_line_ == 0) decimal_line_ = number;
     }
     if (WordsOf(line).size() > 1) blank_separated_ = true;
+    // 1.230,5 or 7,8 among items apart by blanks may hold a decimal comma.
+    if (between_digits_here && mixed_line_ == 0 && SeparatesItemsByBlanks(line)) {
+      mixed_line_ = number;
+    }
   }
 
   Result<Separator, DelimitedFault> Verdict() const {
@@ -53,6 +79,9 @@ class SeparatorJudge {
     // Between two tabs, 12,5 is one number with a decimal comma more likely than two flows.
     if (tabs_ && decimal_line_ > 0) {
       return DelimitedFault{.Kind = DelimitedFaultKind::kDecimalComma, .Line = decimal_line_};
+    }
+    if (loose_comma_line_ > 0 && !semicolons_ && mixed_line_ > 0) {
+      return DelimitedFault{.Kind = DelimitedFaultKind::kDecimalComma, .Line = mixed_line_};
     }
     if (loose_comma_line_ > 0 && !semicolons_) return Separator::kCommas;
     if (semicolons_) return Separator::kSemicolons;
@@ -69,23 +98,30 @@ class SeparatorJudge {
   int comma_line_ = 0;
   int loose_comma_line_ = 0;  // A comma that groups no thousands.
   int decimal_line_ = 0;      // One of them between two digits.
+  int mixed_line_ = 0;        // That, on a line whose items stand apart by blanks too.
 };
 
-// The cells of a line: between separators outside quotes, without the quotes.
-std::vector<std::string> CellsOf(std::string_view line, Separator separator) {
-  if (separator == Separator::kBlanks) return {std::string(line)};
+struct Cell {
+  std::string Text;  // Without the quotes.
+  bool Quoted = false;
+};
+
+// The cells of a line: between separators outside quotes.
+std::vector<Cell> CellsOf(std::string_view line, Separator separator) {
+  if (separator == Separator::kBlanks) return {{std::string(line)}};
   const char mark = separator == Separator::kTabs         ? '\t'
                     : separator == Separator::kSemicolons ? ';'
                                                           : ',';
-  std::vector<std::string> cells(1);
+  std::vector<Cell> cells(1);
   bool quoted = false;
   for (const char character : line) {
     if (character == '"') {
       quoted = !quoted;
+      cells.back().Quoted = true;
     } else if (character == mark && !quoted) {
       cells.emplace_back();
     } else {
-      cells.back() += character;
+      cells.back().Text += character;
     }
   }
   return cells;
@@ -100,11 +136,16 @@ class FlowCollector {
   // False once the flows are all taken, or the text is refused.
   bool Take(std::string_view line, int number) {
     if (number == 1) line = WithoutByteOrderMark(line);
-    const std::vector<std::string> cells = CellsOf(line, separator_);
-    for (const std::string& cell : cells) {
-      const std::vector<std::string> words = WordsOf(cell);
+    for (const Cell& cell : CellsOf(line, separator_)) {
+      const std::vector<std::string> words = WordsOf(cell.Text);
       if (words.empty() && separator_ != Separator::kBlanks && !IsBlankLine(line)) {
         if (!Add(kMissingFlow)) return false;
+      }
+      // A quoted cell is one flow, or one missing flow where it holds more than one word.
+      if (cell.Quoted && words.size() > 1) {
+        CountWord(TrimText(cell.Text), number);
+        if (!Add(kMissingFlow)) return false;
+        continue;
       }
       for (const std::string& word : words) {
         if (!TakeWord(word, number)) return false;
@@ -128,6 +169,13 @@ class FlowCollector {
     return read_.Flows.size() < most_;
   }
 
+  void CountWord(const std::string& word, int number) {
+    if (read_.WordCount++ == 0) {
+      read_.FirstWord = word;
+      read_.FirstWordLine = number;
+    }
+  }
+
   bool TakeWord(std::string word, int number) {
     if (word.find(',') != std::string::npos) {
       if (separator_ == Separator::kSemicolons || !HasOnlyThousandsCommas(word)) {
@@ -139,10 +187,7 @@ class FlowCollector {
     const std::optional<double> value = ParseNumber(word);
     const std::optional<float> flow = LeadingFlow(word);
     if (value && flow) return Add(*flow);
-    if (read_.WordCount++ == 0) {
-      read_.FirstWord = word;
-      read_.FirstWordLine = number;
-    }
+    CountWord(word, number);
     return Add(HoldsControlCharacter(word) ? kMissingFlow : flow.value_or(kMissingFlow));
   }
 

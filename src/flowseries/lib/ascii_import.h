@@ -45,13 +45,15 @@ struct DelimitedFlows {
 //   flow; a comma between two digits that groups no thousands (12,5) refuses such a text;
 // - commas where a comma stands that groups no thousands, as in 850,1230 or 850, 1230: each item
 //   between two commas outside quotes is a cell, an empty one (the last of a line too) a missing
-//   flow that keeps its place, and a quoted "1,230" one flow;
+//   flow that keeps its place, and a quoted "1,230" one flow; a comma between two digits on a line
+//   whose items also stand apart by blanks (850 1.230,5) refuses the text as a decimal comma;
 // - semicolons where a semicolon stands: as commas; a comma in a number then refuses the text,
 //   since it may be a decimal comma;
 // - blanks otherwise. Where every comma stands between a digit and three digits and the items of
 //   some line are separated by blanks (850  1,230  2,450), the commas group thousands; where no
 //   line separates its items by blanks (1,230 alone), the text is refused as ambiguous.
-// Within a cell the words between blanks are flows each. A word that does not begin with a number
+// Within a cell the words between blanks are flows each, but a quoted cell of more than one word
+// (as "1 230") is one missing flow that keeps its place. A word that does not begin with a number
 // is a missing flow that keeps its place, and so is one that holds a control character (which
 // joins nothing and separates nothing) and a number beyond single precision; a word that begins
 // with a number, such as a date, is that number. A byte-order mark at the start is passed over.

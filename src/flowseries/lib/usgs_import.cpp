@@ -71,19 +71,21 @@ Result<std::vector<NumberedLine>, UsgsFault> DayLinesAfter(LineCursor& lines,
 // Of the text above a table, the table's own heading, which names what is measured or its units
 // and the year, with the next line that is not empty, where a wrapped heading ends: all that the
 // year is read from. Where no line names a year and a quantity, the last line that names a year
-// is the heading. A later line that names only a year, such as a remark on another year's data,
-// does not move the table to that year.
+// is the heading. A line that gives the year in full (WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999,
+// YEAR ENDING SEPTEMBER 30, 1999) outranks one that names a quantity, which outranks one that
+// names only a year: a later remark on another year's data, such as "PROVISIONAL DISCHARGE DATA
+// FOR WATER YEAR 2000", does not move the table to that year.
 struct YearHeading {
   std::string Text;
   bool Wrapped = false;
-  bool Measured = false;
+  int Rank = -1;
 };
 
 void AddHeadingLine(YearHeading& heading, const std::string& upper) {
   if (NamesWaterYear(upper)) {
-    const bool measured = NamesQuantity(upper);
-    if (measured || !heading.Measured) {
-      heading = {.Text = upper, .Measured = measured};
+    const int rank = (GivesYearInFull(upper) ? 2 : 0) + (NamesQuantity(upper) ? 1 : 0);
+    if (rank >= heading.Rank) {
+      heading = {.Text = upper, .Rank = rank};
     } else {
       heading.Wrapped = true;
     }

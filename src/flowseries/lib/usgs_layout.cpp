@@ -321,7 +321,9 @@ Result<TableHeading, UsgsFaultKind> ReadTableHeading(std::string_view line,
     const std::vector<std::string> fields = SplitFields(line, "\t");
     std::optional<int> day_field;
     for (int field = 0; field < Count(fields); ++field) {
-      const std::vector<std::string> words = WordsOf(UpperCase(fields[field]));
+      std::string field_text = UpperCase(fields[field]);
+      std::erase(field_text, '"');  // A spreadsheet may quote every cell of text.
+      const std::vector<std::string> words = WordsOf(field_text);
       if (!day_field && !words.empty() && words.front() == "DAY") day_field = field;
       const std::optional<int> month =
           words.size() == 1 ? MonthOfWord(words.front()) : std::nullopt;

@@ -25,14 +25,18 @@ std::string WithLineFeeds(std::string_view bytes) {
   return text;
 }
 
-// The mark between the cells of a DAY line saved with commas or semicolons.
+// The mark between the cells of a DAY line saved with commas or semicolons; the sheet's empty
+// first columns may stand before DAY.
 std::optional<char> CellMark(std::string_view text) {
   if (text.find('\t') != std::string_view::npos) return std::nullopt;
   for (LineCursor lines(text); !lines.AtEnd(); lines.Next()) {
-    std::string line = UpperCase(TrimText(lines.Line()));
+    std::string line = UpperCase(lines.Line());
     std::erase(line, '"');
     for (const char mark : {',', ';'}) {
-      if (line.starts_with(std::string("DAY") + mark)) return mark;
+      const std::size_t day = line.find_first_not_of(std::string(" ") + mark);
+      if (day != std::string::npos && line.compare(day, 4, std::string("DAY") + mark) == 0) {
+        return mark;
+      }
     }
   }
   return std::nullopt;

@@ -74,8 +74,15 @@ bool NamesWaterYear(std::string_view line) {
 }
 
 std::string_view QuantityOf(std::string_view line) {
-  // The words that name a quantity or its units, and the quantity.
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kQuantities = {{
+  // The words that name a quantity or its units, and the quantity. The other tables of a yearly
+  // report come first, since a table of sediment names its load a discharge too.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kQuantities = {{
+      {"SEDIMENT", "SEDIMENT"},
+      {"TEMPERATURE", "TEMPERATURE"},
+      {"CONDUCTANCE", "SPECIFIC CONDUCTANCE"},
+      {"DISSOLVED OXYGEN", "DISSOLVED OXYGEN"},
+      {"STORAGE", "STORAGE"},
+      {"CONTENTS", "STORAGE"},
       {"DISCHARGE", "DISCHARGE"},
       {"CUBIC FEET", "DISCHARGE"},
       {"CFS", "DISCHARGE"},
@@ -89,6 +96,11 @@ std::string_view QuantityOf(std::string_view line) {
     if (line.find(words) != std::string_view::npos) return quantity;
   }
   return {};
+}
+
+bool GivesYearInFull(std::string_view line) {
+  return line.find(kYearEnding) != std::string_view::npos ||
+         line.find(std::string(kWaterYear) + " OCTOBER") != std::string_view::npos;
 }
 
 bool NamesQuantity(std::string_view line) { return !QuantityOf(line).empty(); }

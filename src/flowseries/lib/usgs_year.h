@@ -15,10 +15,15 @@ namespace vardune::flowseries {
 bool NamesWaterYear(std::string_view line);
 
 // Whether a line of upper-case text names what a table measures or its units, as the heading of a
-// table does: DISCHARGE, CUBIC FEET PER SECOND, GAGE HEIGHT.
+// table does: DISCHARGE, CUBIC FEET PER SECOND, GAGE HEIGHT, and the other quantities of a
+// station's yearly report, such as TEMPERATURE or SUSPENDED-SEDIMENT DISCHARGE.
 bool NamesQuantity(std::string_view line);
 
-// The quantity that such a line names, DISCHARGE, GAGE HEIGHT or ELEVATION; empty for none.
+// Whether a line of upper-case text gives a year in the full form of a table's heading: WATER YEAR
+// OCTOBER 1998 TO SEPTEMBER 1999, or YEAR ENDING SEPTEMBER 30, 1999.
+bool GivesYearInFull(std::string_view line);
+
+// The quantity that such a line names, as DISCHARGE, GAGE HEIGHT or SEDIMENT; empty for none.
 std::string_view QuantityOf(std::string_view line);
 
 // A station number that a line of a heading gives: a word of 8 to 15 digits at its start or after

@@ -94,7 +94,7 @@ std::string HeadingOf(const Case& record, int year) {
     case Heading::kRemark:
       return " PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n DISCHARGE, CUBIC FEET PER "
              "SECOND, " +
-             span + " " + september + "\n PROVISIONAL DATA FOR WATER YEAR " +
+             span + " " + september + "\n PROVISIONAL DISCHARGE DATA FOR WATER YEAR " +
              std::to_string(year + 1) + " NOT INCLUDED\n";
     case Heading::kCalendar:
       return " PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\n DISCHARGE, CUBIC FEET PER "
@@ -132,7 +132,7 @@ std::vector<std::string> Cells(const std::string& day, const std::vector<std::st
 
 // The cells of a line, joined in the layout's way.
 std::string Joined(const Case& record, const std::vector<std::string>& cells, bool heading) {
-  std::string line = record.Margin ? "\t" : "";
+  std::string line = !record.Margin ? "" : record.Layout == Kind::kCommas ? "," : "\t";
   for (std::size_t cell = 0; cell < cells.size(); ++cell) {
     const std::string& text = cells[cell];
     switch (record.Layout) {
@@ -336,7 +336,7 @@ Case DrawCase(std::mt19937& random) {
   record.Width = 7 + draw(4);
   record.NamePlace = draw(3);
   record.DayWidth = draw(2) == 0 ? 4 : record.Width;
-  record.Margin = record.Layout == Kind::kTabs && draw(2) == 0;
+  record.Margin = (record.Layout == Kind::kTabs || record.Layout == Kind::kCommas) && draw(2) == 0;
   record.Gap = draw(2) == 0 ? "---" : "";
   record.Lacking = draw(2) == 0 ? "---" : "";
   record.Title = static_cast<Heading>(draw(8));

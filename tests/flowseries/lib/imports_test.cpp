@@ -360,6 +360,9 @@ TEST(UsgsImport, SpreadsheetFormsOfATableAreRead) {
       table(plain, "\t", "\n", "1001 e", "1102 *"),
       table(standard, ",", "\r\n", "\"1,001\"", "1102"),
       table(plain, ";", "\r\n", "1001", "1102"),
+      // A sheet whose first column is empty.
+      ",WATER YEAR 1998\n,DAY,OCT,NOV\n,1,1001,1101\n,2,1002,1102\n",
+      ";;WATER YEAR 1998\n; ;\"DAY\";OCT;NOV\n;;1;1001;1101\n;;2;1002;1102\n",
   };
   for (const std::string& text : cases) {
     const auto record = DecodeUsgsRecord(text);
@@ -399,6 +402,23 @@ TEST(UsgsImport, OneFileHoldsOneStationAndOneQuantity) {
                        .First = "01646500",
                        .Other = "01646502"}));
   EXPECT_TRUE(DecodeUsgsRecord(first + discharge + same + WaterYearTable(2000)));
+  // The other tables of a station's yearly report, which are no flows either.
+  const std::pair<std::string, std::string> others[] = {
+      {"TEMPERATURE, WATER, DEGREES CELSIUS", "TEMPERATURE"},
+      {"SPECIFIC CONDUCTANCE, MICROSIEMENS/CM AT 25 DEGREES C", "SPECIFIC CONDUCTANCE"},
+      {"SUSPENDED-SEDIMENT DISCHARGE, TONS PER DAY", "SEDIMENT"},
+      {"RESERVOIR STORAGE, ACRE-FEET", "STORAGE"},
+  };
+  for (const auto& [heading, quantity] : others) {
+    std::string other = WaterYearTable(2000);
+    other.replace(other.find("DISCHARGE"), 9, heading);
+    EXPECT_EQ(DecodeUsgsRecord(discharge + other).Error(), (UsgsFault{.Kind = kSecondQuantity,
+                                                                      .Line = 40,
+                                                                      .WaterYear = 2000,
+                                                                      .First = "DISCHARGE",
+                                                                      .Other = quantity}))
+        << heading;
+  }
   EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(discharge + gage_height).Error()),
               testing::HasSubstr("is of GAGE HEIGHT,"));
 }
@@ -451,6 +471,17 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
       {"water year 2001 (provisional)", 2001},
       {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n"
        "PROVISIONAL DATA FOR WATER YEAR 2000 NOT INCLUDED",
+       1999},
+      // A remark below the heading that names a quantity too: the heading gives its year in full.
+      {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\n"
+       "PROVISIONAL DISCHARGE DATA FOR WATER YEAR 2000 NOT INCLUDED",
+       1999},
+      {"DISCHARGE, IN CUBIC FEET PER SECOND, YEAR ENDING SEPTEMBER 30, 1966\n"
+       "REVISED RECORDS.--DISCHARGE, WATER YEAR 1963",
+       1966},
+      {"WATER YEAR OCTOBER 1998 TO SEPTEMBER 1999\nDISCHARGE FOR WATER YEAR 2000 IS PROVISIONAL",
+       1999},
+      {"PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\nDISCHARGE, CFS, WATER YEAR 1999",
        1999},
   };
   for (const auto& [heading, year] : cases) {
@@ -596,6 +627,11 @@ TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
       {"850  1,230  2,450\n1,000,000\n", kBlanks, {850, 1230, 2450, 1000000}},
       {"850;1230;\n12;13;14\n", kSemicolons, {850, 1230, 0, 12, 13, 14}},
       {"850\r\n\r\n1230\n", kBlanks, {850, 1230}},
+      // A quoted cell of two words is one missing flow, not two that move the rest.
+      {"\"1 230\",850\n\"12 5\",5\n", kCommas, {0, 850, 0, 5}},
+      {"\"1 230\";850;\" 7 \"\n", kSemicolons, {0, 850, 7}},
+      {"\"1 230\"\t850\n", kTabs, {0, 850}},
+      {"850, 1230 ,5\n\"6 7\",8\n", kCommas, {850, 1230, 5, 0, 8}},
   };
   for (const auto& [text, separator, flows] : read) {
     const DelimitedFlows decoded = DecodeDelimitedFlows(text);
@@ -609,6 +645,9 @@ TEST(AsciiImport, EveryCellKeepsItsPlaceOrTheFileIsRefused) {
       {"850;12,5\n", {kDecimalComma, 1}},
       {"850;1,230\n", {kDecimalComma, 1}},
       {"850\t1\n850\t12,5\n", {kDecimalComma, 2}},
+      // Items apart by blanks, and a comma between digits: 1230.5 and 7.8, or each two flows?
+      {"850 1.230,5\n", {kDecimalComma, 1}},
+      {"850,1230\n6 7,8\n", {kDecimalComma, 2}},
   };
   for (const auto& [text, fault] : refused) {
     const DelimitedFlows decoded = DecodeDelimitedFlows(text);
@@ -639,7 +678,7 @@ TEST(AsciiImport, AFileIsReadInPiecesAsItsTextIs) {
 TEST(AsciiImport, WhatCannotBeAFlowIsAMissingWord) {
   const DelimitedFlows read = DecodeDelimitedFlows(
       "\xEF\xBB\xBF"
-      "12 370\x19"
+      "12,370\x19"
       "0,37\0"
       "0\n1e39 1e-50 -1e39 5\n"s);
   EXPECT_THAT(read.Flows, ElementsAre(12, 0, 0, 0, 0, 0, 5));
