@@ -110,6 +110,11 @@ std::string UsgsFaultText(const UsgsFault& fault) {
              (fault.Kind == kSecondStation ? "station " : "") + fault.First + "." +
              std::string(kNewLine) + "   A file may hold one station and one quantity.";
       break;
+    case kNotDischarge:
+      text = "   ERROR. The table at line" + NumberText(fault.Line) + " is of " + fault.Other +
+             "," + std::string(kNewLine) +
+             "   which is no flow: only tables of daily discharge are read.";
+      break;
     case kSummaryDisagrees:
       text = "   ERROR. Line" + NumberText(fault.Line) + " of water year" +
              NumberText(fault.WaterYear) + ": the " + fault.Summary + " of " +

@@ -26,6 +26,7 @@ enum class UsgsFaultKind {
   kSummaryDisagrees,  // The flows of a month do not give its TOTAL, MEAN, MAX or MIN back.
   kSecondStation,     // The heading of a later table names another station.
   kSecondQuantity,    // A later table measures another quantity, such as GAGE HEIGHT.
+  kNotDischarge,      // The tables measure a quantity that is no flow, such as GAGE HEIGHT.
 };
 
 struct UsgsFault {

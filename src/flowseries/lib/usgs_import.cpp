@@ -297,6 +297,13 @@ Result<UsgsRecord, UsgsFault> DecodeUsgsRecord(std::string_view bytes) {
                        .First = std::string(quantity),
                        .Other = std::string(measured)};
     }
+    // Stages, temperatures and the like would be taken as flows.
+    if (!measured.empty() && measured != "DISCHARGE") {
+      return UsgsFault{.Kind = UsgsFaultKind::kNotDischarge,
+                       .Line = day_line,
+                       .WaterYear = table->WaterYear,
+                       .Other = std::string(measured)};
+    }
     if (!years.insert(table->WaterYear).second) {
       return UsgsFault{
           .Kind = UsgsFaultKind::kRepeatedYear, .Line = day_line, .WaterYear = table->WaterYear};

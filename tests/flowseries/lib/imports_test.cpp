@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <set>
@@ -421,6 +422,22 @@ TEST(UsgsImport, OneFileHoldsOneStationAndOneQuantity) {
   }
   EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(discharge + gage_height).Error()),
               testing::HasSubstr("is of GAGE HEIGHT,"));
+  // A file of such tables alone holds no flows at all.
+  const auto day_line = [](const std::string& text) {
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, text.find("DAY")), '\n'));
+  };
+  EXPECT_EQ(DecodeUsgsRecord(gage_height).Error(), (UsgsFault{.Kind = kNotDischarge,
+                                                              .Line = day_line(gage_height),
+                                                              .WaterYear = 2000,
+                                                              .Other = "GAGE HEIGHT"}));
+  for (const auto& [heading, quantity] : others) {
+    std::string other = WaterYearTable(1999);
+    other.replace(other.find("DISCHARGE"), 9, heading);
+    EXPECT_EQ(DecodeUsgsRecord(other).Error().Other, quantity) << heading;
+    EXPECT_EQ(DecodeUsgsRecord(other).Error().Kind, kNotDischarge) << heading;
+  }
+  EXPECT_THAT(UsgsFaultText(DecodeUsgsRecord(gage_height).Error()),
+              testing::HasSubstr("is of GAGE HEIGHT,\xFE   which is no flow"));
 }
 
 // A table of two days of October and November, and its summary lines.
