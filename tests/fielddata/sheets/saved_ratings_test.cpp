@@ -1,0 +1,93 @@
+#include <cmath>
+
+#include "fielddata/field_data.h"
+#include "fielddata/lib/calculated_flows.h"
+#include "hydraulics/lib/stage_discharge.h"
+#include "support/trapezoid.h"
+#include "survey_fixture.h"
+
+namespace vardune::fielddata {
+namespace {
+
+// The trapezoid on the log-log method, with the dual rating. Only its middle vertical, whose cell
+// is 10 ft wide between two others on the flat bed, has velocities: a velocity v at depth d gives
+// a calculated flow of 10 v d.
+class SavedRatings : public SheetTest {
+ protected:
+  SavedRatings() {
+    Study& study = data.Study;
+    study = TrapezoidStudy(1);
+    study.Header.DualSdrMethod = true;
+    study.Header.CalibrationFlows = {25, 64, 400};
+    study.Header.CalibrationFlowCount = 3;
+    CrossSectionRecord& trapezoid = study.Section(1);
+    trapezoid.WslMethod = WslMethod::kLogLog;
+    trapezoid.Points[1].Velocities = {};
+    trapezoid.Points[3].Velocities = {};
+    // v = 2 sqrt(d) at depths 1, 2 and 4: the calculated flows lie on 20 d ^ 1.5.
+    trapezoid.Points[2].Velocities = {2, 2 * std::sqrt(2.0F), 4};
+    RecalcSectionFlows(trapezoid);
+    RecountCalibrationSets(study);
+    hydraulics::RegressAllStageDischarge(study);
+    EXPECT_NEAR(trapezoid.DualLogLogFlowA, 20, 1e-3);
+    EXPECT_NEAR(trapezoid.DualLogLogFlowB, 1.5, 1e-4);
+    app.Raw = BlankRawSections(study);
+  }
+
+  CrossSectionRecord Edited() const { return data.Study.Section(1); }
+  bool Save(const CrossSectionRecord& section) { return SaveSection(app, 1, section, app.Raw[0]); }
+};
+
+// New velocities v = 3 d put the calculated flows on 30 d ^ 2, so that the stage is d = Q ^ 0.5 /
+// sqrt(30). The given flows, and with them the rating and its levels, stay as they were.
+TEST_F(SavedRatings, NewVelocitiesFitTheDualRatingAnew) {
+  CrossSectionRecord edited = Edited();
+  edited.Points[2].Velocities = {3, 6, 12};
+  ASSERT_TRUE(Save(edited));
+  for (const CrossSectionRecord& saved : {data.Study.Section(1), Stored().Section(1)}) {
+    EXPECT_NEAR(saved.DualLogLogFlowA, 30, 1e-3);
+    EXPECT_NEAR(saved.DualLogLogFlowB, 2, 1e-4);
+    EXPECT_NEAR(saved.DualLogLogStageA, 1 / std::sqrt(30.0), 1e-5);
+    EXPECT_NEAR(saved.DualLogLogStageB, 0.5, 1e-4);
+    EXPECT_NEAR(saved.LogLogFlowA, 25, 1e-3);
+    EXPECT_NEAR(saved.LogLogFlowB, 2, 1e-4);
+  }
+}
+
+// Velocities left in the first set only: the dual rating cannot be fitted anew, and 20 d ^ 1.5
+// gives the 30 cfs now calculated at (30 / 20) ^ (2 / 3) = 1.31 ft, not at the 1 ft measured. It
+// is cleared, and the box says so.
+TEST_F(SavedRatings, ADualRatingThatNoLongerFitsIsClearedByName) {
+  CrossSectionRecord edited = Edited();
+  edited.Points[2].Velocities = {3};
+  user.Then(
+      "expect Dual-SDR regression coefficients of XS # 1 were\n expect no longer give back\n"
+      "key Enter");
+  ASSERT_TRUE(Save(edited));
+  EXPECT_EQ(Stored().Section(1).DualLogLogFlowA, 0);
+  EXPECT_EQ(Stored().Section(1).DualLogLogStageA, 0);
+}
+
+// The bed raised by half a foot to 98.5, above the SZF of 98, with visits on 25 (stage - 98.5) ^ 2:
+// the SZF follows the bed, the rating is stage = 0.2 Q ^ 0.5 + 98.5, and its levels at 25, 64 and
+// 400 cfs are 99.5, 100.1 and 102.5.
+TEST_F(SavedRatings, ABedRaisedAboveTheSzfFitsTheRatingOnTheNewBed) {
+  data.Study.Header.DualSdrMethod = false;
+  CrossSectionRecord& trapezoid = data.Study.Section(1);
+  trapezoid.GivenFlow = {6.25F, 56.25F, 306.25F};
+  hydraulics::RegressAllStageDischarge(data.Study);
+  ASSERT_GT(std::abs(trapezoid.LogLogStageB - 0.5F), 0.01F);
+  CrossSectionRecord edited = Edited();
+  for (const int point : {1, 2, 3}) edited.Points[point].Elevation = 98.5F;
+  UpdateSectionExtremes(edited);
+  ASSERT_TRUE(Save(edited));
+  const CrossSectionRecord saved = Stored().Section(1);
+  EXPECT_EQ(saved.Szf, 98.5F);
+  EXPECT_NEAR(saved.LogLogStageA, 0.2, 1e-4);
+  EXPECT_NEAR(saved.LogLogStageB, 0.5, 1e-4);
+  const float levels[] = {99.5F, 100.1F, 102.5F};
+  for (int flow = 0; flow < 3; ++flow) EXPECT_NEAR(saved.DirectWsls[flow], levels[flow], 1e-3);
+}
+
+}  // namespace
+}  // namespace vardune::fielddata
