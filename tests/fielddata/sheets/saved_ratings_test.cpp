@@ -38,19 +38,29 @@ class SavedRatings : public SheetTest {
   bool Save(const CrossSectionRecord& section) { return SaveSection(app, 1, section, app.Raw[0]); }
 };
 
-// New velocities v = 3 d put the calculated flows on 30 d ^ 2, so that the stage is d = Q ^ 0.5 /
-// sqrt(30). The given flows, and with them the rating and its levels, stay as they were.
+// New velocities v = c d ^ (b - 1) put the calculated flows on 10 c d ^ b, so that the stage is
+// d = (Q / 10 c) ^ (1 / b), whatever the dual rating was before. The given flows, and with them the
+// rating and its levels, stay as they were.
 TEST_F(SavedRatings, NewVelocitiesFitTheDualRatingAnew) {
-  CrossSectionRecord edited = Edited();
-  edited.Points[2].Velocities = {3, 6, 12};
-  ASSERT_TRUE(Save(edited));
-  for (const CrossSectionRecord& saved : {data.Study.Section(1), Stored().Section(1)}) {
-    EXPECT_NEAR(saved.DualLogLogFlowA, 30, 1e-3);
-    EXPECT_NEAR(saved.DualLogLogFlowB, 2, 1e-4);
-    EXPECT_NEAR(saved.DualLogLogStageA, 1 / std::sqrt(30.0), 1e-5);
-    EXPECT_NEAR(saved.DualLogLogStageB, 0.5, 1e-4);
-    EXPECT_NEAR(saved.LogLogFlowA, 25, 1e-3);
-    EXPECT_NEAR(saved.LogLogFlowB, 2, 1e-4);
+  for (const double c : {0.5, 3.0, 7.2}) {
+    for (const double b : {1.2, 2.0, 2.8}) {
+      CrossSectionRecord edited = Edited();
+      for (int set = 0; set < 3; ++set) {
+        const double depth = edited.CalStage[set] - 98;
+        edited.Points[2].Velocities[set] = static_cast<float>(c * std::pow(depth, b - 1));
+      }
+      ASSERT_TRUE(Save(edited));
+      for (const CrossSectionRecord& saved : {data.Study.Section(1), Stored().Section(1)}) {
+        SCOPED_TRACE(testing::Message() << "c " << c << ", b " << b);
+        EXPECT_NEAR(saved.DualLogLogFlowA, 10 * c, 1e-4 * 10 * c);
+        EXPECT_NEAR(saved.DualLogLogFlowB, b, 1e-4);
+        EXPECT_NEAR(saved.DualLogLogStageA, std::pow(10 * c, -1 / b), 1e-5);
+        EXPECT_NEAR(saved.DualLogLogStageB, 1 / b, 1e-4);
+        EXPECT_NEAR(saved.LogLogFlowA, 25, 1e-3);
+        EXPECT_NEAR(saved.LogLogFlowB, 2, 1e-4);
+        EXPECT_NEAR(saved.DirectWsls[1], 98 + std::sqrt(64 / 25.0), 1e-4);
+      }
+    }
   }
 }
 
