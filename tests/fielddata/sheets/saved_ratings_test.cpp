@@ -2,7 +2,10 @@
 
 #include "fielddata/field_data.h"
 #include "fielddata/lib/calculated_flows.h"
+#include "fielddata/lib/study_files.h"
 #include "hydraulics/lib/stage_discharge.h"
+#include "support/program_run.h"
+#include "support/sample.h"
 #include "support/trapezoid.h"
 #include "survey_fixture.h"
 
@@ -97,6 +100,35 @@ TEST_F(SavedRatings, ABedRaisedAboveTheSzfFitsTheRatingOnTheNewBed) {
   EXPECT_NEAR(saved.LogLogStageB, 0.5, 1e-4);
   const float levels[] = {99.5F, 100.1F, 102.5F};
   for (int flow = 0; flow < 3; ++flow) EXPECT_NEAR(saved.DirectWsls[flow], levels[flow], 1e-3);
+}
+
+// The same through TANBRIK's velocity worksheet: 3 ft/s typed at the first bed vertical in set 1,
+// whose cell holds (1.25 + 10) / 2 = 5.625 ft2 of water at 1 ft deep, brings that set's calculated
+// flow from 20 to 36.875 cfs; sets 2 and 3 keep 20 sqrt(8) and 160. At heights 1, 2 and 4, evenly
+// spaced on log paper, the least-squares slope is that of the two outer sets, and the line passes
+// through the mean of the logarithms: b = log(160 / 36.875) / log 4, a = (Q1 Q2 Q3) ^ (1/3) / 2 ^
+// b.
+TEST_F(SavedRatings, TheVelocityWorksheetFitsTheDualRatingThroughTheFlowsItSaves) {
+  drive.Write("CREW.MTR", "\"CUP\",\"0.1+2.2*R/T\"\r\n");
+  data.Study.Header.MeterFileName = "CREW";
+  ASSERT_TRUE(CreateStudyFiles("RIVER.VDK", data.Study, app.Raw));
+  HandOver(drive, "RIVER");
+  const ProgramRun run = RunProgram(drive, "tanbrik", R"(
+      key Alt-D V Tab
+      type 3
+      key Enter
+      expect Flow without Angles = 36.88
+      key Esc Y
+      expect old PHABSIM format
+      key S)");
+  ASSERT_TRUE(run.IsWaiting());
+  const double flows[] = {20 + 3 * 5.625, 20 * std::sqrt(8.0), 160};
+  const double b = std::log(flows[2] / flows[0]) / std::log(4.0);
+  const double a = std::cbrt(flows[0] * flows[1] * flows[2]) / std::pow(2.0, b);
+  const CrossSectionRecord saved = Stored().Section(1);
+  EXPECT_NEAR(saved.DualLogLogFlowA, a, 1e-4 * a);
+  EXPECT_NEAR(saved.DualLogLogFlowB, b, 1e-4);
+  EXPECT_NEAR(saved.LogLogFlowA, 25, 1e-3);
 }
 
 }  // namespace
