@@ -1,6 +1,6 @@
 #include "fielddata/saved_ratings.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "hydraulics/lib/levels.h"
 
