@@ -3,6 +3,8 @@
 #include "fielddata/files/file_operations.h"
 #include "fielddata/lib/calculated_flows.h"
 #include "fielddata/lib/study_files.h"
+#include "fielddata/saved_ratings.h"
+#include "hydraulics/editors/stage_editor.h"
 #include "toolkit/text/numbers.h"
 #include "toolkit/ui/data_file_screens.h"
 
@@ -47,11 +49,22 @@ bool SaveSection(FieldData& app, int number, const CrossSectionRecord& section,
   ShowProgressLine(app.Ui, " Saving XS " + SpacedNumber(number));
   SectionCopy edited = {section, raw};
   RecalcSectionFlows(edited.Record);
-  const Status saved = number > app.Data.Study.CrossSectionCount()
-                           ? InsertSection(app.Data, app.Raw, number, edited)
-                           : ReplaceSection(app.Data, app.Raw, number, edited);
-  if (!saved) ShowSavingError(app.Ui, app.Data.DataFileName);
-  return static_cast<bool>(saved);
+  if (number > app.Data.Study.CrossSectionCount()) {
+    const Status saved = InsertSection(app.Data, app.Raw, number, edited);
+    if (!saved) ShowSavingError(app.Ui, app.Data.DataFileName);
+    return static_cast<bool>(saved);
+  }
+  Study study = app.Data.Study;
+  study.Section(number) = edited.Record;
+  const hydraulics::StudyRegression regression =
+      RefitSavedSection(app.Data.Study.Section(number), study, number - 1);
+  edited.Record = study.Section(number);
+  if (!ReplaceSection(app.Data, app.Raw, number, edited)) {
+    ShowSavingError(app.Ui, app.Data.DataFileName);
+    return false;
+  }
+  hydraulics::TellRatings(app.Ui, regression);
+  return true;
 }
 
 bool AppendBlankSection(FieldData& app) {
