@@ -47,6 +47,19 @@ TEST(SetupFile, EveryPartStandsAtItsOffset) {
   EXPECT_EQ(*DecodeSetup(bytes), setup);
 }
 
+// A data path of up to 52 characters is kept whole where its field holds 48, or written blank:
+// never cut, which would name another folder.
+TEST(SetupFile, ACurvePathIsKeptWholeOrWrittenBlank) {
+  for (int length = 44; length <= 52; ++length) {
+    SeriesSetup setup = Processed(ExampleSeries());
+    const std::string path = "C:\\" + std::string(length - 4, 'D') + "\\";
+    setup.Wua.Sources.JobCurvePath = path;
+    const Result<SeriesSetup> read = DecodeSetup(*EncodeSetup(setup));
+    ASSERT_TRUE(read) << length;
+    EXPECT_EQ(read->Wua.Sources.JobCurvePath, length <= 48 ? path : "") << length;
+  }
+}
+
 TEST(SetupFile, DamageIsRefused) {
   const std::string good = *EncodeSetup(ExampleSeries());
   const std::string cases[] = {
