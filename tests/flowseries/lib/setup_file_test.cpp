@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/example_series.h"
+#include "support/scratch_drive.h"
 #include "toolkit/text/records.h"
 
 namespace vardune::flowseries {
@@ -47,15 +50,22 @@ TEST(SetupFile, EveryPartStandsAtItsOffset) {
   EXPECT_EQ(*DecodeSetup(bytes), setup);
 }
 
-// A data path of up to 52 characters is kept whole where its field holds 48, or written blank:
-// never cut, which would name another folder.
-TEST(SetupFile, ACurvePathIsKeptWholeOrWrittenBlank) {
+// A set-up is kept in every data path that the suite takes (up to 52 characters): the name of its
+// source stays whole, and a curve path too long for its field of 48 is written blank, never cut,
+// which would name another folder.
+TEST(SetupFile, IsKeptInEveryDataPathAndCutsNoPath) {
+  const ScratchDrive drive;
   for (int length = 44; length <= 52; ++length) {
+    const std::string folder = std::string(length - 4, 'D');
+    const std::string path = "C:\\" + folder + "\\";
+    std::filesystem::create_directories(drive.Root() / folder);
     SeriesSetup setup = Processed(ExampleSeries());
-    const std::string path = "C:\\" + std::string(length - 4, 'D') + "\\";
     setup.Wua.Sources.JobCurvePath = path;
-    const Result<SeriesSetup> read = DecodeSetup(*EncodeSetup(setup));
+    setup.WuaSourceFileName = path + "RIVER123.ZEP";
+    ASSERT_TRUE(WriteSetupFile(path + "RIVER123.YLK", setup)) << length;
+    const Result<SeriesSetup> read = ReadSetupFile(path + "RIVER123.YLK");
     ASSERT_TRUE(read) << length;
+    EXPECT_EQ(read->WuaSourceFileName, setup.WuaSourceFileName);
     EXPECT_EQ(read->Wua.Sources.JobCurvePath, length <= 48 ? path : "") << length;
   }
 }
