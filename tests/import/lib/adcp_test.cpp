@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 
 #include "import/lib/adcp_section.h"
@@ -283,7 +284,10 @@ TEST(AdcpFile, ManyExportsAreReadExactlyOrRefused) {
       case kForms:
         break;
     }
-    const std::string bytes = prefix + JoinLines(text);
+    // Each form with the line ends of every system in turn.
+    const std::string line_end = std::array{"\r\n", "\n", "\r", "\r\r\n"}[trial / kForms % 4];
+    std::string bytes = prefix;
+    for (const std::string& line : text) bytes += line + line_end;
     const Transect transect = DecodeAdcpFile(bytes);
     SCOPED_TRACE(bytes);
     SCOPED_TRACE(form);
