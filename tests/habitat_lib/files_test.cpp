@@ -187,6 +187,24 @@ TEST(ResultFiles, HoldEveryCurveSetOrOnlyThoseInUse) {
   EXPECT_EQ(CollectResults(project.Inputs(), table).CurveSets.size(), 10);
 }
 
+// The result file of a job in a data path of 49 to 52 characters names the job's study and
+// library, not a folder cut to 48.
+TEST(ResultFiles, NameTheStudyOfAJobInEveryDataPath) {
+  const ScratchDrive drive;
+  const std::string path = "C:\\" + std::string(48, 'D') + "\\";
+  std::filesystem::create_directories(drive.Root() / std::string(48, 'D'));
+  FlumeProject project;
+  project.UseThreeFlows();
+  project.Job.Sources.JobDataPath = path;
+  project.Job.Sources.JobCurvePath = path;
+  project.Job.Sources.JobCurveFileName = "FISH.QMP";
+  ASSERT_TRUE(WriteResultFiles(path + "A.XFN", project.Inputs(), ZeroFlowWuaTable(3, 12)));
+  const Result<WuaResults> read = ReadWuaResultFile(path + "A.ZEP");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Sources.DataFileName(), path + project.Job.Sources.JobDataFileName);
+  EXPECT_EQ(read->Sources.CurveLibraryName(), path + "FISH.QMP");
+}
+
 TEST(HabitatHandoff, NamesTheJobAndTheTask) {
   const HabitatHandoff graph{"C:\\A.XFN", HabitatTask::kCrossSectionGraph, "C:\\A.YOM"};
   EXPECT_EQ(EncodeHabitatHandoff(graph), "C:\\A.XFN\r\n 2\r\nC:\\A.YOM\r\n");

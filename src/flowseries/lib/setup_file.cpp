@@ -107,6 +107,9 @@ StoredSetup ToStored(const SeriesSetup& setup) {
       .MaxColumns = matrix.Shape().MaxColumns,
       .NonLinearInterpolation = setup.InterpolationMethod == CurveMethod::kNonLinear,
       .NonLinearExtrapolation = setup.ExtrapolationMethod == CurveMethod::kNonLinear};
+  // The curve path comes from the .ZEP, which names it in full; cut to its field it would name
+  // another folder.
+  stored.Padded.Wua.Sources = habitat::StoredSources(setup.Wua.Sources);
   ResizeLists(stored.Padded, kMaxTableFlows, kMaxCurveSets, kMaxPercentiles, kMaxReleases);
   return stored;
 }

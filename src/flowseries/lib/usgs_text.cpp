@@ -10,21 +10,6 @@
 namespace vardune::flowseries {
 namespace {
 
-std::string WithLineFeeds(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (std::size_t at = 0; at < bytes.size(); ++at) {
-    if (bytes[at] != '\r') {
-      text += bytes[at];
-      continue;
-    }
-    while (at + 1 < bytes.size() && bytes[at + 1] == '\r') ++at;
-    if (at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
-    text += '\n';
-  }
-  return text;
-}
-
 // The mark between the cells of a DAY line saved with commas or semicolons; the sheet's empty
 // first columns may stand before DAY.
 std::optional<char> CellMark(std::string_view text) {

@@ -11,6 +11,20 @@ bool FitsItsFields(const JobSources& sources) {
          Count(sources.JobCurveFileName) <= kJobFileNameWidth;
 }
 
+JobSources StoredSources(JobSources sources) {
+  for (std::string* directory : {&sources.JobDataPath, &sources.JobCurvePath}) {
+    if (Count(*directory) > kJobPathWidth) directory->clear();
+  }
+  return sources;
+}
+
+void FillBlankPaths(JobSources& sources, std::string_view folder) {
+  if (sources.JobDataPath.empty()) sources.JobDataPath = folder;
+  if (sources.JobCurvePath.empty() && !sources.JobCurveFileName.empty()) {
+    sources.JobCurvePath = folder;
+  }
+}
+
 std::string OneLineName(const CurveSetLabel& label) {
   return label.CurveSetId + ' ' + label.Species + ' ' + label.LifeStage + ' ' + label.Conditions;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
@@ -44,6 +45,13 @@ struct CurveSetLabel {
 
 // A path that was cut to its field would lead to another file, or to none.
 bool FitsItsFields(const JobSources& sources);
+
+// Every data path that the suite takes has room for a name, but not always in a field of 48: a
+// path too long for its field is written blank, never cut, and a file that keeps the sources beside
+// the job reads a blank path back as its own folder.
+JobSources StoredSources(JobSources sources);
+// A blank data path, and a blank curve-library path that has a library name, become `folder`.
+void FillBlankPaths(JobSources& sources, std::string_view folder);
 
 // The four texts, joined by single blanks.
 std::string OneLineName(const CurveSetLabel& label);

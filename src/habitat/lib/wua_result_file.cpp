@@ -59,7 +59,8 @@ Result<WuaResults> DecodeWuaResults(std::string_view bytes) {
 Result<std::string> EncodeWuaResults(const WuaResults& results) {
   if (!HasValidShape(results)) return ErrorCode::kSubscriptOutOfRange;
   RecordWriter writer;
-  SourcesLayout(writer, results.Sources);
+  const JobSources sources = StoredSources(results.Sources);
+  SourcesLayout(writer, sources);
   writer.Int16(Count(results.Flows));
   writer.Int16(Count(results.CurveSets));
   AreasLayout(writer, results);
@@ -70,7 +71,10 @@ Result<std::string> EncodeWuaResults(const WuaResults& results) {
 Result<WuaResults> ReadWuaResultFile(std::string_view path) {
   const Result<std::string> bytes = ReadFile(path);
   if (!bytes) return bytes.Error();
-  return DecodeWuaResults(*bytes);
+  Result<WuaResults> results = DecodeWuaResults(*bytes);
+  // The result file stands beside its job, whose folder a blank path is.
+  if (results) FillBlankPaths(results->Sources, DirectoryOf(path));
+  return results;
 }
 
 }  // namespace vardune::habitat

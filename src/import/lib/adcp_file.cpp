@@ -51,7 +51,7 @@ struct Mean {
 };
 
 Lines LinesWithoutBlankTail(std::string_view bytes) {
-  Lines lines = SplitLines(bytes);
+  Lines lines = SplitLines(WithLineFeeds(bytes));
   while (!lines.empty() && TrimText(lines.back()).empty()) lines.pop_back();
   return lines;
 }

@@ -29,6 +29,23 @@ Lines SplitLines(std::string_view bytes) {
   return lines;
 }
 
+std::string WithLineFeeds(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != '\r') {
+      text += bytes[at];
+      continue;
+    }
+    // CRs in front of an LF end one line with it; a CR alone ends a line of its own, so that the
+    // blank lines of a text with CR alone at its line ends stay.
+    const std::size_t next = bytes.find_first_not_of('\r', at);
+    if (next != std::string_view::npos && bytes[next] == '\n') at = next;
+    text += '\n';
+  }
+  return text;
+}
+
 Lines SplitEditedLines(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());

@@ -23,6 +23,10 @@ Lines SplitLines(std::string_view bytes);
 // lines that end in CR alone where no line ends in LF.
 Lines SplitEditedLines(std::string_view bytes);
 
+// The text with LF alone at every line end, for a file that any system may have written: a CR
+// alone, CR LF and CR CR LF all end a line.
+std::string WithLineFeeds(std::string_view bytes);
+
 // The same lines one after another, each a view into the text, so that a long text is read in
 // the memory of one line.
 class LineCursor {

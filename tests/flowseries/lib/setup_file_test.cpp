@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "support/example_series.h"
+#include "support/scratch_drive.h"
 #include "toolkit/text/records.h"
 
 namespace vardune::flowseries {
@@ -45,6 +48,26 @@ TEST(SetupFile, EveryPartStandsAtItsOffset) {
   EXPECT_EQ(bytes.substr(kSettings + 80, 10), std::string("\x64\0\2\0\x0C\0\x09\0\x64\0", 10));
   EXPECT_EQ(bytes.substr(13692, 14), std::string(6, '\xFF') + "C:\\A.ZEP");
   EXPECT_EQ(*DecodeSetup(bytes), setup);
+}
+
+// A set-up is kept in every data path that the suite takes (up to 52 characters): the name of its
+// source stays whole, and a curve path too long for its field of 48 is written blank, never cut,
+// which would name another folder.
+TEST(SetupFile, IsKeptInEveryDataPathAndCutsNoPath) {
+  const ScratchDrive drive;
+  for (int length = 44; length <= 52; ++length) {
+    const std::string folder = std::string(length - 4, 'D');
+    const std::string path = "C:\\" + folder + "\\";
+    std::filesystem::create_directories(drive.Root() / folder);
+    SeriesSetup setup = Processed(ExampleSeries());
+    setup.Wua.Sources.JobCurvePath = path;
+    setup.WuaSourceFileName = path + "RIVER123.ZEP";
+    ASSERT_TRUE(WriteSetupFile(path + "RIVER123.YLK", setup)) << length;
+    const Result<SeriesSetup> read = ReadSetupFile(path + "RIVER123.YLK");
+    ASSERT_TRUE(read) << length;
+    EXPECT_EQ(read->WuaSourceFileName, setup.WuaSourceFileName);
+    EXPECT_EQ(read->Wua.Sources.JobCurvePath, length <= 48 ? path : "") << length;
+  }
 }
 
 TEST(SetupFile, DamageIsRefused) {

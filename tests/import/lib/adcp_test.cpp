@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 
 #include "import/lib/adcp_section.h"
@@ -51,9 +52,11 @@ TEST(AdcpFile, TakesExportsAsTheyCome) {
   const std::string text =
       AdcpText(1) + AdcpEnsemble(2, "Cm bt", "0.5 0.5 2 2 2.0") +
       "0 0 0 0 0\n0 0 0 0 0 0 0 0 .5 .4 0 0 0\n3 0 0 0 0\n0\n1E38 1E38 1E38\n0 cm\n" + "\n  \n";
-  for (const std::string line_end : {"\n", "\r\n", "  \r\n"}) {
+  // As any editor or system may save them, with CR alone or CR CR LF at the line ends too.
+  for (const std::string line_end : {"\n", "\r\n", "  \r\n", "\r", "\r\r\n"}) {
     std::string bytes;
     for (const char byte : text) bytes += byte == '\n' ? line_end : std::string(1, byte);
+    SCOPED_TRACE(testing::PrintToString(line_end));
     const Transect transect = DecodeAdcpFile(bytes);
     EXPECT_EQ(transect.End, TransectEnd::kComplete);
     EXPECT_THAT(transect.Ensembles,
@@ -281,7 +284,10 @@ TEST(AdcpFile, ManyExportsAreReadExactlyOrRefused) {
       case kForms:
         break;
     }
-    const std::string bytes = prefix + JoinLines(text);
+    // Each form with the line ends of every system in turn.
+    const std::string line_end = std::array{"\r\n", "\n", "\r", "\r\r\n"}[trial / kForms % 4];
+    std::string bytes = prefix;
+    for (const std::string& line : text) bytes += line + line_end;
     const Transect transect = DecodeAdcpFile(bytes);
     SCOPED_TRACE(bytes);
     SCOPED_TRACE(form);

@@ -29,36 +29,48 @@ std::vector<std::pair<std::string, int>> NamesAndPoints(std::string_view path) {
   return sections;
 }
 
+// The sample transects are appended whether their lines end in CR LF or in CR alone.
 TEST(Dop2vdk, AppendsTheSampleTransectsAndHandsTheStudyToTanbrik) {
-  ScratchDrive drive;
-  CopySample(drive);
-  const CommonDataSet before{*ReadStudy(kSampleDataFile), "SAMPLE", std::string(kSampleDataFile)};
-  const hydraulics::WslTable levels = hydraulics::ReadWslFile(before).Table;
-  ASSERT_TRUE(RunProgram(drive, "dop2vdk", R"(
-      key Alt-F L Enter Enter Alt-I Enter Enter Enter Ctrl-Enter
-      expect Date/time of sample:  5/14/26   10:12
-      key Space Enter End Enter Enter
-      expect List Full
-      key Space Tab Enter Tab Home Enter Esc
-      expect Accept 2 ASCII Doppler files
-      key Y Alt-D Enter + H Space Q Alt-X R
-      expect TRAMBEL is not part of VARDUNE.
-      expect No program of VARDUNE converts units or
-      key Space Alt-X T
-      expect TANBRIK - Field Data Entry Module
-      expect Number of Cross-Sections: 10)")
-                  .IsWaiting());
+  for (const bool cr_alone : {false, true}) {
+    SCOPED_TRACE(cr_alone);
+    ScratchDrive drive;
+    CopySample(drive);
+    if (cr_alone) {
+      for (const std::string name : {"WEIRPOOL.000", "DEEPRUN.000"}) {
+        std::string bytes = drive.Read(name);
+        ASSERT_NE(bytes.find("\r\n"), std::string::npos) << name;
+        std::erase(bytes, '\n');
+        drive.Write(name, bytes);
+      }
+    }
+    const CommonDataSet before{*ReadStudy(kSampleDataFile), "SAMPLE", std::string(kSampleDataFile)};
+    const hydraulics::WslTable levels = hydraulics::ReadWslFile(before).Table;
+    ASSERT_TRUE(RunProgram(drive, "dop2vdk", R"(
+        key Alt-F L Enter Enter Alt-I Enter Enter Enter Ctrl-Enter
+        expect Date/time of sample:  5/14/26   10:12
+        key Space Enter End Enter Enter
+        expect List Full
+        key Space Tab Enter Tab Home Enter Esc
+        expect Accept 2 ASCII Doppler files
+        key Y Alt-D Enter + H Space Q Alt-X R
+        expect TRAMBEL is not part of VARDUNE.
+        expect No program of VARDUNE converts units or
+        key Space Alt-X T
+        expect TANBRIK - Field Data Entry Module
+        expect Number of Cross-Sections: 10)")
+                    .IsWaiting());
 
-  CommonDataSet after = before;
-  after.Study = *ReadStudy(kSampleDataFile);
-  EXPECT_EQ(after.Study.Section(9).SectionName, "WEIRPOOL.000");
-  EXPECT_EQ(after.Study.Section(10).SectionName, "DEEPRUN.000 ");
-  EXPECT_NEAR(after.Study.Section(9).GivenFlow[0], 320, 0.02);
-  EXPECT_NEAR((*fielddata::ReadRawFile(after))[9][5].Sets[0].Depth,
-              1000 - after.Study.Section(10).Points[5].Elevation, 0.0001);
-  const hydraulics::WslReading reading = hydraulics::ReadWslFile(after);
-  EXPECT_EQ(reading.Result, hydraulics::WslFileResult::kRead);
-  EXPECT_EQ(reading.Table, levels);
+    CommonDataSet after = before;
+    after.Study = *ReadStudy(kSampleDataFile);
+    EXPECT_EQ(after.Study.Section(9).SectionName, "WEIRPOOL.000");
+    EXPECT_EQ(after.Study.Section(10).SectionName, "DEEPRUN.000 ");
+    EXPECT_NEAR(after.Study.Section(9).GivenFlow[0], 320, 0.02);
+    EXPECT_NEAR((*fielddata::ReadRawFile(after))[9][5].Sets[0].Depth,
+                1000 - after.Study.Section(10).Points[5].Elevation, 0.0001);
+    const hydraulics::WslReading reading = hydraulics::ReadWslFile(after);
+    EXPECT_EQ(reading.Result, hydraulics::WslFileResult::kRead);
+    EXPECT_EQ(reading.Table, levels);
+  }
 }
 
 // Each file is taken whole or refused whole, and the import goes on only when the user says so.

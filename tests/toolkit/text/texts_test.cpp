@@ -34,6 +34,12 @@ TEST(Lines, ReadEitherEndingAndWriteOne) {
   EXPECT_THAT(SplitItems("\"a, b\" , 2,"), ElementsAre("a, b", "2", ""));
 }
 
+// Each line end of any system is one, and a blank line stays a line of its own.
+TEST(Lines, EveryLineEndBecomesOneLineFeed) {
+  EXPECT_EQ(WithLineFeeds("A\rB\r\nC\r\r\nD\nE"), "A\nB\nC\nD\nE");
+  EXPECT_EQ(WithLineFeeds("A\r\rB\r\r\r\n\r\nC\r"), "A\n\nB\n\nC\n");
+}
+
 TEST(Paths, ValidNames) {
   for (const char* name : {"RIVER.VDK", "C:\\DATA\\RIVER.VDK", "z:RIVER"}) {
     EXPECT_TRUE(IsValidFileName(name)) << name;
