@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -160,6 +161,68 @@ void Stack(std::vector<Line>& lines, int rows) {
     }
     if (row >= std::max(0, line.Nearest - kMostShift)) line.Row = row;
     line.Row = std::clamp(line.Row, 0, rows - 1);
+  }
+}
+
+// The first and last cells of a line's letters, and the pixels from its first letter's left edge
+// to its last letter's right edge.
+struct Extent {
+  int First = 0;
+  int Last = -1;
+  int Left = 0;
+  int Right = 0;
+};
+
+Extent ExtentOf(const Line& line) {
+  Extent extent{std::numeric_limits<int>::max(), -1, 0, 0};
+  for (int index = 0; index < static_cast<int>(line.Letters.size()); ++index) {
+    const int column = line.Columns[index];
+    if (column < 0 || line.Letters[index].Character == '\0') continue;
+    if (column < extent.First) {
+      extent.First = column;
+      extent.Left = line.Left + index * line.Step;
+    }
+    if (column > extent.Last) {
+      extent.Last = column;
+      extent.Right = line.Left + index * line.Step + kGlyphWidth;
+    }
+  }
+  return extent;
+}
+
+// Texts set apart on one row, as the numbers of an axis, keep a blank between them where the cells
+// would join them into one: from the left, each that would touch the one before moves right, or
+// where the row has no room left, the one before moves left.
+void KeepApartOnRows(std::vector<Line>& lines, int columns) {
+  std::vector<Line*> order;
+  for (Line& line : lines) {
+    if (ExtentOf(line).Last >= 0) order.push_back(&line);
+  }
+  std::ranges::stable_sort(order, [](const Line* first, const Line* second) {
+    return std::pair(first->Row, ExtentOf(*first).First) <
+           std::pair(second->Row, ExtentOf(*second).First);
+  });
+  const auto move = [](Line& line, int shift) {
+    for (int& column : line.Columns) {
+      if (column >= 0) column += shift;
+    }
+  };
+  for (std::size_t index = 1; index < order.size(); ++index) {
+    Line& before = *order[index - 1];
+    Line& line = *order[index];
+    if (before.Row != line.Row) continue;
+    const Extent left = ExtentOf(before);
+    const Extent right = ExtentOf(line);
+    if (right.First > left.Last + 1 || right.Left <= left.Right) continue;
+    const int shift = left.Last + 2 - right.First;
+    if (right.Last + shift < columns) {
+      move(line, shift);
+      continue;
+    }
+    // At the end of the row the one before moves left instead, where that leaves a gap behind it.
+    const bool first_on_row = index == 1 || order[index - 2]->Row != line.Row;
+    const int room = first_on_row ? left.First : left.First - ExtentOf(*order[index - 2]).Last - 2;
+    if (room >= shift) move(before, -shift);
   }
 }
 
@@ -321,6 +384,7 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   }
   std::ranges::stable_sort(lines, {}, &Line::Top);
   Stack(lines, rows);
+  KeepApartOnRows(lines, columns);
   std::vector<bool> lined(taken.size());  // By the letters of lines.
   for (const Line& line : lines) {
     for (std::size_t index = 0; index < line.Letters.size(); ++index) {

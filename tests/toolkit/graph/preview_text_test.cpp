@@ -126,6 +126,21 @@ TEST_F(PreviewText, ALongTitleUpTheSideGoesOnInTheNextColumnWhole) {
   EXPECT_EQ(rows[21].substr(0, 4), "<\x1B\x1A>");
 }
 
+// Texts set a few pixels apart on one row, as the numbers of a log axis, keep a blank between
+// them; at the end of the row the one before makes the room. Texts set glyph after glyph stay
+// joined, as one word in two colours.
+TEST_F(PreviewText, NumbersSetApartOnARowKeepABlankBetween) {
+  DrawText("144.2", {328, 206}, {font::kSmall});  // Columns 41 to 45.
+  DrawText("209.3", {371, 206}, {font::kSmall});  // 3 pixels on: from column 46.
+  DrawText("339.6", {557, 206}, {font::kSmall});  // Columns 70 to 74.
+  DrawText("12345", {600, 206}, {font::kSmall});  // 3 pixels on: columns 75 to 79.
+  DrawText("CAL", {96, 306}, {font::kSmall, 14});
+  DrawText("REG", {120, 306}, {font::kSmall, 10});
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[10], std::string(41, ' ') + "144.2 209.3" + std::string(17, ' ') + "339.6 12345");
+  EXPECT_EQ(rows[15], std::string(12, ' ') + "CALREG");
+}
+
 TEST_F(PreviewText, WhatLaterDrawingHidesIsNotShown) {
   DrawText("gone", {80, 100}, {font::kSmall});
   FillBox({80, 100, 111, 107}, ink::kDark);
