@@ -385,12 +385,22 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   std::ranges::stable_sort(lines, {}, &Line::Top);
   Stack(lines, rows);
   KeepApartOnRows(lines, columns);
-  std::vector<bool> lined(taken.size());  // By the letters of lines.
+  // By the letters of lines, and the cell beside a line that has no room to move away from a text
+  // up or down a column there, so that the two do not read as one word.
+  std::vector<bool> lined(taken.size());
   for (const Line& line : lines) {
     for (std::size_t index = 0; index < line.Letters.size(); ++index) {
       if (line.Columns[index] >= 0 && line.Letters[index].Character != '\0') {
         lined[line.Row * columns + line.Columns[index]] = true;
       }
+    }
+    const Extent extent = ExtentOf(line);
+    if (extent.Last < 0) continue;
+    if (extent.First > 0 && extent.Last + 2 >= columns) {
+      lined[line.Row * columns + extent.First - 1] = true;
+    }
+    if (extent.Last + 1 < columns && extent.First - 2 < 0) {
+      lined[line.Row * columns + extent.Last + 1] = true;
     }
   }
   for (const auto& [text, shown] : upright) {

@@ -129,6 +129,17 @@ TEST_F(PreviewText, ALongTitleUpTheSideGoesOnInTheNextColumnWhole) {
 // Texts set a few pixels apart on one row, as the numbers of a log axis, keep a blank between
 // them; at the end of the row the one before makes the room. Texts set glyph after glyph stay
 // joined, as one word in two colours.
+// A side title keeps off the row of a line that runs beside it with no room to move away, as a
+// subtitle across the page from column 1: else it would read as the subtitle's first letter.
+TEST_F(PreviewText, ASideTitleKeepsOffTheRowOfALineBesideItThatCannotMove) {
+  DrawText(std::string(79, 'S'), {8, 26}, {font::kSmall});  // Row 1, columns 1 to 79.
+  DrawStackedText("ELEVATION", {1, 0}, 9, 7);               // Middle row 2: from row 0.
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[1], " " + std::string(79, 'S'));
+  EXPECT_EQ(ColumnText(rows, 0), "ELEVATION");
+  EXPECT_EQ(rows[2][0], 'E');
+}
+
 TEST_F(PreviewText, NumbersSetApartOnARowKeepABlankBetween) {
   DrawText("144.2", {328, 206}, {font::kSmall});  // Columns 41 to 45.
   DrawText("209.3", {371, 206}, {font::kSmall});  // 3 pixels on: from column 46.
