@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "platform/code_page.h"
 #include "platform/picture_text.h"
@@ -162,6 +164,68 @@ void Stack(std::vector<Line>& lines, int rows) {
   }
 }
 
+// The first and last cells of a line's letters, and the pixels from its first letter's left edge
+// to its last letter's right edge.
+struct Extent {
+  int First = 0;
+  int Last = -1;
+  int Left = 0;
+  int Right = 0;
+};
+
+Extent ExtentOf(const Line& line) {
+  Extent extent{std::numeric_limits<int>::max(), -1, 0, 0};
+  for (int index = 0; index < static_cast<int>(line.Letters.size()); ++index) {
+    const int column = line.Columns[index];
+    if (column < 0 || line.Letters[index].Character == '\0') continue;
+    if (column < extent.First) {
+      extent.First = column;
+      extent.Left = line.Left + index * line.Step;
+    }
+    if (column > extent.Last) {
+      extent.Last = column;
+      extent.Right = line.Left + index * line.Step + kGlyphWidth;
+    }
+  }
+  return extent;
+}
+
+// Texts set apart on one row, as the numbers of an axis, keep a blank between them where the cells
+// would join them into one: from the left, each that would touch the one before moves right, or
+// where the row has no room left, the one before moves left.
+void KeepApartOnRows(std::vector<Line>& lines, int columns) {
+  std::vector<Line*> order;
+  for (Line& line : lines) {
+    if (ExtentOf(line).Last >= 0) order.push_back(&line);
+  }
+  std::ranges::stable_sort(order, [](const Line* first, const Line* second) {
+    return std::pair(first->Row, ExtentOf(*first).First) <
+           std::pair(second->Row, ExtentOf(*second).First);
+  });
+  const auto move = [](Line& line, int shift) {
+    for (int& column : line.Columns) {
+      if (column >= 0) column += shift;
+    }
+  };
+  for (std::size_t index = 1; index < order.size(); ++index) {
+    Line& before = *order[index - 1];
+    Line& line = *order[index];
+    if (before.Row != line.Row) continue;
+    const Extent left = ExtentOf(before);
+    const Extent right = ExtentOf(line);
+    if (right.First > left.Last + 1 || right.Left <= left.Right) continue;
+    const int shift = left.Last + 2 - right.First;
+    if (right.Last + shift < columns) {
+      move(line, shift);
+      continue;
+    }
+    // At the end of the row the one before moves left instead, where that leaves a gap behind it.
+    const bool first_on_row = index == 1 || order[index - 2]->Row != line.Row;
+    const int room = first_on_row ? left.First : left.First - ExtentOf(*order[index - 2]).Last - 2;
+    if (room >= shift) move(before, -shift);
+  }
+}
+
 // The cells of the preview that texts take: a character wins over a blank, a later one over an
 // earlier one.
 class TextGrid {
@@ -190,43 +254,100 @@ class TextGrid {
   std::vector<std::optional<TextCell>> cells_;
 };
 
-// A text up or down a column: from the top down in its reading order, centred where it stands.
+// The rows of `column` around `row` that no line takes, first and last; the whole column where a
+// line takes `row` itself.
+std::pair<int, int> FreeRows(const std::vector<bool>& lined, int column, int row, int columns,
+                             int rows) {
+  if (lined[row * columns + column]) return {0, rows - 1};
+  int first = row;
+  while (first > 0 && !lined[(first - 1) * columns + column]) --first;
+  int last = row;
+  while (last + 1 < rows && !lined[(last + 1) * columns + column]) ++last;
+  return {first, last};
+}
+
+// A text's letters in pieces of at most `most`, broken after a blank where one is near enough, or
+// else inside a word: none is lost.
+std::vector<std::vector<Letter>> Pieces(const std::vector<Letter>& letters, int most) {
+  std::vector<std::vector<Letter>> pieces;
+  std::size_t begin = 0;
+  while (begin < letters.size()) {
+    std::size_t end = std::min(letters.size(), begin + most);
+    if (end < letters.size()) {
+      // A blank at the break, or the last blank before it, ends the piece.
+      std::size_t blank = end;
+      while (blank > begin && letters[blank].Character != ' ') --blank;
+      if (blank > begin) end = blank;
+    }
+    std::vector<Letter> piece(letters.begin() + begin, letters.begin() + end);
+    while (!piece.empty() && piece.back().Character == ' ') piece.pop_back();
+    if (!piece.empty()) pieces.push_back(std::move(piece));
+    begin = end;
+    while (begin < letters.size() && letters[begin].Character == ' ') ++begin;
+  }
+  return pieces;
+}
+
+// A text up or down a column: from the top down in its reading order, centred where it stands,
+// between the lines above and below it in that column. What does not fit there goes on in the
+// next column towards the middle of the picture, as the next line of a title turned on its side.
 // The cells that it takes are marked in `taken`.
 void PutColumn(const Image& picture, const PictureText& text, const std::vector<int>& shown,
-               int columns, int rows, TextGrid& grid, std::vector<bool>& taken) {
+               const std::vector<bool>& lined, int columns, int rows, TextGrid& grid,
+               std::vector<bool>& taken) {
   const int count = static_cast<int>(text.Characters.size());
   const int column = NearestCell(text.Left + kGlyphWidth / 2.0,
                                  static_cast<double>(picture.Width) / columns, columns);
   const double middle = text.Top + ((count - 1) * text.StepY + text.Height) / 2.0;
   const double cell_height = static_cast<double>(picture.Height) / rows;
-  const int start = std::clamp(static_cast<int>(std::lround(middle / cell_height - count / 2.0)), 0,
-                               std::max(0, rows - count));
+  const auto [first, last] =
+      FreeRows(lined, column, NearestCell(middle, cell_height, rows), columns, rows);
   std::vector<Letter> letters;
   Merge(text, shown, letters);
-  for (int index = 0; index < count; ++index) {
-    grid.Put(column, start + index, letters[index]);
-    const int row = start + index;
-    if (row < rows && letters[index].Character != '\0') taken[row * columns + column] = true;
+  const std::vector<std::vector<Letter>> pieces = Pieces(letters, last - first + 1);
+  const int inward = 2 * column < columns ? 1 : -1;
+  const int height = static_cast<int>(pieces.front().size());
+  const int start = std::clamp(static_cast<int>(std::lround(middle / cell_height - height / 2.0)),
+                               first, std::max(first, last + 1 - height));
+  for (int piece = 0; piece < static_cast<int>(pieces.size()); ++piece) {
+    const int at = column + piece * inward;
+    if (at < 0 || at >= columns) break;
+    for (int index = 0; index < static_cast<int>(pieces[piece].size()); ++index) {
+      const int row = start + index;
+      const Letter letter = pieces[piece][index];
+      grid.Put(at, row, letter);
+      if (row < rows && letter.Character != '\0') taken[row * columns + at] = true;
+    }
   }
 }
 
-// A line keeps a blank cell between itself and a text up or down a column on its right, as an axis
-// number beside the title of the right axis, where it has room to move left.
+// A line keeps a blank cell between itself and a text up or down a column, as an axis number
+// beside the title of its axis: it moves left of one in the right half of the picture and right of
+// one in the left half, where it has room to.
 void KeepClearOfColumns(Line& line, const std::vector<bool>& taken, int columns) {
-  int shift = 0;
+  int left = 0;
+  int right = 0;
   int first = columns;
+  int last = -1;
   for (const int column : line.Columns) {
     if (column < 0) continue;
     first = std::min(first, column);
-    for (const int beside : {column, column + 1}) {
-      if (beside < columns && taken[line.Row * columns + beside]) {
-        shift = std::max(shift, column - beside + 2);
+    last = std::max(last, column);
+    for (const int beside : {column - 1, column, column + 1}) {
+      if (beside < 0 || beside >= columns || !taken[line.Row * columns + beside]) continue;
+      if (2 * beside >= columns && beside >= column) {
+        left = std::max(left, column - beside + 2);
+      } else if (2 * beside < columns && beside <= column) {
+        right = std::max(right, beside - column + 2);
       }
     }
   }
-  if (shift == 0 || first - shift < 0) return;
+  const int shift = left > 0 && first - left >= 0         ? -left
+                    : right > 0 && last + right < columns ? right
+                                                          : 0;
+  if (shift == 0) return;
   for (int& column : line.Columns) {
-    if (column >= 0) column -= shift;
+    if (column >= 0) column += shift;
   }
 }
 
@@ -237,11 +358,12 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   TextGrid grid(columns, rows);
   std::vector<bool> taken(static_cast<std::size_t>(columns) * rows);  // By texts up or down.
   std::vector<Line> lines;
+  std::vector<std::pair<const PictureText*, std::vector<int>>> upright;
   for (const PictureText& text : texts) {
-    const std::vector<int> shown = ShownCharacters(picture, text);
+    std::vector<int> shown = ShownCharacters(picture, text);
     if (shown.empty()) continue;
     if (text.StepY != 0) {
-      PutColumn(picture, text, shown, columns, rows, grid, taken);
+      upright.emplace_back(&text, std::move(shown));
       continue;
     }
     const auto same_place = [&text](const Line& line) {
@@ -262,6 +384,28 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   }
   std::ranges::stable_sort(lines, {}, &Line::Top);
   Stack(lines, rows);
+  KeepApartOnRows(lines, columns);
+  // By the letters of lines, and the cell beside a line that has no room to move away from a text
+  // up or down a column there, so that the two do not read as one word.
+  std::vector<bool> lined(taken.size());
+  for (const Line& line : lines) {
+    for (std::size_t index = 0; index < line.Letters.size(); ++index) {
+      if (line.Columns[index] >= 0 && line.Letters[index].Character != '\0') {
+        lined[line.Row * columns + line.Columns[index]] = true;
+      }
+    }
+    const Extent extent = ExtentOf(line);
+    if (extent.Last < 0) continue;
+    if (extent.First > 0 && extent.Last + 2 >= columns) {
+      lined[line.Row * columns + extent.First - 1] = true;
+    }
+    if (extent.Last + 1 < columns && extent.First - 2 < 0) {
+      lined[line.Row * columns + extent.Last + 1] = true;
+    }
+  }
+  for (const auto& [text, shown] : upright) {
+    PutColumn(picture, *text, shown, lined, columns, rows, grid, taken);
+  }
   for (Line& line : lines) {
     KeepClearOfColumns(line, taken, columns);
     for (std::size_t index = 0; index < line.Letters.size(); ++index) {

@@ -90,6 +90,68 @@ TEST_F(PreviewText, ANumberBesideATitleUpTheRightSideKeepsABlankBetween) {
   EXPECT_EQ(rows[14].substr(72), " -0.09 L");
 }
 
+// The letters of a column of the preview above the key lines from the top down, blanks as written.
+std::string ColumnText(const std::vector<std::string>& rows, int column) {
+  std::string text;
+  for (int row = 0; row < 21; ++row) text += column < Count(rows[row]) ? rows[row][column] : ' ';
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+// A side title longer than the rows left to it between the lines of the page goes on in the next
+// column inwards, broken at a blank, and loses no letter; the axis numbers keep a blank from it.
+TEST_F(PreviewText, ALongTitleUpTheSideGoesOnInTheNextColumnWhole) {
+  const KeyLine keys[] = {{"<  >Left/Right Rotation   <  >Up/Down Pitch   <  to  >CalStage   "
+                           "< >abels  < >Equal Dist.",
+                           " \x1B\x1A                        \x18\x19                  1    5  "
+                           "           L         *"},
+                          {"< >cale  < >uit", " S        Q"},
+                          {"< >rint", " P"}};
+  DrawKeyLines({}, keys);                                               // Rows 21 to 23.
+  DrawStackedText("WEIGHTED USABLE AREA PER 1000 FT", {1, 40}, 9, 7);   // Column 0.
+  DrawVectorText("VELOCITY ADJUSTMENT FACTOR", {632, 400}, {0, 9}, 7);  // Column 79.
+  DrawText("101.7", {8, 96}, {font::kSmall});                           // Columns 1 to 5, row 5.
+  DrawText("4.73", {592, 66}, {font::kSmall});                          // Columns 74 to 77, row 3.
+  const std::vector<std::string> rows = TextRows();
+  // Rows 0 to 20 are free beside the key lines: 21 letters a column.
+  EXPECT_EQ(ColumnText(rows, 0), "WEIGHTED.USABLE.AREA");
+  EXPECT_EQ(ColumnText(rows, 1), "PER.1000.FT");
+  EXPECT_EQ(ColumnText(rows, 79), "VELOCITY.ADJUSTMENT");
+  EXPECT_EQ(ColumnText(rows, 78), "FACTOR");
+  EXPECT_EQ(rows[0].substr(0, 2), "WP");
+  EXPECT_EQ(rows[2].substr(78), "FV");
+  EXPECT_EQ(rows[5].substr(0, 8), "T0 101.7");
+  EXPECT_EQ(rows[3].substr(72), " 4.73 AE");
+  EXPECT_EQ(rows[21].substr(0, 4), "<\x1B\x1A>");
+}
+
+// Texts set a few pixels apart on one row, as the numbers of a log axis, keep a blank between
+// them; at the end of the row the one before makes the room. Texts set glyph after glyph stay
+// joined, as one word in two colours.
+// A side title keeps off the row of a line that runs beside it with no room to move away, as a
+// subtitle across the page from column 1: else it would read as the subtitle's first letter.
+TEST_F(PreviewText, ASideTitleKeepsOffTheRowOfALineBesideItThatCannotMove) {
+  DrawText(std::string(79, 'S'), {8, 26}, {font::kSmall});  // Row 1, columns 1 to 79.
+  DrawStackedText("ELEVATION", {1, 0}, 9, 7);               // Middle row 2: from row 0.
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[1], " " + std::string(79, 'S'));
+  EXPECT_EQ(ColumnText(rows, 0), "ELEVATION");
+  EXPECT_EQ(rows[2][0], 'E');
+}
+
+TEST_F(PreviewText, NumbersSetApartOnARowKeepABlankBetween) {
+  DrawText("144.2", {328, 206}, {font::kSmall});  // Columns 41 to 45.
+  DrawText("209.3", {371, 206}, {font::kSmall});  // 3 pixels on: from column 46.
+  DrawText("339.6", {557, 206}, {font::kSmall});  // Columns 70 to 74.
+  DrawText("12345", {600, 206}, {font::kSmall});  // 3 pixels on: columns 75 to 79.
+  DrawText("CAL", {96, 306}, {font::kSmall, 14});
+  DrawText("REG", {120, 306}, {font::kSmall, 10});
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_EQ(rows[10], std::string(41, ' ') + "144.2 209.3" + std::string(17, ' ') + "339.6 12345");
+  EXPECT_EQ(rows[15], std::string(12, ' ') + "CALREG");
+}
+
 TEST_F(PreviewText, WhatLaterDrawingHidesIsNotShown) {
   DrawText("gone", {80, 100}, {font::kSmall});
   FillBox({80, 100, 111, 107}, ink::kDark);
