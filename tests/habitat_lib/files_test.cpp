@@ -128,6 +128,18 @@ TEST(JobFile, AJobIsKeptInEveryDataPathThatTheSuiteTakes) {
     EXPECT_EQ(read->Sources.JobDataPath, path);
     EXPECT_EQ(read->Sources.JobCurvePath, path);
     EXPECT_EQ(read->Sources.DataFileName(), path + "FLUME.VDK");
+
+    // The result file of a run of that job, as the graph and time-series programs read it, names
+    // the same study and library, never a path cut to its field.
+    FlumeProject project;
+    project.Job = job;
+    ASSERT_TRUE(WriteResultFiles(
+        path + "FLUME.XFN", project.Inputs(),
+        ZeroFlowWuaTable(job.SimulationFlowCount(), project.Library.CurveSetCount())));
+    const Result<WuaResults> results = ReadWuaResultFile(path + "FLUME.ZEP");
+    ASSERT_TRUE(results) << path;
+    EXPECT_EQ(results->Sources.DataFileName(), path + "FLUME.VDK");
+    EXPECT_EQ(results->Sources.CurveLibraryName(), path + "FISH.QMP");
   }
 }
 

@@ -125,21 +125,15 @@ Result<Job> ReadJob(std::string_view path) {
   if (!bytes) return bytes.Error();
   Result<Job> job = DecodeJob(*bytes);
   // A path too long for its field was written blank: the study is then beside the job.
-  if (job && job->Sources.JobDataPath.empty()) job->Sources.JobDataPath = DirectoryOf(path);
-  if (job && job->Sources.JobCurvePath.empty() && !job->Sources.JobCurveFileName.empty()) {
-    job->Sources.JobCurvePath = DirectoryOf(path);
-  }
+  if (job) RestoreBlankPaths(job->Sources, path);
   return job;
 }
 
 Status WriteJob(std::string_view path, const Job& job) {
   if (!IsValidFileName(path)) return ErrorCode::kBadFileName;
-  // Every data path that the suite takes has room for a name, but not always in the job's field of
-  // a path: such a path is written blank and read back as the job's own folder.
+  // A path too long for its field is written blank and read back as the job's own folder.
   Job stored = job;
-  for (std::string* directory : {&stored.Sources.JobDataPath, &stored.Sources.JobCurvePath}) {
-    if (Count(*directory) > kJobPathWidth) directory->clear();
-  }
+  stored.Sources = StoredSources(job.Sources);
   const Result<std::string> bytes = EncodeJob(stored);
   if (!bytes) return bytes.Error();
   // The job names its study and its curve library; those names must go on naming them.

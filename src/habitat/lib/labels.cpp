@@ -11,6 +11,23 @@ bool FitsItsFields(const JobSources& sources) {
          Count(sources.JobCurveFileName) <= kJobFileNameWidth;
 }
 
+std::string PathForItsField(const std::string& directory) {
+  return Count(directory) > kJobPathWidth ? "" : directory;
+}
+
+JobSources StoredSources(JobSources sources) {
+  sources.JobDataPath = PathForItsField(sources.JobDataPath);
+  sources.JobCurvePath = PathForItsField(sources.JobCurvePath);
+  return sources;
+}
+
+void RestoreBlankPaths(JobSources& sources, std::string_view path) {
+  if (sources.JobDataPath.empty()) sources.JobDataPath = DirectoryOf(path);
+  if (sources.JobCurvePath.empty() && !sources.JobCurveFileName.empty()) {
+    sources.JobCurvePath = DirectoryOf(path);
+  }
+}
+
 std::string OneLineName(const CurveSetLabel& label) {
   return label.CurveSetId + ' ' + label.Species + ' ' + label.LifeStage + ' ' + label.Conditions;
 }

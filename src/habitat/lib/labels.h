@@ -45,6 +45,17 @@ struct CurveSetLabel {
 // A path that was cut to its field would lead to another file, or to none.
 bool FitsItsFields(const JobSources& sources);
 
+// Every data path that the suite takes has room for a name, but not always in a field of a path.
+// A file keeps such a path blank, never cut, as a cut one would lead to another folder or file.
+std::string PathForItsField(const std::string& directory);
+
+// The sources as a job or a result file keeps them: each path PathForItsField.
+JobSources StoredSources(JobSources sources);
+
+// The sources as read from the job or result file at `path`, which stands beside them: a path kept
+// blank is the file's own folder.
+void RestoreBlankPaths(JobSources& sources, std::string_view path);
+
 // The four texts, joined by single blanks.
 std::string OneLineName(const CurveSetLabel& label);
 

@@ -59,7 +59,9 @@ Result<WuaResults> DecodeWuaResults(std::string_view bytes) {
 Result<std::string> EncodeWuaResults(const WuaResults& results) {
   if (!HasValidShape(results)) return ErrorCode::kSubscriptOutOfRange;
   RecordWriter writer;
-  SourcesLayout(writer, results.Sources);
+  // Written beside the job, it keeps a path too long for its field blank, as the job does.
+  const JobSources sources = StoredSources(results.Sources);
+  SourcesLayout(writer, sources);
   writer.Int16(Count(results.Flows));
   writer.Int16(Count(results.CurveSets));
   AreasLayout(writer, results);
@@ -70,7 +72,9 @@ Result<std::string> EncodeWuaResults(const WuaResults& results) {
 Result<WuaResults> ReadWuaResultFile(std::string_view path) {
   const Result<std::string> bytes = ReadFile(path);
   if (!bytes) return bytes.Error();
-  return DecodeWuaResults(*bytes);
+  Result<WuaResults> results = DecodeWuaResults(*bytes);
+  if (results) RestoreBlankPaths(results->Sources, path);
+  return results;
 }
 
 }  // namespace vardune::habitat

@@ -47,6 +47,18 @@ TEST(SetupFile, EveryPartStandsAtItsOffset) {
   EXPECT_EQ(*DecodeSetup(bytes), setup);
 }
 
+// A curve path that the suite takes but the field cannot hold is kept blank: cut, it would name
+// another folder.
+TEST(SetupFile, ACurvePathTooLongForItsFieldIsKeptBlankNotCut) {
+  for (const std::string& path :
+       {std::string("C:\\CURVES\\"), "C:\\" + std::string(47, 'A') + "\\"}) {
+    SeriesSetup setup = ExampleSeries();
+    setup.Wua.Sources.JobCurvePath = path;
+    const std::string expected = path.size() <= 48 ? path : "";
+    EXPECT_EQ(DecodeSetup(*EncodeSetup(setup))->Wua.Sources.JobCurvePath, expected) << path;
+  }
+}
+
 TEST(SetupFile, DamageIsRefused) {
   const std::string good = *EncodeSetup(ExampleSeries());
   const std::string cases[] = {
