@@ -143,6 +143,35 @@ TEST(JobFile, AJobIsKeptInEveryDataPathThatTheSuiteTakes) {
   }
 }
 
+// A blank path stands for the job's own folder, so only that folder may be kept blank: a library in
+// another long path is refused, never read back as a library of the same name beside the job.
+TEST(JobFile, ALongPathIsKeptBlankOnlyWhereItIsTheJobsOwnFolder) {
+  const ScratchDrive drive;
+  const std::string data = "C:\\" + std::string(47, 'D') + "\\";
+  const std::string curves = "C:\\" + std::string(47, 'C') + "\\";
+  std::filesystem::create_directories(drive.Root() / std::string(47, 'D'));
+  std::filesystem::create_directories(drive.Root() / std::string(47, 'C'));
+  drive.Write(std::string(47, 'D') + "/FISH.QMP", "another library");
+
+  Job job = FlumeProject().Job;
+  job.Sources.JobDataPath = data;
+  job.Sources.JobCurvePath = curves;
+  job.Sources.JobCurveFileName = "FISH.QMP";
+  FlumeProject project;
+  project.Job = job;
+  const FlowWuaTable table =
+      ZeroFlowWuaTable(job.SimulationFlowCount(), project.Library.CurveSetCount());
+  const Status saved = WriteJob(data + "FLUME.XFN", job);
+  const Status results = WriteResultFiles(data + "FLUME.XFN", project.Inputs(), table);
+  if (saved) {
+    EXPECT_EQ(ReadJob(data + "FLUME.XFN")->Sources.CurveLibraryName(), curves + "FISH.QMP");
+  }
+  if (results) {
+    EXPECT_EQ(ReadWuaResultFile(data + "FLUME.ZEP")->Sources.CurveLibraryName(),
+              curves + "FISH.QMP");
+  }
+}
+
 TEST(CurveLibraryFile, HasItsTablesAtTheirOffsetsAndRefusesDamage) {
   CurveLibrary library = FlumeProject().Library;
   library.CurveLibraryUnits = Units::kMetric;

@@ -108,7 +108,7 @@ StoredSetup ToStored(const SeriesSetup& setup) {
       .NonLinearInterpolation = setup.InterpolationMethod == CurveMethod::kNonLinear,
       .NonLinearExtrapolation = setup.ExtrapolationMethod == CurveMethod::kNonLinear};
   ResizeLists(stored.Padded, kMaxTableFlows, kMaxCurveSets, kMaxPercentiles, kMaxReleases);
-  stored.Padded.Wua.Sources = habitat::StoredSources(setup.Wua.Sources);
+  stored.Padded.Wua.Sources.JobCurvePath = habitat::PathForItsField(setup.Wua.Sources.JobCurvePath);
   return stored;
 }
 

@@ -133,7 +133,7 @@ Status WriteJob(std::string_view path, const Job& job) {
   if (!IsValidFileName(path)) return ErrorCode::kBadFileName;
   // A path too long for its field is written blank and read back as the job's own folder.
   Job stored = job;
-  stored.Sources = StoredSources(job.Sources);
+  stored.Sources = StoredSources(job.Sources, path);
   const Result<std::string> bytes = EncodeJob(stored);
   if (!bytes) return bytes.Error();
   // The job names its study and its curve library; those names must go on naming them.

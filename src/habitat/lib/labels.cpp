@@ -15,9 +15,11 @@ std::string PathForItsField(const std::string& directory) {
   return Count(directory) > kJobPathWidth ? "" : directory;
 }
 
-JobSources StoredSources(JobSources sources) {
-  sources.JobDataPath = PathForItsField(sources.JobDataPath);
-  sources.JobCurvePath = PathForItsField(sources.JobCurvePath);
+JobSources StoredSources(JobSources sources, std::string_view path) {
+  const std::string own = UpperCase(DirectoryOf(path));
+  for (std::string* directory : {&sources.JobDataPath, &sources.JobCurvePath}) {
+    if (UpperCase(*directory) == own) *directory = PathForItsField(*directory);
+  }
   return sources;
 }
 

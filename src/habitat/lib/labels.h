@@ -49,11 +49,13 @@ bool FitsItsFields(const JobSources& sources);
 // A file keeps such a path blank, never cut, as a cut one would lead to another folder or file.
 std::string PathForItsField(const std::string& directory);
 
-// The sources as a job or a result file keeps them: each path PathForItsField.
-JobSources StoredSources(JobSources sources);
+// The sources as the job or result file at `path` keeps them: a path too long for its field is
+// blank where it is that file's own folder, and left as it is elsewhere, for FitsItsFields to
+// refuse, as a blank path is read back as the file's own folder.
+JobSources StoredSources(JobSources sources, std::string_view path);
 
-// The sources as read from the job or result file at `path`, which stands beside them: a path kept
-// blank is the file's own folder.
+// The sources as read from the job or result file at `path`: a path kept blank is the file's own
+// folder.
 void RestoreBlankPaths(JobSources& sources, std::string_view path);
 
 // The four texts, joined by single blanks.

@@ -58,10 +58,9 @@ Result<WuaResults> DecodeWuaResults(std::string_view bytes) {
 
 Result<std::string> EncodeWuaResults(const WuaResults& results) {
   if (!HasValidShape(results)) return ErrorCode::kSubscriptOutOfRange;
+  if (!FitsItsFields(results.Sources)) return ErrorCode::kBadFileName;  // Cut, it would mislead.
   RecordWriter writer;
-  // Written beside the job, it keeps a path too long for its field blank, as the job does.
-  const JobSources sources = StoredSources(results.Sources);
-  SourcesLayout(writer, sources);
+  SourcesLayout(writer, results.Sources);
   writer.Int16(Count(results.Flows));
   writer.Int16(Count(results.CurveSets));
   AreasLayout(writer, results);

@@ -44,7 +44,7 @@ std::string WuaResultFileName(std::string_view job_file_name);
 Result<WuaResults> DecodeWuaResults(std::string_view bytes);
 
 // kSubscriptOutOfRange for too many flows or curve sets, or for lists of unequal length;
-// kOverflow for a number that is not finite.
+// kOverflow for a number that is not finite; kBadFileName for a path too long for its field.
 Result<std::string> EncodeWuaResults(const WuaResults& results);
 
 Result<WuaResults> ReadWuaResultFile(std::string_view path);
