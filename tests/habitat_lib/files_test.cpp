@@ -170,6 +170,10 @@ TEST(JobFile, ALongPathIsKeptBlankOnlyWhereItIsTheJobsOwnFolder) {
     EXPECT_EQ(ReadWuaResultFile(data + "FLUME.ZEP")->Sources.CurveLibraryName(),
               curves + "FISH.QMP");
   }
+
+  // The job's own folder, however it is spelt, is kept blank.
+  job.Sources.JobCurvePath = data;
+  EXPECT_TRUE(WriteJob(data.substr(2) + "FLUME.XFN", job));
 }
 
 TEST(CurveLibraryFile, HasItsTablesAtTheirOffsetsAndRefusesDamage) {

@@ -1,5 +1,6 @@
 #include "habitat/lib/labels.h"
 
+#include "platform/disk/files.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
@@ -16,9 +17,12 @@ std::string PathForItsField(const std::string& directory) {
 }
 
 JobSources StoredSources(JobSources sources, std::string_view path) {
-  const std::string own = UpperCase(DirectoryOf(path));
+  const std::string own = DirectoryOf(path);
   for (std::string* directory : {&sources.JobDataPath, &sources.JobCurvePath}) {
-    if (UpperCase(*directory) == own) *directory = PathForItsField(*directory);
+    // "C:\DATA\" and "\DATA\" are one folder.
+    if (UpperCase(*directory) == UpperCase(own) || IsSameFile(*directory, own)) {
+      *directory = PathForItsField(*directory);
+    }
   }
   return sources;
 }
