@@ -28,7 +28,9 @@ JobSources StoredSources(JobSources sources, std::string_view path) {
 }
 
 void RestoreBlankPaths(JobSources& sources, std::string_view path) {
-  if (sources.JobDataPath.empty()) sources.JobDataPath = DirectoryOf(path);
+  if (sources.JobDataPath.empty() && !sources.JobDataFileName.empty()) {
+    sources.JobDataPath = DirectoryOf(path);
+  }
   if (sources.JobCurvePath.empty() && !sources.JobCurveFileName.empty()) {
     sources.JobCurvePath = DirectoryOf(path);
   }

@@ -54,8 +54,8 @@ std::string PathForItsField(const std::string& directory);
 // refuse, as a blank path is read back as the file's own folder.
 JobSources StoredSources(JobSources sources, std::string_view path);
 
-// The sources as read from the job or result file at `path`: a path kept blank is the file's own
-// folder.
+// The sources as read from the job or result file at `path`: a path kept blank before a file name
+// is the file's own folder.
 void RestoreBlankPaths(JobSources& sources, std::string_view path);
 
 // The four texts, joined by single blanks.
