@@ -104,10 +104,14 @@ std::optional<std::string> AskJobFileName(const HabitatApp& app) {
 
 bool SaveJobFile(HabitatApp& app, const std::string& path) {
   if (const Status saved = WriteJob(path, app.Job); !saved) {
-    ShowNotice(app.Ui,
-               {"ERROR saving " + path + " (error " +
-                    std::to_string(static_cast<int>(saved.Error())) + "). Job File NOT saved.",
-                8, 64});
+    const std::string why = FitsItsFields(StoredSources(app.Job.Sources, path))
+                                ? ""
+                                : " A path of more than 48 characters can be kept only where it is "
+                                  "the job's own folder.";
+    ShowNotice(app.Ui, {"ERROR saving " + path + " (error " +
+                            std::to_string(static_cast<int>(saved.Error())) +
+                            "). Job File NOT saved." + why,
+                        8, 64});
     // The panel names no job file that was never written.
     if (app.JobFileName == path && !FileExists(path)) app.JobFileName.clear();
     return false;

@@ -128,7 +128,52 @@ TEST(JobFile, AJobIsKeptInEveryDataPathThatTheSuiteTakes) {
     EXPECT_EQ(read->Sources.JobDataPath, path);
     EXPECT_EQ(read->Sources.JobCurvePath, path);
     EXPECT_EQ(read->Sources.DataFileName(), path + "FLUME.VDK");
+
+    // The result file of a run of that job, as the graph and time-series programs read it, names
+    // the same study and library, never a path cut to its field.
+    FlumeProject project;
+    project.Job = job;
+    ASSERT_TRUE(WriteResultFiles(
+        path + "FLUME.XFN", project.Inputs(),
+        ZeroFlowWuaTable(job.SimulationFlowCount(), project.Library.CurveSetCount())));
+    const Result<WuaResults> results = ReadWuaResultFile(path + "FLUME.ZEP");
+    ASSERT_TRUE(results) << path;
+    EXPECT_EQ(results->Sources.DataFileName(), path + "FLUME.VDK");
+    EXPECT_EQ(results->Sources.CurveLibraryName(), path + "FISH.QMP");
   }
+}
+
+// A blank path stands for the job's own folder, so only that folder may be kept blank: a library in
+// another long path is refused, never read back as a library of the same name beside the job.
+TEST(JobFile, ALongPathIsKeptBlankOnlyWhereItIsTheJobsOwnFolder) {
+  const ScratchDrive drive;
+  const std::string data = "C:\\" + std::string(47, 'D') + "\\";
+  const std::string curves = "C:\\" + std::string(47, 'C') + "\\";
+  std::filesystem::create_directories(drive.Root() / std::string(47, 'D'));
+  std::filesystem::create_directories(drive.Root() / std::string(47, 'C'));
+  drive.Write(std::string(47, 'D') + "/FISH.QMP", "another library");
+
+  Job job = FlumeProject().Job;
+  job.Sources.JobDataPath = data;
+  job.Sources.JobCurvePath = curves;
+  job.Sources.JobCurveFileName = "FISH.QMP";
+  FlumeProject project;
+  project.Job = job;
+  const FlowWuaTable table =
+      ZeroFlowWuaTable(job.SimulationFlowCount(), project.Library.CurveSetCount());
+  const Status saved = WriteJob(data + "FLUME.XFN", job);
+  const Status results = WriteResultFiles(data + "FLUME.XFN", project.Inputs(), table);
+  if (saved) {
+    EXPECT_EQ(ReadJob(data + "FLUME.XFN")->Sources.CurveLibraryName(), curves + "FISH.QMP");
+  }
+  if (results) {
+    EXPECT_EQ(ReadWuaResultFile(data + "FLUME.ZEP")->Sources.CurveLibraryName(),
+              curves + "FISH.QMP");
+  }
+
+  // The job's own folder, however it is spelt, is kept blank.
+  job.Sources.JobCurvePath = data;
+  EXPECT_TRUE(WriteJob(data.substr(2) + "FLUME.XFN", job));
 }
 
 TEST(CurveLibraryFile, HasItsTablesAtTheirOffsetsAndRefusesDamage) {

@@ -138,6 +138,19 @@ TEST_F(Peldor, AJobFileThatWasNeverWrittenIsNotNamed) {
   EXPECT_EQ(app.JobFileName, "");
 }
 
+// A library in another folder whose path is too long for the job's field cannot be kept blank, as
+// a blank path is the job's own folder: the box says so.
+TEST_F(Peldor, AJobThatCannotKeepItsLibrarysPathSaysWhy) {
+  WriteProject();
+  HabitatApp app{.Data = project_.Data, .Job = project_.Job};
+  app.Job.Sources.JobCurvePath = "C:\\" + std::string(47, 'C') + "\\";
+  ScriptedUser user(
+      "expect of more than 48 characters can be kept only where it is the\n key Enter");
+  EXPECT_FALSE(SaveJobFile(app, "C:\\NEW.XFN"));
+  EXPECT_TRUE(user.IsDone());
+  EXPECT_FALSE(drive_.Has("NEW.XFN"));
+}
+
 TEST_F(Peldor, ShowsItsReportsAndHelpAndClearsUp) {
   WriteProject();
   RunWithJob(R"(

@@ -107,10 +107,11 @@ StoredSetup ToStored(const SeriesSetup& setup) {
       .MaxColumns = matrix.Shape().MaxColumns,
       .NonLinearInterpolation = setup.InterpolationMethod == CurveMethod::kNonLinear,
       .NonLinearExtrapolation = setup.ExtrapolationMethod == CurveMethod::kNonLinear};
-  // The curve path comes from the .ZEP, which names it in full; cut to its field it would name
-  // another folder.
-  stored.Padded.Wua.Sources = habitat::StoredSources(setup.Wua.Sources);
   ResizeLists(stored.Padded, kMaxTableFlows, kMaxCurveSets, kMaxPercentiles, kMaxReleases);
+  // The paths come from the .ZEP, which names them in full; cut to their fields they would name
+  // another folder.
+  stored.Padded.Wua.Sources.JobDataPath = habitat::PathForItsField(setup.Wua.Sources.JobDataPath);
+  stored.Padded.Wua.Sources.JobCurvePath = habitat::PathForItsField(setup.Wua.Sources.JobCurvePath);
   return stored;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/disk/files.h"
 #include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
+#include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
 namespace {
@@ -124,14 +125,15 @@ Result<Job> ReadJob(std::string_view path) {
   if (!bytes) return bytes.Error();
   Result<Job> job = DecodeJob(*bytes);
   // A path too long for its field was written blank: the study is then beside the job.
-  if (job) FillBlankPaths(job->Sources, DirectoryOf(path));
+  if (job) RestoreBlankPaths(job->Sources, path);
   return job;
 }
 
 Status WriteJob(std::string_view path, const Job& job) {
   if (!IsValidFileName(path)) return ErrorCode::kBadFileName;
+  // A path too long for its field is written blank and read back as the job's own folder.
   Job stored = job;
-  stored.Sources = StoredSources(job.Sources);
+  stored.Sources = StoredSources(job.Sources, path);
   const Result<std::string> bytes = EncodeJob(stored);
   if (!bytes) return bytes.Error();
   // The job names its study and its curve library; those names must go on naming them.

@@ -1,5 +1,6 @@
 #include "habitat/lib/labels.h"
 
+#include "platform/disk/files.h"
 #include "toolkit/text/texts.h"
 
 namespace vardune::habitat {
@@ -11,17 +12,27 @@ bool FitsItsFields(const JobSources& sources) {
          Count(sources.JobCurveFileName) <= kJobFileNameWidth;
 }
 
-JobSources StoredSources(JobSources sources) {
+std::string PathForItsField(const std::string& directory) {
+  return Count(directory) > kJobPathWidth ? "" : directory;
+}
+
+JobSources StoredSources(JobSources sources, std::string_view path) {
+  const std::string own = DirectoryOf(path);
   for (std::string* directory : {&sources.JobDataPath, &sources.JobCurvePath}) {
-    if (Count(*directory) > kJobPathWidth) directory->clear();
+    // "C:\DATA\" and "\DATA\" are one folder.
+    if (UpperCase(*directory) == UpperCase(own) || IsSameFile(*directory, own)) {
+      *directory = PathForItsField(*directory);
+    }
   }
   return sources;
 }
 
-void FillBlankPaths(JobSources& sources, std::string_view folder) {
-  if (sources.JobDataPath.empty()) sources.JobDataPath = folder;
+void RestoreBlankPaths(JobSources& sources, std::string_view path) {
+  if (sources.JobDataPath.empty() && !sources.JobDataFileName.empty()) {
+    sources.JobDataPath = DirectoryOf(path);
+  }
   if (sources.JobCurvePath.empty() && !sources.JobCurveFileName.empty()) {
-    sources.JobCurvePath = folder;
+    sources.JobCurvePath = DirectoryOf(path);
   }
 }
 

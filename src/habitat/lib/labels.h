@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "toolkit/text/paths.h"
 #include "toolkit/text/records.h"
@@ -46,12 +45,18 @@ struct CurveSetLabel {
 // A path that was cut to its field would lead to another file, or to none.
 bool FitsItsFields(const JobSources& sources);
 
-// Every data path that the suite takes has room for a name, but not always in a field of 48: a
-// path too long for its field is written blank, never cut, and a file that keeps the sources beside
-// the job reads a blank path back as its own folder.
-JobSources StoredSources(JobSources sources);
-// A blank data path, and a blank curve-library path that has a library name, become `folder`.
-void FillBlankPaths(JobSources& sources, std::string_view folder);
+// Every data path that the suite takes has room for a name, but not always in a field of a path.
+// A file keeps such a path blank, never cut, as a cut one would lead to another folder or file.
+std::string PathForItsField(const std::string& directory);
+
+// The sources as the job or result file at `path` keeps them: a path too long for its field is
+// blank where it is that file's own folder, and left as it is elsewhere, for FitsItsFields to
+// refuse, as a blank path is read back as the file's own folder.
+JobSources StoredSources(JobSources sources, std::string_view path);
+
+// The sources as read from the job or result file at `path`: a path kept blank before a file name
+// is the file's own folder.
+void RestoreBlankPaths(JobSources& sources, std::string_view path);
 
 // The four texts, joined by single blanks.
 std::string OneLineName(const CurveSetLabel& label);

@@ -58,9 +58,9 @@ Result<WuaResults> DecodeWuaResults(std::string_view bytes) {
 
 Result<std::string> EncodeWuaResults(const WuaResults& results) {
   if (!HasValidShape(results)) return ErrorCode::kSubscriptOutOfRange;
+  if (!FitsItsFields(results.Sources)) return ErrorCode::kBadFileName;  // Cut, it would mislead.
   RecordWriter writer;
-  const JobSources sources = StoredSources(results.Sources);
-  SourcesLayout(writer, sources);
+  SourcesLayout(writer, results.Sources);
   writer.Int16(Count(results.Flows));
   writer.Int16(Count(results.CurveSets));
   AreasLayout(writer, results);
@@ -72,8 +72,7 @@ Result<WuaResults> ReadWuaResultFile(std::string_view path) {
   const Result<std::string> bytes = ReadFile(path);
   if (!bytes) return bytes.Error();
   Result<WuaResults> results = DecodeWuaResults(*bytes);
-  // The result file stands beside its job, whose folder a blank path is.
-  if (results) FillBlankPaths(results->Sources, DirectoryOf(path));
+  if (results) RestoreBlankPaths(results->Sources, path);
   return results;
 }
 

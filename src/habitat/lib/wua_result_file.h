@@ -44,10 +44,9 @@ std::string WuaResultFileName(std::string_view job_file_name);
 Result<WuaResults> DecodeWuaResults(std::string_view bytes);
 
 // kSubscriptOutOfRange for too many flows or curve sets, or for lists of unequal length;
-// kOverflow for a number that is not finite. A path longer than its field is written blank.
+// kOverflow for a number that is not finite; kBadFileName for a path too long for its field.
 Result<std::string> EncodeWuaResults(const WuaResults& results);
 
-// A blank data path (or curve-library path, with a library name) is the folder of the file.
 Result<WuaResults> ReadWuaResultFile(std::string_view path);
 
 }  // namespace vardune::habitat

@@ -172,7 +172,10 @@ Status WriteResultFiles(std::string_view job_file_name, const RunInputs& inputs,
                         const FlowWuaTable& table) {
   const Result<std::string> flow_wua = EncodeFlowWua(table);
   if (!flow_wua) return flow_wua.Error();
-  const Result<std::string> results = EncodeWuaResults(CollectResults(inputs, table));
+  // Beside the job, it keeps a path too long for its field blank, as the job does.
+  WuaResults collected = CollectResults(inputs, table);
+  collected.Sources = StoredSources(collected.Sources, WuaResultFileName(job_file_name));
+  const Result<std::string> results = EncodeWuaResults(collected);
   if (!results) return results.Error();
   return SaveFiles(
       {{FlowWuaFileName(job_file_name), *flow_wua}, {WuaResultFileName(job_file_name), *results}});
