@@ -108,9 +108,8 @@ StoredSetup ToStored(const SeriesSetup& setup) {
       .NonLinearInterpolation = setup.InterpolationMethod == CurveMethod::kNonLinear,
       .NonLinearExtrapolation = setup.ExtrapolationMethod == CurveMethod::kNonLinear};
   ResizeLists(stored.Padded, kMaxTableFlows, kMaxCurveSets, kMaxPercentiles, kMaxReleases);
-  // The paths come from the .ZEP, which names them in full; cut to their fields they would name
+  // The curve path comes from the .ZEP, which names it in full; cut to its field it would name
   // another folder.
-  stored.Padded.Wua.Sources.JobDataPath = habitat::PathForItsField(setup.Wua.Sources.JobDataPath);
   stored.Padded.Wua.Sources.JobCurvePath = habitat::PathForItsField(setup.Wua.Sources.JobCurvePath);
   return stored;
 }

@@ -51,7 +51,7 @@ TEST(SetupFile, EveryPartStandsAtItsOffset) {
 }
 
 // A set-up is kept in every data path that the suite takes (up to 52 characters): the name of its
-// source stays whole, and a path too long for its field of 48 is written blank, never cut,
+// source stays whole, and a curve path too long for its field of 48 is written blank, never cut,
 // which would name another folder.
 TEST(SetupFile, IsKeptInEveryDataPathAndCutsNoPath) {
   const ScratchDrive drive;
@@ -60,14 +60,12 @@ TEST(SetupFile, IsKeptInEveryDataPathAndCutsNoPath) {
     const std::string path = "C:\\" + folder + "\\";
     std::filesystem::create_directories(drive.Root() / folder);
     SeriesSetup setup = Processed(ExampleSeries());
-    setup.Wua.Sources.JobDataPath = path;
     setup.Wua.Sources.JobCurvePath = path;
     setup.WuaSourceFileName = path + "RIVER123.ZEP";
     ASSERT_TRUE(WriteSetupFile(path + "RIVER123.YLK", setup)) << length;
     const Result<SeriesSetup> read = ReadSetupFile(path + "RIVER123.YLK");
     ASSERT_TRUE(read) << length;
     EXPECT_EQ(read->WuaSourceFileName, setup.WuaSourceFileName);
-    EXPECT_EQ(read->Wua.Sources.JobDataPath, length <= 48 ? path : "") << length;
     EXPECT_EQ(read->Wua.Sources.JobCurvePath, length <= 48 ? path : "") << length;
   }
 }
