@@ -130,6 +130,55 @@ std::vector<int> LineColumns(const Line& line, double cell_width, int columns) {
   return cells;
 }
 
+// Whether a line loses letters past the last column even with its blanks taken in.
+bool IsCut(const Line& line) {
+  for (std::size_t index = 0; index < line.Letters.size(); ++index) {
+    if (line.Letters[index].Character != '\0' && line.Columns[index] < 0) return true;
+  }
+  return false;
+}
+
+// Where a line too long for the row breaks: before the last run of blanks that the row still
+// holds, the gap between two entries of a key line; else before its last blank there; else at the
+// row's end.
+std::size_t BreakOf(const Line& line, int start, int columns) {
+  std::size_t first = 0;
+  while (line.Letters[first].Character == '\0') ++first;
+  const std::size_t end = std::min(line.Letters.size(), first + columns - start);
+  const auto is_blank = [&line](std::size_t index) { return line.Letters[index].Character == ' '; };
+  std::size_t single = 0;
+  for (std::size_t index = end; index-- > first + 1;) {
+    if (!is_blank(index) || is_blank(index - 1)) continue;  // The first blank of a run.
+    if (index + 1 < line.Letters.size() && is_blank(index + 1)) return index;
+    if (single == 0) single = index;
+  }
+  return single > 0 ? single : end;
+}
+
+// A line longer than the row goes on in the line below, from the column where it starts, as
+// many times as it needs to: none of its letters is lost.
+void WrapLongLines(std::vector<Line>& lines, double cell_width, int columns) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    lines[index].Columns = LineColumns(lines[index], cell_width, columns);
+    if (!IsCut(lines[index])) continue;
+    Line& line = lines[index];
+    std::size_t first = 0;
+    while (line.Letters[first].Character == '\0') ++first;
+    const int left = line.Left + static_cast<int>(first) * line.Step;
+    const int start = std::clamp(static_cast<int>(std::lround(left / cell_width)), 0, columns - 1);
+    const std::size_t cut = BreakOf(line, start, columns);
+    std::size_t rest = cut;
+    while (rest < line.Letters.size() && line.Letters[rest].Character == ' ') ++rest;
+    Line next{left, line.Top + 1, line.Height, line.Step};
+    next.Letters.assign(line.Letters.begin() + static_cast<std::ptrdiff_t>(rest),
+                        line.Letters.end());
+    line.Letters.resize(cut);
+    line.Columns = LineColumns(line, cell_width, columns);
+    if (next.Letters.empty()) continue;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(next));
+  }
+}
+
 // Whether two lines would share a cell or touch, so that they read as one. Lines on one row of
 // pixels were set side by side: the entries of a legend.
 bool Meet(const Line& first, const Line& second) {
@@ -378,8 +427,8 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   }
   const double cell_width = static_cast<double>(picture.Width) / columns;
   const double cell_height = static_cast<double>(picture.Height) / rows;
+  WrapLongLines(lines, cell_width, columns);
   for (Line& line : lines) {
-    line.Columns = LineColumns(line, cell_width, columns);
     line.Nearest = line.Row = NearestCell(line.Top + line.Height / 2.0, cell_height, rows);
   }
   std::ranges::stable_sort(lines, {}, &Line::Top);
