@@ -193,23 +193,41 @@ bool Meet(const Line& first, const Line& second) {
 }
 
 // From the top down each line goes below those above that it meets; from the bottom up those
-// above go higher where that went past the last row.
+// above go higher where that went past the last row. Lines set on one row of pixels, as the
+// numbers of an axis or the entries of a legend, move together and stay in line. `lines` are in
+// order of their tops.
 void Stack(std::vector<Line>& lines, int rows) {
-  for (std::size_t later = 0; later < lines.size(); ++later) {
-    Line& line = lines[later];
-    for (std::size_t earlier = 0; earlier < later; ++earlier) {
-      if (Meet(lines[earlier], line)) line.Row = std::max(line.Row, lines[earlier].Row + 1);
+  const auto group_end = [&lines](std::size_t begin) {
+    std::size_t end = begin + 1;
+    while (end < lines.size() && lines[end].Top == lines[begin].Top) ++end;
+    return end;
+  };
+  for (std::size_t begin = 0; begin < lines.size(); begin = group_end(begin)) {
+    const std::size_t end = group_end(begin);
+    int row = lines[begin].Row;
+    for (std::size_t later = begin; later < end; ++later) {
+      for (std::size_t earlier = 0; earlier < begin; ++earlier) {
+        if (Meet(lines[earlier], lines[later])) row = std::max(row, lines[earlier].Row + 1);
+      }
     }
-    if (line.Row > line.Nearest + kMostShift) line.Row = line.Nearest;
+    if (row > lines[begin].Nearest + kMostShift) row = lines[begin].Nearest;
+    for (std::size_t index = begin; index < end; ++index) lines[index].Row = row;
   }
-  for (std::size_t earlier = lines.size(); earlier-- > 0;) {
-    Line& line = lines[earlier];
-    int row = std::min(line.Row, rows - 1);
-    for (std::size_t later = earlier + 1; later < lines.size(); ++later) {
-      if (Meet(line, lines[later])) row = std::min(row, lines[later].Row - 1);
+  for (std::size_t end = lines.size(); end > 0;) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && lines[begin - 1].Top == lines[end - 1].Top) --begin;
+    int row = std::min(lines[begin].Row, rows - 1);
+    for (std::size_t earlier = begin; earlier < end; ++earlier) {
+      for (std::size_t later = end; later < lines.size(); ++later) {
+        if (Meet(lines[earlier], lines[later])) row = std::min(row, lines[later].Row - 1);
+      }
     }
-    if (row >= std::max(0, line.Nearest - kMostShift)) line.Row = row;
-    line.Row = std::clamp(line.Row, 0, rows - 1);
+    for (std::size_t index = begin; index < end; ++index) {
+      Line& line = lines[index];
+      if (row >= std::max(0, line.Nearest - kMostShift)) line.Row = row;
+      line.Row = std::clamp(line.Row, 0, rows - 1);
+    }
+    end = begin;
   }
 }
 

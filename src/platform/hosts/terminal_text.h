@@ -22,7 +22,8 @@ struct TextCell {
 // would run past the last column moves left, then goes on in the row below, broken at the gap
 // between two of its entries, so that none of its letters is lost. A text that would meet one above
 // it goes lower, by at most three rows, and at the bottom the ones above it go higher, so that
-// stacked lines keep their order. Texts set apart on one row keep a blank cell between them, as the
+// stacked lines keep their order; texts set on one row of pixels, as the numbers of an axis, move
+// together and stay in line. Texts set apart on one row keep a blank cell between them, as the
 // numbers of an axis, where the cells would otherwise join them; those set glyph after glyph stay
 // joined. A text written up or down a column takes the column nearest it and reads from the top
 // down, centred where it stands between the lines above and below it in that column; what does not

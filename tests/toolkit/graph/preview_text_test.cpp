@@ -144,6 +144,35 @@ TEST_F(PreviewText, ASideTitleKeepsOffTheRowOfALineBesideItThatCannotMove) {
   EXPECT_EQ(rows[2][0], 'E');
 }
 
+// The foot of a plot with more lines than rows below it: the axis numbers, the axis title, a legend
+// of two entries and three key lines. The numbers stay in line and each line keeps a row of its
+// own.
+TEST_F(PreviewText, TheNumbersOfAnAxisStayInLineWhenTheLinesAtTheFootGoHigher) {
+  const std::pair<const char*, int> numbers[] = {{"14", 80},   {"217", 176}, {"421", 288},
+                                                 {"624", 384}, {"828", 488}, {"1031", 568}};
+  for (const auto& [number, x] : numbers) DrawText(number, {x, 396}, {font::kSmall});  // Row 20.
+  DrawText("DISCHARGE", {288, 408}, {font::kSmall});  // Columns 36 to 44, row 20.
+  DrawText("CAL 3", {240, 432}, {font::kSmall});      // Columns 30 to 34, row 21.
+  DrawText("Log/log", {320, 432}, {font::kSmall});    // Columns 40 to 46, row 21.
+  const KeyLine keys[] = {{"< >rint the graph   < >ext cross-section   < >revious cross-section",
+                           " P                   N                      V"},
+                          {"< >uit the graph and go back to the menu", " Q"},
+                          {"< >elp on the keys of the graph", " H"}};
+  DrawKeyLines({}, keys);  // Rows 22, 23 and 23, across the lines above.
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_THAT(
+      std::vector(rows.begin() + 18, rows.end()),
+      ElementsAreArray(
+          {std::string(10, ' ') + "14" + std::string(10, ' ') + "217" + std::string(11, ' ') +
+               "421" + std::string(9, ' ') + "624" + std::string(10, ' ') + "828" +
+               std::string(7, ' ') + "1031",
+           std::string(36, ' ') + "DISCHARGE",
+           std::string(30, ' ') + "CAL.3" + std::string(5, ' ') + "Log/log",
+           std::string("<P>rint.the.graph...<N>ext.cross-section...<V>revious.cross-section"),
+           std::string("<Q>uit.the.graph.and.go.back.to.the.menu"),
+           std::string("<H>elp.on.the.keys.of.the.graph")}));
+}
+
 TEST_F(PreviewText, NumbersSetApartOnARowKeepABlankBetween) {
   DrawText("144.2", {328, 206}, {font::kSmall});  // Columns 41 to 45.
   DrawText("209.3", {371, 206}, {font::kSmall});  // 3 pixels on: from column 46.
