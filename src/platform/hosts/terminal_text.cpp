@@ -130,6 +130,55 @@ std::vector<int> LineColumns(const Line& line, double cell_width, int columns) {
   return cells;
 }
 
+// Whether a line loses letters past the last column even with its blanks taken in.
+bool IsCut(const Line& line) {
+  for (std::size_t index = 0; index < line.Letters.size(); ++index) {
+    if (line.Letters[index].Character != '\0' && line.Columns[index] < 0) return true;
+  }
+  return false;
+}
+
+// Where a line too long for the row breaks: before the last run of blanks that the row still
+// holds, the gap between two entries of a key line; else before its last blank there; else at the
+// row's end.
+std::size_t BreakOf(const Line& line, int start, int columns) {
+  std::size_t first = 0;
+  while (line.Letters[first].Character == '\0') ++first;
+  const std::size_t end = std::min(line.Letters.size(), first + columns - start);
+  const auto is_blank = [&line](std::size_t index) { return line.Letters[index].Character == ' '; };
+  std::size_t single = 0;
+  for (std::size_t index = end; index-- > first + 1;) {
+    if (!is_blank(index) || is_blank(index - 1)) continue;  // The first blank of a run.
+    if (index + 1 < line.Letters.size() && is_blank(index + 1)) return index;
+    if (single == 0) single = index;
+  }
+  return single > 0 ? single : end;
+}
+
+// A line longer than the row goes on in the line below, from the column where it starts, as
+// many times as it needs to: none of its letters is lost.
+void WrapLongLines(std::vector<Line>& lines, double cell_width, int columns) {
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    lines[index].Columns = LineColumns(lines[index], cell_width, columns);
+    if (!IsCut(lines[index])) continue;
+    Line& line = lines[index];
+    std::size_t first = 0;
+    while (line.Letters[first].Character == '\0') ++first;
+    const int left = line.Left + static_cast<int>(first) * line.Step;
+    const int start = std::clamp(static_cast<int>(std::lround(left / cell_width)), 0, columns - 1);
+    const std::size_t cut = BreakOf(line, start, columns);
+    std::size_t rest = cut;
+    while (rest < line.Letters.size() && line.Letters[rest].Character == ' ') ++rest;
+    Line next{left, line.Top + 1, line.Height, line.Step};
+    next.Letters.assign(line.Letters.begin() + static_cast<std::ptrdiff_t>(rest),
+                        line.Letters.end());
+    line.Letters.resize(cut);
+    line.Columns = LineColumns(line, cell_width, columns);
+    if (next.Letters.empty()) continue;
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::move(next));
+  }
+}
+
 // Whether two lines would share a cell or touch, so that they read as one. Lines on one row of
 // pixels were set side by side: the entries of a legend.
 bool Meet(const Line& first, const Line& second) {
@@ -144,23 +193,41 @@ bool Meet(const Line& first, const Line& second) {
 }
 
 // From the top down each line goes below those above that it meets; from the bottom up those
-// above go higher where that went past the last row.
+// above go higher where that went past the last row. Lines set on one row of pixels, as the
+// numbers of an axis or the entries of a legend, move together and stay in line. `lines` are in
+// order of their tops.
 void Stack(std::vector<Line>& lines, int rows) {
-  for (std::size_t later = 0; later < lines.size(); ++later) {
-    Line& line = lines[later];
-    for (std::size_t earlier = 0; earlier < later; ++earlier) {
-      if (Meet(lines[earlier], line)) line.Row = std::max(line.Row, lines[earlier].Row + 1);
+  const auto group_end = [&lines](std::size_t begin) {
+    std::size_t end = begin + 1;
+    while (end < lines.size() && lines[end].Top == lines[begin].Top) ++end;
+    return end;
+  };
+  for (std::size_t begin = 0; begin < lines.size(); begin = group_end(begin)) {
+    const std::size_t end = group_end(begin);
+    int row = lines[begin].Row;
+    for (std::size_t later = begin; later < end; ++later) {
+      for (std::size_t earlier = 0; earlier < begin; ++earlier) {
+        if (Meet(lines[earlier], lines[later])) row = std::max(row, lines[earlier].Row + 1);
+      }
     }
-    if (line.Row > line.Nearest + kMostShift) line.Row = line.Nearest;
+    if (row > lines[begin].Nearest + kMostShift) row = lines[begin].Nearest;
+    for (std::size_t index = begin; index < end; ++index) lines[index].Row = row;
   }
-  for (std::size_t earlier = lines.size(); earlier-- > 0;) {
-    Line& line = lines[earlier];
-    int row = std::min(line.Row, rows - 1);
-    for (std::size_t later = earlier + 1; later < lines.size(); ++later) {
-      if (Meet(line, lines[later])) row = std::min(row, lines[later].Row - 1);
+  for (std::size_t end = lines.size(); end > 0;) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && lines[begin - 1].Top == lines[end - 1].Top) --begin;
+    int row = std::min(lines[begin].Row, rows - 1);
+    for (std::size_t earlier = begin; earlier < end; ++earlier) {
+      for (std::size_t later = end; later < lines.size(); ++later) {
+        if (Meet(lines[earlier], lines[later])) row = std::min(row, lines[later].Row - 1);
+      }
     }
-    if (row >= std::max(0, line.Nearest - kMostShift)) line.Row = row;
-    line.Row = std::clamp(line.Row, 0, rows - 1);
+    for (std::size_t index = begin; index < end; ++index) {
+      Line& line = lines[index];
+      if (row >= std::max(0, line.Nearest - kMostShift)) line.Row = row;
+      line.Row = std::clamp(line.Row, 0, rows - 1);
+    }
+    end = begin;
   }
 }
 
@@ -378,8 +445,8 @@ std::vector<TextCell> PlaceTexts(const Image& picture, std::span<const PictureTe
   }
   const double cell_width = static_cast<double>(picture.Width) / columns;
   const double cell_height = static_cast<double>(picture.Height) / rows;
+  WrapLongLines(lines, cell_width, columns);
   for (Line& line : lines) {
-    line.Columns = LineColumns(line, cell_width, columns);
     line.Nearest = line.Row = NearestCell(line.Top + line.Height / 2.0, cell_height, rows);
   }
   std::ranges::stable_sort(lines, {}, &Line::Top);

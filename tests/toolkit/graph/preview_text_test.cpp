@@ -38,8 +38,8 @@ class PreviewText : public testing::Test {
   void SetUp() override { SetScreenMode(ScreenMode::kVgaColor); }
 };
 
-// The long line is set 7 pixels a character, 89 of them: its runs of blanks lose a blank each
-// until it fits, and what still does not fit is cut.
+// The long line is set 7 pixels a character, 89 of them: it goes on in a row of its own from the
+// gap between its last two keys, and the lines below it keep their rows under it.
 TEST_F(PreviewText, KeyLinesKeepTheirKeysInTheirGapsAndTheirOrder) {
   const KeyLine lines[] = {
       {"<  >Left/Right Rotation   <  >Up/Down Pitch   <  to  >CalStage   < >abels  < >Equal Dist.",
@@ -48,13 +48,15 @@ TEST_F(PreviewText, KeyLinesKeepTheirKeysInTheirGapsAndTheirOrder) {
       {"< >rint", " P"}};
   DrawKeyLines({}, lines);
   const std::vector<std::string> rows = TextRows();
-  // The lines stand at y 451, 461 and 471: rows 22, 23 and 23, so the first two go up a row.
-  EXPECT_EQ(rows[21],
-            "<\x1B\x1A>Left/Right.Rotation.<\x18\x19>Up/Down.Pitch.<1.to.5>CalStage.<L>abels.<*>"
-            "Equal.Dis");
+  // The lines stand at y 451, 461 and 471: rows 22, 23 and 23; the four rows they take end at the
+  // last.
+  EXPECT_EQ(rows[20],
+            "<\x1B\x1A>Left/Right.Rotation...<\x18\x19>Up/Down.Pitch...<1.to.5>CalStage...<L>"
+            "abels");
+  EXPECT_EQ(rows[21], "<*>Equal.Dist.");
   EXPECT_EQ(rows[22], "<S>cale..<Q>uit");
   EXPECT_EQ(rows[23], "<P>rint");
-  EXPECT_EQ(rows[20], "");
+  EXPECT_EQ(rows[19], "");
 }
 
 TEST_F(PreviewText, TitlesNumbersAndLabelsStandWhereTheyAreDrawn) {
@@ -90,10 +92,11 @@ TEST_F(PreviewText, ANumberBesideATitleUpTheRightSideKeepsABlankBetween) {
   EXPECT_EQ(rows[14].substr(72), " -0.09 L");
 }
 
-// The letters of a column of the preview above the key lines from the top down, blanks as written.
-std::string ColumnText(const std::vector<std::string>& rows, int column) {
+// The letters of a column of the preview in rows 0 to `end` - 1 from the top down, blanks as
+// written.
+std::string ColumnText(const std::vector<std::string>& rows, int column, int end = kRows) {
   std::string text;
-  for (int row = 0; row < 21; ++row) text += column < Count(rows[row]) ? rows[row][column] : ' ';
+  for (int row = 0; row < end; ++row) text += column < Count(rows[row]) ? rows[row][column] : ' ';
   text.erase(text.find_last_not_of(' ') + 1);
   text.erase(0, text.find_first_not_of(' '));
   return text;
@@ -108,22 +111,23 @@ TEST_F(PreviewText, ALongTitleUpTheSideGoesOnInTheNextColumnWhole) {
                            "           L         *"},
                           {"< >cale  < >uit", " S        Q"},
                           {"< >rint", " P"}};
-  DrawKeyLines({}, keys);                                               // Rows 21 to 23.
+  DrawKeyLines({}, keys);                                               // Rows 20 to 23.
   DrawStackedText("WEIGHTED USABLE AREA PER 1000 FT", {1, 40}, 9, 7);   // Column 0.
   DrawVectorText("VELOCITY ADJUSTMENT FACTOR", {632, 400}, {0, 9}, 7);  // Column 79.
   DrawText("101.7", {8, 96}, {font::kSmall});                           // Columns 1 to 5, row 5.
-  DrawText("4.73", {592, 66}, {font::kSmall});                          // Columns 74 to 77, row 3.
+  DrawText("4.73", {592, 126}, {font::kSmall});                         // Columns 74 to 77, row 6.
   const std::vector<std::string> rows = TextRows();
-  // Rows 0 to 20 are free beside the key lines: 21 letters a column.
-  EXPECT_EQ(ColumnText(rows, 0), "WEIGHTED.USABLE.AREA");
-  EXPECT_EQ(ColumnText(rows, 1), "PER.1000.FT");
+  // Rows 0 to 19 are free beside the key lines in the left columns: 20 letters a column; the right
+  // column is free to the foot.
+  EXPECT_EQ(ColumnText(rows, 0, 20), "WEIGHTED.USABLE.AREA");
+  EXPECT_EQ(ColumnText(rows, 1, 20), "PER.1000.FT");
   EXPECT_EQ(ColumnText(rows, 79), "VELOCITY.ADJUSTMENT");
   EXPECT_EQ(ColumnText(rows, 78), "FACTOR");
   EXPECT_EQ(rows[0].substr(0, 2), "WP");
-  EXPECT_EQ(rows[2].substr(78), "FV");
+  EXPECT_EQ(rows[5].substr(78), "FV");
   EXPECT_EQ(rows[5].substr(0, 8), "T0 101.7");
-  EXPECT_EQ(rows[3].substr(72), " 4.73 AE");
-  EXPECT_EQ(rows[21].substr(0, 4), "<\x1B\x1A>");
+  EXPECT_EQ(rows[6].substr(72), " 4.73 AE");
+  EXPECT_EQ(rows[20].substr(0, 4), "<\x1B\x1A>");
 }
 
 // Texts set a few pixels apart on one row, as the numbers of a log axis, keep a blank between
@@ -138,6 +142,35 @@ TEST_F(PreviewText, ASideTitleKeepsOffTheRowOfALineBesideItThatCannotMove) {
   EXPECT_EQ(rows[1], " " + std::string(79, 'S'));
   EXPECT_EQ(ColumnText(rows, 0), "ELEVATION");
   EXPECT_EQ(rows[2][0], 'E');
+}
+
+// The foot of a plot with more lines than rows below it: the axis numbers, the axis title, a legend
+// of two entries and three key lines. The numbers stay in line and each line keeps a row of its
+// own.
+TEST_F(PreviewText, TheNumbersOfAnAxisStayInLineWhenTheLinesAtTheFootGoHigher) {
+  const std::pair<const char*, int> numbers[] = {{"14", 80},   {"217", 176}, {"421", 288},
+                                                 {"624", 384}, {"828", 488}, {"1031", 568}};
+  for (const auto& [number, x] : numbers) DrawText(number, {x, 396}, {font::kSmall});  // Row 20.
+  DrawText("DISCHARGE", {288, 408}, {font::kSmall});  // Columns 36 to 44, row 20.
+  DrawText("CAL 3", {240, 432}, {font::kSmall});      // Columns 30 to 34, row 21.
+  DrawText("Log/log", {320, 432}, {font::kSmall});    // Columns 40 to 46, row 21.
+  const KeyLine keys[] = {{"< >rint the graph   < >ext cross-section   < >revious cross-section",
+                           " P                   N                      V"},
+                          {"< >uit the graph and go back to the menu", " Q"},
+                          {"< >elp on the keys of the graph", " H"}};
+  DrawKeyLines({}, keys);  // Rows 22, 23 and 23, across the lines above.
+  const std::vector<std::string> rows = TextRows();
+  EXPECT_THAT(
+      std::vector(rows.begin() + 18, rows.end()),
+      ElementsAreArray(
+          {std::string(10, ' ') + "14" + std::string(10, ' ') + "217" + std::string(11, ' ') +
+               "421" + std::string(9, ' ') + "624" + std::string(10, ' ') + "828" +
+               std::string(7, ' ') + "1031",
+           std::string(36, ' ') + "DISCHARGE",
+           std::string(30, ' ') + "CAL.3" + std::string(5, ' ') + "Log/log",
+           std::string("<P>rint.the.graph...<N>ext.cross-section...<V>revious.cross-section"),
+           std::string("<Q>uit.the.graph.and.go.back.to.the.menu"),
+           std::string("<H>elp.on.the.keys.of.the.graph")}));
 }
 
 TEST_F(PreviewText, NumbersSetApartOnARowKeepABlankBetween) {
