@@ -83,7 +83,10 @@ struct YearHeading {
 
 void AddHeadingLine(YearHeading& heading, const std::string& upper) {
   if (NamesWaterYear(upper)) {
-    const int rank = (GivesYearInFull(upper) ? 2 : 0) + (NamesQuantity(upper) ? 1 : 0);
+    // The table's own heading names what is measured, its units and the year; a remark may name
+    // another year, and seldom the units.
+    const int rank = (NamesUnits(upper) ? 4 : 0) + (GivesYearInFull(upper) ? 2 : 0) +
+                     (NamesQuantity(upper) ? 1 : 0);
     if (rank >= heading.Rank) {
       heading = {.Text = upper, .Rank = rank};
     } else {

@@ -105,6 +105,15 @@ bool GivesYearInFull(std::string_view line) {
 
 bool NamesQuantity(std::string_view line) { return !QuantityOf(line).empty(); }
 
+bool NamesUnits(std::string_view line) {
+  constexpr std::array<std::string_view, 12> kUnits = {
+      "CUBIC FEET", "CFS",    "FT3/S",   "CUBIC METERS", "CUBIC METRES", "M3/S",
+      "FEET",       "METERS", "DEGREES", "MICROSIEMENS", "TONS",         "MG/L"};
+  return std::ranges::any_of(kUnits, [line](std::string_view units) {
+    return line.find(units) != std::string_view::npos;
+  });
+}
+
 std::string StationNumberOf(std::string_view line) {
   constexpr std::size_t kShortest = 8;
   constexpr std::size_t kLongest = 15;

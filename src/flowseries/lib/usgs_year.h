@@ -19,6 +19,10 @@ bool NamesWaterYear(std::string_view line);
 // station's yearly report, such as TEMPERATURE or SUSPENDED-SEDIMENT DISCHARGE.
 bool NamesQuantity(std::string_view line);
 
+// Whether a line of upper-case text names the units of a table's values: CUBIC FEET PER SECOND,
+// CFS, FT3/S, FEET, DEGREES and the like, as a table's heading does and a remark seldom does.
+bool NamesUnits(std::string_view line);
+
 // Whether a line of upper-case text gives a year in the full form of a table's heading: WATER YEAR
 // OCTOBER 1998 TO SEPTEMBER 1999, or YEAR ENDING SEPTEMBER 30, 1999.
 bool GivesYearInFull(std::string_view line);

@@ -500,6 +500,11 @@ TEST(UsgsImport, TheYearIsReadFromTheHeadingsOwnForm) {
        1999},
       {"PERIOD OF RECORD.--WATER YEAR 1950 TO CURRENT YEAR.\nDISCHARGE, CFS, WATER YEAR 1999",
        1999},
+      // Remarks below a heading that gives its year short: the heading names the units.
+      {"DISCHARGE, CUBIC FEET PER SECOND, WATER YEAR 1999\nYEAR ENDING SEPTEMBER 30, 1963", 1999},
+      {"DISCHARGE, CFS, WATER YEAR 1999\nPROVISIONAL DISCHARGE DATA FOR WATER YEAR 2000 NOT "
+       "INCLUDED",
+       1999},
   };
   for (const auto& [heading, year] : cases) {
     const auto record = DecodeUsgsRecord(heading + "\nDAY OCT\n 1 5\n");
